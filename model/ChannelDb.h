@@ -1,0 +1,153 @@
+// TChannelDb: the in-memory model of one receiver database and every operation on it.
+// Operations return small integers (0, 1, a count or an index; -1 or 0 when refused) and never throw.
+// Whatever the records hold, no operation reads or writes outside a table: an index that names nothing
+// is skipped or answered as "not found".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Records.h"
+
+// View kinds of SelectView.
+inline constexpr uint8_t ViewAll = 0;
+inline constexpr uint8_t ViewFavourite = 16;
+inline constexpr uint8_t SortKeyNumber = 10;
+
+class TChannelDb {
+public:
+    TChannelDb();
+
+    // --- Tables and accessors -----------------------------------------------------------------------
+    unsigned ChannelCount() const { return ChannelCountValue; }
+    unsigned TransponderCount() const { return TransponderCountValue; }
+    void SetChannelCount(uint16_t count);
+    void SetTransponderCount(uint16_t count);
+
+    // Copies a record out or in by value. An index outside the table yields a zeroed record on reading
+    // and is ignored on writing; the counts are never changed.
+    void GetChannel(int index, TChannelRec* out) const;
+    void GetTransponder(int index, TTransponderRec* out) const;
+    void PutChannel(const TChannelRec* source, uint16_t index);
+    void PutTransponder(const TTransponderRec* source, uint16_t index);
+
+    uint32_t CurrentChannel() const { return Settings.CurrentRow; }
+    void SetCurrentChannel(uint16_t row) { Settings.CurrentRow = row; }
+    uint8_t ListMode() const { return Settings.ListModeByte; }
+
+    // Frees the satellite and scan-transponder arrays and clears both of their headers.
+    void ReleaseTables();
+
+    // --- Favourite lists ----------------------------------------------------------------------------
+    unsigned FavListCount() const;
+    unsigned FavCount(uint8_t list) const;
+    // The stored name field; out, when given, needs 26 bytes and receives the 25 bytes and a NUL.
+    std::string_view FavListName(uint8_t list, char* out = nullptr) const;
+    int IsInFav(uint8_t list, uint16_t channel) const;
+    void AddToFav(uint8_t list, uint16_t channel);
+    void RemoveFromFav(uint8_t list, uint16_t channel);
+    int MoveInFav(uint8_t list, uint32_t from, uint32_t to);
+    int AddFavList();
+    int RenameFavList(uint8_t list, const char* name);
+    void ReplaceInFavs(uint16_t oldChannel, uint16_t newChannel);
+    void RecountFavs();
+
+    // --- Views, numbering, moving and deleting ------------------------------------------------------
+    int SelectView(uint8_t kind, uint8_t list);
+    unsigned ViewCount() const { return ViewLength; }
+    int ViewChannel(uint32_t row) const;
+    unsigned FindViewRow(uint16_t serviceId, uint16_t transponder) const;
+
+    uint16_t ChannelNumber(uint16_t channel) const;
+    uint16_t SetChannelNumber(uint16_t channel, uint16_t number);
+    uint16_t ChannelServiceId(uint16_t channel) const;
+    unsigned ChannelTransponder(uint16_t channel) const;
+
+    void MoveChannel(uint32_t from, uint32_t to);
+    void DeleteChannels(uint16_t* channels, uint16_t n);
+    void CompactTransponders();
+
+    unsigned TestBitA(uint16_t channel) const { return testBit(BitsA, channel); }
+    unsigned TestBitB(uint16_t channel) const { return testBit(BitsB, channel); }
+    void SetBitA(uint16_t channel) { setBit(BitsA, channel); }
+    void SetBitB(uint16_t channel) { setBit(BitsB, channel); }
+    void ClearBitA(uint16_t channel) { clearBit(BitsA, channel); }
+    void ClearBitB(uint16_t channel) { clearBit(BitsB, channel); }
+
+    // Collectors behind SelectView: count is the capacity of out on entry, the entries written on exit.
+    int CollectChannels(uint8_t kind, uint8_t list, uint16_t* out, uint16_t& count) const;
+    int CollectAll(uint16_t* out, uint16_t& count) const;
+    int CollectTv(uint16_t* out, uint16_t& count) const;
+    int CollectRadio(uint16_t* out, uint16_t& count) const;
+    int CollectFavourite(uint8_t list, uint16_t* out, uint16_t& count) const;
+    int SortByNumber(uint8_t key, uint16_t* entries, unsigned n) const;
+    int CompareNumber(uint16_t a, uint16_t b) const;
+
+    // --- Satellites and their transponder lists -----------------------------------------------------
+    unsigned SatelliteCount() const;
+    std::string_view SatelliteName(unsigned satellite, char* out = nullptr) const;
+    int GetSatellitePosition(uint32_t satellite, TSatPosition* out) const;
+    int SetSatellitePosition(uint32_t satellite, const TSatPosition* in);
+    int RenameSatellite(uint32_t satellite, const char* name);
+    int AddSatellite(const char* name);
+    int NewSatelliteId() const;
+
+    int IndexScanTps();
+    unsigned ScanTpCount(unsigned satellite) const;
+    void GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) const;
+    void PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec* in);
+    int AddScanTp(unsigned satellite);
+    int DeleteScanTp(unsigned satellite, unsigned entry);
+    static int CompareScanTp(const TScanTpRec& a, const TScanTpRec& b);
+    static int CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec& b);
+
+    // --- The tables ---------------------------------------------------------------------------------
+    // They are plain members so that copying the object copies the whole database. The loaders fill them;
+    // everything else goes through the operations above. The packed records are aligned here so that
+    // their naturally placed fields (the favourite slots, say) can be used through ordinary pointers.
+    uint32_t Version = 0;
+    alignas(8) std::array<TChannelRec, MaxChannels> Channels{};
+    alignas(8) std::array<TTransponderRec, MaxTransponders> Transponders{};
+    alignas(8) TDbSettings Settings{};
+    alignas(8) TFavBlock Fav{};
+    std::array<uint16_t, MaxFavLists> FavCounts{};
+    alignas(8) SatIndexTable SatIndex{};
+    alignas(8) SatEntryTable SatEntries{};
+    Block8000 Opaque{};
+    TChannelBits BitsA{};
+    TChannelBits BitsB{};
+    alignas(8) TSatTableHeader SatHeader{};
+    // Empty until a load allocates it; then always MaxSatellites records.
+    std::vector<TSatelliteRec> Satellites;
+    alignas(8) TScanTpHeader ScanTpHeader{};
+    // Exactly ScanTpHeader.Count entries once a load has allocated the satellite array.
+    std::vector<TScanTpRec> ScanTpArray;
+    std::array<uint16_t, MaxChannels> ViewList{};
+    uint16_t ViewLength = 0;
+
+    // One satellite list holds at most this many entries: its byte count is 16 bits wide.
+    static constexpr unsigned MaxScanTpsPerSatellite = 0xFFFF / sizeof(TScanTpRec);
+
+private:
+    uint16_t ChannelCountValue = 0;
+    uint16_t TransponderCountValue = 0;
+
+    bool isChannel(unsigned channel) const { return channel < ChannelCountValue; }
+    const TChannelRec* channelRec(unsigned channel) const;
+    template <class Pass>
+    int collectWhere(uint16_t* out, uint16_t& count, Pass pass) const;
+    void renumberAll();
+    void deleteOneChannel(uint16_t c, unsigned count, uint16_t* later, unsigned laterCount);
+
+    unsigned scanTpTotal() const;
+    long scanTpPosition(unsigned satellite, unsigned entry) const;
+
+    static unsigned testBit(const TChannelBits& set, uint16_t channel);
+    static void setBit(TChannelBits& set, uint16_t channel);
+    static void clearBit(TChannelBits& set, uint16_t channel);
+};
+
+// The editor's one database.
+extern TChannelDb ChannelDb;

@@ -1,0 +1,104 @@
+// Favourite lists: up to 20 named lists whose members are packed at the start of their 100 slots.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "ChannelDb.h"
+#include "Names.h"
+
+// A file may claim more lists than the block holds; the extra ones do not exist.
+unsigned TChannelDb::FavListCount() const { return std::min<unsigned>(Fav.ListCount, MaxFavLists); }
+
+unsigned TChannelDb::FavCount(uint8_t list) const { return list < MaxFavLists ? FavCounts[list] : 0; }
+
+std::string_view TChannelDb::FavListName(uint8_t list, char* out) const {
+    if (list >= MaxFavLists) {
+        if (out) out[0] = '\0';
+        return "";
+    }
+    if (out) {
+        std::memcpy(out, Fav.Names[list], NameFieldSize);
+        out[NameFieldSize] = '\0';
+    }
+    return nameText(Fav.Names[list]);
+}
+
+int TChannelDb::IsInFav(uint8_t list, uint16_t channel) const {
+    if (list >= FavListCount()) return 0;
+    const uint16_t* slots = Fav.Slots[list];
+    return std::find(slots, slots + FavCounts[list], channel) != slots + FavCounts[list] ? 1 : 0;
+}
+
+void TChannelDb::AddToFav(uint8_t list, uint16_t channel) {
+    if (list >= FavListCount() || FavCounts[list] >= MaxFavSlots || IsInFav(list, channel)) return;
+    Fav.Slots[list][FavCounts[list]++] = channel;
+}
+
+void TChannelDb::RemoveFromFav(uint8_t list, uint16_t channel) {
+    if (list >= FavListCount()) return;
+    uint16_t* slots = Fav.Slots[list];
+    unsigned write = 0;
+    for (unsigned read = 0; read < FavCounts[list]; ++read) {
+        const uint16_t member = slots[read];
+        if (member == channel) {
+            slots[read] = EmptyFavSlot;
+            continue;
+        }
+        if (read != write) {
+            slots[write] = member;
+            slots[read] = EmptyFavSlot;
+        }
+        ++write;
+    }
+    FavCounts[list] = static_cast<uint16_t>(write);
+}
+
+int TChannelDb::MoveInFav(uint8_t list, uint32_t from, uint32_t to) {
+    if (list >= FavListCount() || from == 0 || to == 0 || from > FavCounts[list] || to > FavCounts[list])
+        return 0;
+    uint16_t* first = Fav.Slots[list];
+    if (from < to)
+        std::rotate(first + from - 1, first + from, first + to);
+    else if (from > to)
+        std::rotate(first + to - 1, first + from - 1, first + from);
+    return 1;
+}
+
+int TChannelDb::AddFavList() {
+    const unsigned list = FavListCount();
+    if (list >= MaxFavLists) return 0;
+    char name[NameFieldSize];
+    std::snprintf(name, sizeof name, "Favorite %u", list + 1);
+    storeName(Fav.Names[list], name, NameFieldSize - 1);
+    // Slots that an earlier file left behind would otherwise come back as members on the next load.
+    std::fill_n(Fav.Slots[list], MaxFavSlots, EmptyFavSlot);
+    FavCounts[list] = 0;
+    Fav.ListCount = static_cast<uint8_t>(list + 1);
+    return 1;
+}
+
+int TChannelDb::RenameFavList(uint8_t list, const char* name) {
+    if (list >= FavListCount() || !name) return 0;
+    storeName(Fav.Names[list], name, 24);  // at most 24 characters and a NUL
+    return 1;
+}
+
+void TChannelDb::ReplaceInFavs(uint16_t oldChannel, uint16_t newChannel) {
+    for (unsigned list = 0; list < FavListCount(); ++list) {
+        uint16_t* slots = Fav.Slots[list];
+        uint16_t* hit = std::find(slots, slots + FavCounts[list], oldChannel);
+        if (hit != slots + FavCounts[list]) *hit = newChannel;
+    }
+}
+
+// Members that a file left behind empty slots are moved up, in order, so that every list keeps its
+// members at its start; otherwise adding a member could overwrite one that stands after a gap.
+void TChannelDb::RecountFavs() {
+    FavCounts.fill(0);
+    for (unsigned list = 0; list < FavListCount(); ++list) {
+        uint16_t* slots = Fav.Slots[list];
+        uint16_t* end = std::stable_partition(slots, slots + MaxFavSlots,
+                                              [](uint16_t slot) { return slot != EmptyFavSlot; });
+        FavCounts[list] = static_cast<uint16_t>(end - slots);
+    }
+}

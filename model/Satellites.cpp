@@ -1,0 +1,214 @@
+// Satellites and their transponder lists: one flat array of entries, sorted into one run per satellite.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "ChannelDb.h"
+#include "Names.h"
+
+namespace {
+
+constexpr uint32_t FirstOwnSatelliteId = 128;
+constexpr uint32_t LastOwnSatelliteId = 499;
+
+int sign(long long difference) { return difference < 0 ? -1 : (difference > 0 ? 1 : 0); }
+
+// The Id of the satellite each position reference names, noted before the array is re-sorted;
+// -1 where the reference names no satellite.
+struct NotedReferences {
+    std::array<long long, 49> satIndexTable{};
+    std::array<long long, 10> satEntries{};
+    std::vector<long long> transponders;
+};
+
+long long idAt(const TChannelDb& db, unsigned index) {
+    return index < db.SatelliteCount() ? static_cast<long long>(db.Satellites[index].Id) : -1;
+}
+
+NotedReferences noteReferences(const TChannelDb& db) {
+    NotedReferences noted;
+    for (unsigned i = 0; i < noted.satIndexTable.size(); ++i)
+        noted.satIndexTable[i] = idAt(db, db.SatIndex.Entries[i]);
+    for (unsigned i = 0; i < noted.satEntries.size(); ++i)
+        noted.satEntries[i] = idAt(db, db.SatEntries.Entries[i].SatIndex);
+    for (unsigned t = 0; t < db.TransponderCount(); ++t)
+        noted.transponders.push_back(idAt(db, db.Transponders[t].SatIndex));
+    return noted;
+}
+
+// The lowest index whose satellite has the noted Id, or -1.
+int indexOfId(const TChannelDb& db, long long id) {
+    if (id < 0) return -1;
+    for (unsigned s = 0; s < db.SatelliteCount(); ++s)
+        if (db.Satellites[s].Id == id) return static_cast<int>(s);
+    return -1;
+}
+
+void repointReferences(TChannelDb& db, const NotedReferences& noted) {
+    for (unsigned i = 0; i < noted.satIndexTable.size(); ++i)
+        db.SatIndex.Entries[i] = static_cast<uint32_t>(std::max(indexOfId(db, noted.satIndexTable[i]), 0));
+    for (unsigned i = 0; i < noted.satEntries.size(); ++i) {
+        TSatEntry& entry = db.SatEntries.Entries[i];
+        const int index = indexOfId(db, noted.satEntries[i]);
+        entry.SatIndex = static_cast<uint8_t>(std::max(index, 0));
+        if (index < 0) entry.Byte1 = 0;
+    }
+    for (unsigned t = 0; t < noted.transponders.size(); ++t)
+        db.Transponders[t].SatIndex = static_cast<uint8_t>(std::max(indexOfId(db, noted.transponders[t]), 0));
+}
+
+TScanTpRec newScanTp(uint32_t satelliteId) {
+    TScanTpRec entry{};
+    entry.FrequencyMhz = 1000;
+    entry.SymbolRate = 27500;
+    setPolarisation(entry, 0);
+    setBit2(entry, 1);
+    setSystemCode(entry, 2);  // DVB-S, QPSK
+    setFec(entry, 10);        // Auto
+    setPilot(entry, 0);
+    setSatId(entry, satelliteId & 0x1FF);
+    return entry;
+}
+
+}  // namespace
+
+// The header's 9-bit count may claim more records than the array holds.
+unsigned TChannelDb::SatelliteCount() const {
+    return std::min<unsigned>(satCount(SatHeader), static_cast<unsigned>(Satellites.size()));
+}
+
+std::string_view TChannelDb::SatelliteName(unsigned satellite, char* out) const {
+    const std::string_view name = satellite < SatelliteCount() ? nameText(Satellites[satellite].Name) : "";
+    if (out) {
+        // out holds 25 bytes: a name that fills the whole field loses its last byte rather than its NUL.
+        const size_t length = std::min<size_t>(name.size(), NameFieldSize - 1);
+        std::memcpy(out, name.data(), length);
+        out[length] = '\0';
+    }
+    return name;
+}
+
+int TChannelDb::GetSatellitePosition(uint32_t satellite, TSatPosition* out) const {
+    if (!out || satellite >= SatelliteCount()) return 0;
+    out->Position = Satellites[satellite].Position;
+    out->Word34 = Satellites[satellite].Word34;
+    return 1;
+}
+
+int TChannelDb::SetSatellitePosition(uint32_t satellite, const TSatPosition* in) {
+    if (!in || satellite >= SatelliteCount()) return 0;
+    Satellites[satellite].Position = in->Position;
+    Satellites[satellite].Word34 = in->Word34;
+    return 1;
+}
+
+int TChannelDb::RenameSatellite(uint32_t satellite, const char* name) {
+    if (!name || satellite >= SatelliteCount()) return -1;
+    storeName(Satellites[satellite].Name, name, NameFieldSize - 1);
+    return 0;
+}
+
+int TChannelDb::NewSatelliteId() const {
+    for (uint32_t id = FirstOwnSatelliteId; id <= LastOwnSatelliteId; ++id)
+        if (indexOfId(*this, id) < 0) return static_cast<int>(id);
+    return -1;
+}
+
+int TChannelDb::AddSatellite(const char* name) {
+    if (!name || Satellites.empty() || SatelliteCount() >= MaxSatellites) return -1;
+    const int id = NewSatelliteId();
+    if (id < 0) return -1;
+    const unsigned count = SatelliteCount() + 1;
+    setSatCount(SatHeader, count);
+    TSatelliteRec& added = Satellites[count - 1];
+    added = TSatelliteRec{};
+    added.Id = static_cast<uint32_t>(id);
+    storeName(added.Name, name, NameFieldSize - 1);
+
+    const NotedReferences noted = noteReferences(*this);
+    // Stable, so satellites with equal names keep their order; the placeholder at 0 never moves.
+    std::stable_sort(Satellites.begin() + 1, Satellites.begin() + count,
+                     [](const TSatelliteRec& a, const TSatelliteRec& b) { return CompareSatelliteName(a, b) < 0; });
+    repointReferences(*this, noted);
+    return indexOfId(*this, id);
+}
+
+int TChannelDb::CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec& b) {
+    return sign(nameText(a.Name).compare(nameText(b.Name)));
+}
+
+int TChannelDb::CompareScanTp(const TScanTpRec& a, const TScanTpRec& b) {
+    if (satId(a) != satId(b)) return satId(a) < satId(b) ? -1 : 1;
+    if (a.FrequencyMhz != b.FrequencyMhz) return a.FrequencyMhz < b.FrequencyMhz ? -1 : 1;
+    if (a.SymbolRate != b.SymbolRate) return a.SymbolRate < b.SymbolRate ? -1 : 1;
+    return sign(static_cast<long long>(polarisation(a)) - polarisation(b));
+}
+
+unsigned TChannelDb::scanTpTotal() const {
+    return static_cast<unsigned>(std::min<size_t>(ScanTpHeader.Count, ScanTpArray.size()));
+}
+
+int TChannelDb::IndexScanTps() {
+    if (Satellites.empty()) return -1;
+    const auto first = ScanTpArray.begin();
+    const auto last = first + scanTpTotal();
+    // Stable, so entries equal in every key keep their order from one sort to the next.
+    std::stable_sort(first, last, [](const TScanTpRec& a, const TScanTpRec& b) { return CompareScanTp(a, b) < 0; });
+    for (unsigned s = 0; s < SatelliteCount(); ++s) {
+        TSatelliteRec& sat = Satellites[s];
+        sat.ScanTps = 0;
+        sat.ScanTpBytes = 0;
+        if (sat.Id > 0x1FF) continue;  // no 9-bit SatId can name it
+        const auto runStart = std::lower_bound(first, last, sat.Id,
+                                               [](const TScanTpRec& e, uint32_t id) { return satId(e) < id; });
+        const auto runEnd = std::find_if(runStart, last, [&](const TScanTpRec& e) { return satId(e) != sat.Id; });
+        // A longer run than the 16-bit byte count can describe shows its first entries only.
+        const auto entries = std::min<long>(runEnd - runStart, MaxScanTpsPerSatellite);
+        if (entries == 0) continue;
+        sat.ScanTps = static_cast<uint32_t>(runStart - first);
+        sat.ScanTpBytes = static_cast<uint16_t>(entries * sizeof(TScanTpRec));
+    }
+    return 0;
+}
+
+unsigned TChannelDb::ScanTpCount(unsigned satellite) const {
+    return satellite < SatelliteCount() ? Satellites[satellite].ScanTpBytes / sizeof(TScanTpRec) : 0;
+}
+
+long TChannelDb::scanTpPosition(unsigned satellite, unsigned entry) const {
+    if (entry >= ScanTpCount(satellite)) return -1;
+    const unsigned long position = static_cast<unsigned long>(Satellites[satellite].ScanTps) + entry;
+    return position < scanTpTotal() ? static_cast<long>(position) : -1;
+}
+
+void TChannelDb::GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) const {
+    if (!out) return;
+    const long position = scanTpPosition(satellite, entry);
+    *out = position < 0 ? TScanTpRec{} : ScanTpArray[position];
+}
+
+void TChannelDb::PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec* in) {
+    const long position = scanTpPosition(satellite, entry);
+    if (in && position >= 0) ScanTpArray[position] = *in;
+}
+
+int TChannelDb::AddScanTp(unsigned satellite) {
+    if (satellite >= SatelliteCount() || ScanTpCount(satellite) >= MaxScanTpsPerSatellite) return -1;
+    const unsigned total = scanTpTotal();
+    ScanTpArray.resize(total);
+    ScanTpArray.push_back(newScanTp(Satellites[satellite].Id));
+    ScanTpHeader.Count = total + 1;
+    IndexScanTps();
+    return 0;
+}
+
+int TChannelDb::DeleteScanTp(unsigned satellite, unsigned entry) {
+    const long position = scanTpPosition(satellite, entry);
+    if (position < 0) return -1;
+    const unsigned total = scanTpTotal();
+    ScanTpArray.resize(total);
+    ScanTpArray.erase(ScanTpArray.begin() + position);
+    ScanTpHeader.Count = total - 1;
+    IndexScanTps();
+    return 0;
+}

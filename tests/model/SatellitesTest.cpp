@@ -1,0 +1,163 @@
+// Satellites: identifiers, the name-sorted array and the references that follow a re-sort.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "ChannelDb.h"
+#include "DbSetup.h"
+#include "Names.h"
+
+namespace {
+
+using dbsetup::listFrequencies;
+using dbsetup::makeScanTp;
+using dbsetup::setSatellites;
+
+std::vector<std::string> names(const TChannelDb& db) {
+    std::vector<std::string> out;
+    for (unsigned s = 0; s < db.SatelliteCount(); ++s) out.emplace_back(db.SatelliteName(s));
+    return out;
+}
+
+class Satellites : public testing::Test {
+protected:
+    void SetUp() override { db_ = std::make_unique<TChannelDb>(); }
+    TChannelDb& db() { return *db_; }
+    std::unique_ptr<TChannelDb> db_;
+};
+
+TEST_F(Satellites, AddingSortsByNameAndRepointsEveryTransponder) {
+    setSatellites(db(), {{200, "Bravo"}, {201, "Charlie"}});
+    dbsetup::addTransponders(db(), 2, 1);
+    dbsetup::addTransponders(db(), 1, 2);
+    dbsetup::addTransponders(db(), 1, 0);
+
+    EXPECT_EQ(db().AddSatellite("Alpha"), 1);
+
+    EXPECT_EQ(names(db()), (std::vector<std::string>{"(none)", "Alpha", "Bravo", "Charlie"}));
+    EXPECT_EQ(uint32_t{db().Satellites[1].Id}, 128u);
+    const std::vector<unsigned> expected{2, 2, 3, 0};
+    for (unsigned t = 0; t < 4; ++t) EXPECT_EQ(db().Transponders[t].SatIndex, expected[t]) << "transponder " << t;
+}
+
+TEST_F(Satellites, TablesOfPositionsFollowOrAreClearedWhenTheirSatelliteIsGone) {
+    setSatellites(db(), {{300, "Zulu"}, {301, "Mike"}});
+    db().SatIndex.Entries[0] = 1;   // Zulu
+    db().SatIndex.Entries[1] = 2;   // Mike
+    db().SatIndex.Entries[2] = 77;  // names nothing
+    db().SatEntries.Entries[0] = {1, 0x55, {1, 2}};
+    db().SatEntries.Entries[1] = {9, 0x66, {3, 4}};  // names nothing
+    db().Transponders[0].SatIndex = 200;
+    db().SetTransponderCount(1);
+
+    EXPECT_EQ(db().AddSatellite("Kilo"), 1);
+
+    EXPECT_EQ(names(db()), (std::vector<std::string>{"(none)", "Kilo", "Mike", "Zulu"}));
+    EXPECT_EQ(uint32_t{db().SatIndex.Entries[0]}, 3u);
+    EXPECT_EQ(uint32_t{db().SatIndex.Entries[1]}, 2u);
+    EXPECT_EQ(uint32_t{db().SatIndex.Entries[2]}, 0u);
+    EXPECT_EQ(db().SatEntries.Entries[0].SatIndex, 3);
+    EXPECT_EQ(db().SatEntries.Entries[0].Byte1, 0x55);
+    EXPECT_EQ(db().SatEntries.Entries[1].SatIndex, 0);
+    EXPECT_EQ(db().SatEntries.Entries[1].Byte1, 0);
+    EXPECT_EQ(db().SatEntries.Entries[1].Data2[1], 4) << "Data2 is kept";
+    EXPECT_EQ(db().Transponders[0].SatIndex, 0);
+}
+
+TEST_F(Satellites, RunsMoveWithTheirSatellites) {
+    setSatellites(db(), {{300, "Zulu"}});
+    dbsetup::setScanTps(db(), {makeScanTp(300, 12000), makeScanTp(300, 11000)});
+    EXPECT_EQ(db().AddSatellite("Alpha"), 1);
+    EXPECT_EQ(listFrequencies(db(), 2), (std::vector<uint16_t>{11000, 12000}));
+    EXPECT_EQ(db().ScanTpCount(1), 0u);
+}
+
+TEST_F(Satellites, ThePlaceholderNeverMovesAndCaseSortsUpperFirst) {
+    setSatellites(db(), {{300, "alpha"}});
+    storeName(db().Satellites[0].Name, "zzz", 24);
+    db().AddSatellite("Zeta");
+    EXPECT_EQ(names(db()), (std::vector<std::string>{"zzz", "Zeta", "alpha"}));
+}
+
+TEST_F(Satellites, EqualNamesKeepTheirOrder) {
+    setSatellites(db(), {{300, "Same"}, {301, "Same"}});
+    EXPECT_EQ(db().AddSatellite("Same"), 3);
+    EXPECT_EQ(uint32_t{db().Satellites[1].Id}, 300u);
+    EXPECT_EQ(uint32_t{db().Satellites[2].Id}, 301u);
+}
+
+TEST_F(Satellites, NewSatelliteIdTakesTheLowestFreeOne) {
+    setSatellites(db(), {{128, "A"}, {130, "B"}});
+    EXPECT_EQ(db().NewSatelliteId(), 129);
+    std::vector<std::pair<uint32_t, std::string>> all;
+    for (uint32_t id = 128; id <= 499 && all.size() < 255; ++id) all.emplace_back(id, "S");
+    setSatellites(db(), all);
+    EXPECT_EQ(db().NewSatelliteId(), 128 + 255);
+}
+
+TEST_F(Satellites, AddingToAFullArrayOrWithoutAnArrayIsRefused) {
+    EXPECT_EQ(db().AddSatellite("A"), -1) << "nothing loaded";
+    std::vector<std::pair<uint32_t, std::string>> all(255, {1, "S"});
+    setSatellites(db(), all);
+    ASSERT_EQ(db().SatelliteCount(), 256u);
+    const auto before = db().Satellites;
+    EXPECT_EQ(db().AddSatellite("B"), -1);
+    EXPECT_EQ(db().SatelliteCount(), 256u);
+    EXPECT_EQ(std::memcmp(before.data(), db().Satellites.data(), before.size() * sizeof before[0]), 0);
+    EXPECT_EQ(db().AddSatellite(nullptr), -1);
+}
+
+TEST_F(Satellites, AHeaderCountBeyondTheArrayIsCappedAtIt) {
+    setSatellites(db(), {});
+    setSatCount(db().SatHeader, 511);
+    EXPECT_EQ(db().SatelliteCount(), 256u);
+    EXPECT_EQ(db().AddSatellite("A"), -1);
+}
+
+TEST_F(Satellites, AddingKeepsTheHeaderWordsOtherBits) {
+    setSatellites(db(), {{300, "A"}});
+    db().SatHeader.Packed |= 0xFFF803FFu;
+    db().AddSatellite("B");
+    EXPECT_EQ(db().SatelliteCount(), 3u);
+    EXPECT_EQ(db().SatHeader.Packed & 0xFFF803FFu, 0xFFF803FFu);
+}
+
+TEST_F(Satellites, NamesAreStoredWithAtMost24Characters) {
+    setSatellites(db(), {{300, "A"}});
+    const int index = db().AddSatellite("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    EXPECT_EQ(db().SatelliteName(index), "ABCDEFGHIJKLMNOPQRSTUVWX");
+    EXPECT_EQ(db().RenameSatellite(1, "QRSTUVWXYZ0123456789ABCDEFGH"), 0);
+    EXPECT_EQ(db().SatelliteName(1), "QRSTUVWXYZ0123456789ABCD");
+    EXPECT_EQ(db().Satellites[1].Name[24], '\0');
+    EXPECT_EQ(db().RenameSatellite(3, "x"), -1);
+    EXPECT_EQ(db().RenameSatellite(1, nullptr), -1);
+}
+
+TEST_F(Satellites, SatelliteNameNeverOverrunsItsField) {
+    setSatellites(db(), {{300, "A"}});
+    std::memset(db().Satellites[1].Name, 'N', NameFieldSize);
+    EXPECT_EQ(db().SatelliteName(1).size(), 25u);
+    char out[25];
+    db().SatelliteName(1, out);
+    EXPECT_EQ(std::string(out), std::string(24, 'N'));
+    EXPECT_EQ(db().SatelliteName(2, out), "");
+    EXPECT_STREQ(out, "");
+}
+
+TEST_F(Satellites, PositionIsReadAndWrittenAsAPair) {
+    setSatellites(db(), {{300, "A"}});
+    const TSatPosition west{-123, 7};
+    EXPECT_EQ(db().SetSatellitePosition(1, &west), 1);
+    TSatPosition out{};
+    EXPECT_EQ(db().GetSatellitePosition(1, &out), 1);
+    EXPECT_EQ(out.Position, -123);
+    EXPECT_EQ(out.Word34, 7);
+    EXPECT_EQ(db().GetSatellitePosition(2, &out), 0);
+    EXPECT_EQ(db().SetSatellitePosition(2, &west), 0);
+    EXPECT_EQ(db().GetSatellitePosition(1, nullptr), 0);
+    EXPECT_EQ(db().SetSatellitePosition(1, nullptr), 0);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Satellite transponder lists: one sorted flat array cut into one run per satellite.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ChannelDb.h"
+#include "DbSetup.h"
+
+namespace {
+
+using dbsetup::listFrequencies;
+using dbsetup::makeScanTp;
+using Freqs = std::vector<uint16_t>;
+
+// Satellite 1 (Id 300) and 2 (Id 301); 3 (Id 900) is one that no 9-bit SatId can name.
+class ScanTps : public testing::Test {
+protected:
+    void SetUp() override {
+        db_ = std::make_unique<TChannelDb>();
+        dbsetup::setSatellites(db(), {{300, "A"}, {301, "B"}, {900, "C"}});
+        dbsetup::setScanTps(db(), {makeScanTp(301, 12000), makeScanTp(300, 11500), makeScanTp(300, 10800),
+                                   makeScanTp(300, 12600), makeScanTp(7, 10000), makeScanTp(900 & 0x1FF, 11000)});
+    }
+    TScanTpRec entry(unsigned sat, unsigned e) {
+        TScanTpRec r{};
+        db().GetScanTp(sat, e, &r);
+        return r;
+    }
+    TChannelDb& db() { return *db_; }
+    std::unique_ptr<TChannelDb> db_;
+};
+
+TEST_F(ScanTps, IndexingCutsTheSortedArrayIntoRuns) {
+    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10800, 11500, 12600}));
+    EXPECT_EQ(listFrequencies(db(), 2), (Freqs{12000}));
+    EXPECT_EQ(db().ScanTpCount(0), 0u);
+    EXPECT_EQ(db().ScanTpCount(3), 0u) << "an Id above 511 owns no run";
+    EXPECT_EQ(uint32_t{db().ScanTpHeader.Count}, 6u) << "entries of no satellite stay in the array";
+    EXPECT_EQ(db().ScanTpCount(4), 0u);
+}
+
+TEST_F(ScanTps, EqualFrequenciesAreOrderedBySymbolRateThenPolarisation) {
+    dbsetup::setScanTps(db(), {makeScanTp(300, 11000, 27500, 1), makeScanTp(300, 11000, 22000, 1),
+                               makeScanTp(300, 11000, 27500, 0)});
+    EXPECT_EQ(entry(1, 0).SymbolRate, 22000);
+    EXPECT_EQ(polarisation(entry(1, 1)), 0u);
+    EXPECT_EQ(polarisation(entry(1, 2)), 1u);
+}
+
+TEST_F(ScanTps, CompareScanTpIgnoresTheFieldsThatAreNoKey) {
+    TScanTpRec a = makeScanTp(300, 11000);
+    TScanTpRec b = a;
+    setFec(b, 5);
+    setPilot(b, 1);
+    setSpare21(b, 3);
+    EXPECT_EQ(TChannelDb::CompareScanTp(a, b), 0);
+    EXPECT_EQ(TChannelDb::CompareScanTp(makeScanTp(1, 60000), makeScanTp(2, 1)), -1);
+    EXPECT_EQ(TChannelDb::CompareScanTp(makeScanTp(2, 1), makeScanTp(1, 60000)), 1);
+}
+
+TEST_F(ScanTps, EntriesEqualInEveryKeyKeepTheirOrderAcrossSorts) {
+    TScanTpRec a = makeScanTp(300, 11000);
+    TScanTpRec b = a;
+    setFec(b, 5);
+    dbsetup::setScanTps(db(), {a, b});
+    db().AddScanTp(2);
+    db().IndexScanTps();
+    EXPECT_EQ(fec(entry(1, 0)), 0u);
+    EXPECT_EQ(fec(entry(1, 1)), 5u);
+}
+
+TEST_F(ScanTps, ANewEntryHasTheDefaultsAndStandsFirst) {
+    ASSERT_EQ(db().AddScanTp(1), 0);
+    const TScanTpRec e = entry(1, 0);
+    EXPECT_EQ(e.FrequencyMhz, 1000);
+    EXPECT_EQ(e.SymbolRate, 27500);
+    EXPECT_EQ(polarisation(e), 0u);
+    EXPECT_EQ(bit2(e), 1u);
+    EXPECT_EQ(systemCode(e), 2u);
+    EXPECT_EQ(fec(e), 10u);
+    EXPECT_EQ(pilot(e), 0u);
+    EXPECT_EQ(satId(e), 300u);
+    EXPECT_EQ(spare21(e), 0u);
+    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{1000, 10800, 11500, 12600}));
+    EXPECT_EQ(listFrequencies(db(), 2), (Freqs{12000}));
+    EXPECT_EQ(uint32_t{db().ScanTpHeader.Count}, 7u);
+}
+
+TEST_F(ScanTps, AddingToAMissingSatelliteOrAFullListIsRefused) {
+    EXPECT_EQ(db().AddScanTp(4), -1);
+    std::vector<TScanTpRec> full(TChannelDb::MaxScanTpsPerSatellite, makeScanTp(300, 11000));
+    dbsetup::setScanTps(db(), full);
+    ASSERT_EQ(db().ScanTpCount(1), 8191u);
+    EXPECT_EQ(db().AddScanTp(1), -1);
+    EXPECT_EQ(uint32_t{db().ScanTpHeader.Count}, 8191u);
+    EXPECT_EQ(db().ScanTpCount(1), 8191u);
+}
+
+TEST_F(ScanTps, ARunTooLongForItsByteCountShowsItsFirstEntries) {
+    std::vector<TScanTpRec> many(9000, makeScanTp(300, 11000));
+    many.push_back(makeScanTp(301, 12000));
+    dbsetup::setScanTps(db(), many);
+    EXPECT_EQ(db().ScanTpCount(1), 8191u);
+    EXPECT_EQ(listFrequencies(db(), 2), (Freqs{12000}));
+}
+
+TEST_F(ScanTps, DeletingAnEntryLeavesTheOthersInOrder) {
+    ASSERT_EQ(db().DeleteScanTp(1, 1), 0);
+    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10800, 12600}));
+    EXPECT_EQ(listFrequencies(db(), 2), (Freqs{12000}));
+    EXPECT_EQ(uint32_t{db().ScanTpHeader.Count}, 5u);
+    EXPECT_EQ(db().DeleteScanTp(1, 2), -1);
+    EXPECT_EQ(db().DeleteScanTp(0, 0), -1);
+    EXPECT_EQ(db().DeleteScanTp(9, 0), -1);
+    EXPECT_EQ(uint32_t{db().ScanTpHeader.Count}, 5u);
+}
+
+TEST_F(ScanTps, APutStaysInPlaceUntilTheNextAddSortsIt) {
+    TScanTpRec e = entry(1, 2);
+    e.FrequencyMhz = 10000;
+    db().PutScanTp(1, 2, &e);
+    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10800, 11500, 10000}));
+    db().AddScanTp(2);
+    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10000, 10800, 11500}));
+}
+
+TEST_F(ScanTps, EntriesOutsideARunAreNeitherReadNorWritten) {
+    TScanTpRec e = makeScanTp(1, 1);
+    db().PutScanTp(1, 3, &e);
+    db().PutScanTp(7, 0, &e);
+    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10800, 11500, 12600}));
+    TScanTpRec out = makeScanTp(5, 5);
+    db().GetScanTp(1, 3, &out);
+    EXPECT_EQ(out.FrequencyMhz, 0) << "a missing entry reads as empty";
+    // A run that a broken record claims beyond the array is cut off at its end.
+    db().Satellites[2].ScanTps = 5;
+    db().Satellites[2].ScanTpBytes = 80;
+    db().GetScanTp(2, 1, &out);
+    EXPECT_EQ(out.FrequencyMhz, 0);
+    EXPECT_EQ(db().DeleteScanTp(2, 3), -1);
+}
+
+TEST_F(ScanTps, IndexingWithoutTablesIsRefused) {
+    TChannelDb fresh;
+    EXPECT_EQ(fresh.IndexScanTps(), -1);
+    EXPECT_EQ(fresh.AddScanTp(0), -1);
+    EXPECT_EQ(fresh.ScanTpCount(0), 0u);
+}
+
+}  // namespace

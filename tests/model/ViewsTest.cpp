@@ -1,0 +1,196 @@
+// Views: which channels each kind shows and in which order, finding a row, moving by rotating numbers.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ChannelDb.h"
+#include "DbSetup.h"
+
+namespace {
+
+using dbsetup::addChannel;
+using dbsetup::numbersOf;
+using dbsetup::viewChannels;
+using Channels = std::vector<uint16_t>;
+
+class Views : public testing::Test {
+protected:
+    void SetUp() override {
+        db_ = std::make_unique<TChannelDb>();
+        // index: 0 TV #30, 1 radio #10, 2 TV #20, 3 neither #5, 4 radio (AC-3 only) #40, 5 TV #20
+        addChannel(db(), {.number = 30});
+        addChannel(db(), {.number = 10, .videoPid = 0});
+        addChannel(db(), {.number = 20});
+        addChannel(db(), {.number = 5, .videoPid = 0, .audioPid = 0});
+        addChannel(db(), {.number = 40, .videoPid = 0, .audioPid = 0, .ac3Pid = 0x102});
+        addChannel(db(), {.number = 20, .serviceId = 7, .tp = 3});
+    }
+    TChannelDb& db() { return *db_; }
+    std::unique_ptr<TChannelDb> db_;
+};
+
+struct KindCase {
+    uint8_t kind;
+    Channels channels;
+};
+class ViewKinds : public Views, public testing::WithParamInterface<KindCase> {};
+
+// Equal numbers (channels 2 and 5) keep their table order, so every build gives the same rows.
+TEST_P(ViewKinds, SelectsAndSortsByNumber) {
+    db().SelectView(GetParam().kind, 0);
+    EXPECT_EQ(viewChannels(db()), GetParam().channels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ViewKinds,
+                         testing::Values(KindCase{0, {3, 1, 2, 5, 0, 4}}, KindCase{1, {2, 5, 0}},
+                                         KindCase{3, {2, 5, 0}}, KindCase{5, {2, 5, 0}},
+                                         KindCase{2, {1, 4}}, KindCase{4, {1, 4}}, KindCase{6, {1, 4}},
+                                         KindCase{7, {}}, KindCase{15, {}}, KindCase{255, {}}));
+
+TEST_F(Views, FavouriteViewKeepsSlotOrder) {
+    db().AddFavList();
+    std::fill_n(db().Fav.Slots[0], MaxFavSlots, EmptyFavSlot);
+    for (uint16_t c : {4, 0, 1}) db().AddToFav(0, c);
+    db().SelectView(ViewFavourite, 0);
+    EXPECT_EQ(viewChannels(db()), (Channels{4, 0, 1}));
+    db().SelectView(ViewFavourite, 1);
+    EXPECT_EQ(db().ViewCount(), 0u) << "a list that does not exist gives an empty view";
+}
+
+TEST_F(Views, FavouriteSlotsThatNameNoChannelAreLeftOut) {
+    db().Fav.ListCount = 1;
+    std::fill_n(db().Fav.Slots[0], MaxFavSlots, EmptyFavSlot);
+    db().Fav.Slots[0][0] = 2;
+    db().Fav.Slots[0][1] = 3999;
+    db().Fav.Slots[0][2] = 1;
+    db().RecountFavs();
+    db().SelectView(ViewFavourite, 0);
+    EXPECT_EQ(viewChannels(db()), (Channels{2, 1}));
+}
+
+TEST_F(Views, EmptyTableGivesEmptyViews) {
+    TChannelDb empty;
+    for (uint8_t kind : {0, 1, 2, 16}) {
+        empty.SelectView(kind, 0);
+        EXPECT_EQ(empty.ViewCount(), 0u);
+        EXPECT_EQ(empty.ViewChannel(1), -1);
+    }
+}
+
+TEST_F(Views, ViewChannelAnswersNotFoundOutsideTheView) {
+    db().SelectView(1, 0);
+    EXPECT_EQ(db().ViewChannel(0), -1);
+    EXPECT_EQ(db().ViewChannel(1), 2);
+    EXPECT_EQ(db().ViewChannel(3), 0);
+    EXPECT_EQ(db().ViewChannel(4), -1);
+    // After a delete the old view is stale: entries that name no channel any more are not found.
+    db().SetChannelCount(1);
+    EXPECT_EQ(db().ViewChannel(1), -1);
+    EXPECT_EQ(db().ViewChannel(3), 0);
+}
+
+TEST_F(Views, CollectorsRefuseAMissingArrayAndRespectTheCapacity) {
+    uint16_t count = 5;
+    EXPECT_EQ(db().CollectAll(nullptr, count), 0);
+    EXPECT_EQ(count, 5);
+    uint16_t out[4] = {1, 1, 1, 1};
+    count = 0;
+    EXPECT_EQ(db().CollectTv(out, count), 0);
+    EXPECT_EQ(out[0], 1) << "capacity 0 writes nothing";
+    count = 4;
+    EXPECT_EQ(db().CollectRadio(out, count), 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(out[2], EmptyFavSlot);
+    count = 2;
+    EXPECT_EQ(db().CollectAll(out, count), 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(out[1], 1);
+    count = 4;
+    EXPECT_EQ(db().CollectFavourite(0, out, count), 0);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(Views, SortByNumberOnlySortsWithKeyTen) {
+    uint16_t entries[] = {0, 1, 2};
+    db().SortByNumber(9, entries, 3);
+    EXPECT_EQ(Channels(entries, entries + 3), (Channels{0, 1, 2}));
+    db().SortByNumber(SortKeyNumber, entries, 3);
+    EXPECT_EQ(Channels(entries, entries + 3), (Channels{1, 2, 0}));
+    uint16_t withStray[] = {65535, 1};
+    db().SortByNumber(SortKeyNumber, withStray, 2);
+    EXPECT_EQ(withStray[0], 1) << "an index outside the table sorts last";
+    EXPECT_EQ(db().CompareNumber(2, 5), 0);
+    EXPECT_EQ(db().CompareNumber(1, 0), -1);
+    EXPECT_EQ(db().CompareNumber(0, 1), 1);
+}
+
+TEST_F(Views, FindViewRowMatchesServiceIdAndTransponder) {
+    db().SelectView(0, 0);
+    EXPECT_EQ(db().FindViewRow(7, 3), 4u);
+    EXPECT_EQ(db().FindViewRow(7, 0), 0u);
+    EXPECT_EQ(db().FindViewRow(1, 0), 1u) << "the first matching row";
+}
+
+TEST_F(Views, FieldAccessors) {
+    EXPECT_EQ(db().ChannelServiceId(5), 7);
+    EXPECT_EQ(db().ChannelTransponder(5), 3u);
+    EXPECT_EQ(db().SetChannelNumber(5, 0), 0);
+    EXPECT_EQ(db().ChannelNumber(5), 20) << "number 0 is never written";
+    EXPECT_EQ(db().SetChannelNumber(5, 99), 99);
+    EXPECT_EQ(db().ChannelNumber(5), 99);
+    EXPECT_EQ(db().ChannelNumber(4000), 0);
+    EXPECT_EQ(db().SetChannelNumber(4000, 1), 0);
+}
+
+struct RotateCase {
+    uint32_t from, to;
+    std::vector<uint16_t> numbersOfRows1To5;
+    bool moves = true;
+};
+class MoveChannelTest : public testing::TestWithParam<RotateCase> {};
+
+TEST_P(MoveChannelTest, RotatesNumbersOfTheRowsBetween) {
+    const RotateCase c = GetParam();
+    TChannelDb db;
+    dbsetup::addTvChannels(db, {10, 20, 30, 40, 50});
+    db.SelectView(1, 0);
+    const Channels before = viewChannels(db);
+    db.MoveChannel(c.from, c.to);
+    EXPECT_EQ(numbersOf(db, before), c.numbersOfRows1To5);
+    db.SelectView(1, 0);
+    if (c.moves) {
+        EXPECT_EQ(db.ViewChannel(c.to), before[c.from - 1]) << "the moved channel stands in its new row";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MoveChannelTest,
+                         testing::Values(RotateCase{2, 5, {10, 50, 20, 30, 40}},
+                                         RotateCase{5, 2, {10, 30, 40, 50, 20}},
+                                         RotateCase{1, 2, {20, 10, 30, 40, 50}},
+                                         RotateCase{3, 3, {10, 20, 30, 40, 50}, false},
+                                         RotateCase{0, 2, {10, 20, 30, 40, 50}, false},
+                                         RotateCase{2, 6, {10, 20, 30, 40, 50}, false}));
+
+TEST_F(Views, MoveLeavesChannelsOutsideTheViewAlone) {
+    db().SelectView(1, 0);  // TV: #20 (2), #20 (5), #30 (0)
+    db().MoveChannel(3, 1);
+    EXPECT_EQ(numbersOf(db(), {2, 5, 0}), (std::vector<uint16_t>{20, 30, 20}));
+    EXPECT_EQ(numbersOf(db(), {1, 3, 4}), (std::vector<uint16_t>{10, 5, 40}));
+}
+
+TEST_F(Views, MoveKeepsTheOldNumberWhereTheRotationBringsZero) {
+    TChannelDb db;
+    dbsetup::addTvChannels(db, {0, 5, 6});
+    db.SelectView(1, 0);
+    db.MoveChannel(1, 3);  // row 1 would get 6, rows 2 and 3 would get 0 and 5
+    EXPECT_EQ(numbersOf(db, {0, 1, 2}), (std::vector<uint16_t>{6, 5, 5}));
+}
+
+TEST_F(Views, MoveOnAStaleViewChangesNothing) {
+    db().SelectView(0, 0);
+    db().SetChannelCount(3);
+    db().MoveChannel(1, 4);
+    EXPECT_EQ(numbersOf(db(), {0, 1, 2, 3}), (std::vector<uint16_t>{30, 10, 20, 5}));
+}
+
+}  // namespace
