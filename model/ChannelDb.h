@@ -17,7 +17,7 @@ inline constexpr uint8_t ViewFavourite = 16;
 inline constexpr uint8_t SortKeyNumber = 10;
 
 class TChannelDb {
-public:
+  public:
     TChannelDb();
 
     // --- Tables and accessors -----------------------------------------------------------------------
@@ -130,7 +130,7 @@ public:
     // One satellite list holds at most this many entries: its byte count is 16 bits wide.
     static constexpr unsigned MaxScanTpsPerSatellite = 0xFFFF / sizeof(TScanTpRec);
 
-private:
+  private:
     uint16_t ChannelCountValue = 0;
     uint16_t TransponderCountValue = 0;
 

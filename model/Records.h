@@ -73,7 +73,8 @@ struct TSatelliteRec {
     uint16_t ScanTpBytes;  // run-time: 8 bytes per entry of the satellite's run; 0 in the file
     int16_t Position;      // tenths of a degree, east positive
     uint16_t Word34;
-    uint32_t ScanTps;  // run-time: index of the run's first entry in the scan-transponder array; 0 in the file
+    uint32_t
+        ScanTps;  // run-time: index of the run's first entry in the scan-transponder array; 0 in the file
 };
 
 struct TScanTpHeader {

@@ -127,8 +127,9 @@ int TChannelDb::AddSatellite(const char* name) {
 
     const NotedReferences noted = noteReferences(*this);
     // Stable, so satellites with equal names keep their order; the placeholder at 0 never moves.
-    std::stable_sort(Satellites.begin() + 1, Satellites.begin() + count,
-                     [](const TSatelliteRec& a, const TSatelliteRec& b) { return CompareSatelliteName(a, b) < 0; });
+    std::stable_sort(
+        Satellites.begin() + 1, Satellites.begin() + count,
+        [](const TSatelliteRec& a, const TSatelliteRec& b) { return CompareSatelliteName(a, b) < 0; });
     repointReferences(*this, noted);
     return indexOfId(*this, id);
 }
@@ -153,15 +154,17 @@ int TChannelDb::IndexScanTps() {
     const auto first = ScanTpArray.begin();
     const auto last = first + scanTpTotal();
     // Stable, so entries equal in every key keep their order from one sort to the next.
-    std::stable_sort(first, last, [](const TScanTpRec& a, const TScanTpRec& b) { return CompareScanTp(a, b) < 0; });
+    std::stable_sort(first, last,
+                     [](const TScanTpRec& a, const TScanTpRec& b) { return CompareScanTp(a, b) < 0; });
     for (unsigned s = 0; s < SatelliteCount(); ++s) {
         TSatelliteRec& sat = Satellites[s];
         sat.ScanTps = 0;
         sat.ScanTpBytes = 0;
         if (sat.Id > 0x1FF) continue;  // no 9-bit SatId can name it
-        const auto runStart = std::lower_bound(first, last, sat.Id,
-                                               [](const TScanTpRec& e, uint32_t id) { return satId(e) < id; });
-        const auto runEnd = std::find_if(runStart, last, [&](const TScanTpRec& e) { return satId(e) != sat.Id; });
+        const auto runStart = std::lower_bound(
+            first, last, sat.Id, [](const TScanTpRec& e, uint32_t id) { return satId(e) < id; });
+        const auto runEnd =
+            std::find_if(runStart, last, [&](const TScanTpRec& e) { return satId(e) != sat.Id; });
         // A longer run than the 16-bit byte count can describe shows its first entries only.
         const auto entries = std::min<long>(runEnd - runStart, MaxScanTpsPerSatellite);
         if (entries == 0) continue;

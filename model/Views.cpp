@@ -24,8 +24,12 @@ int TChannelDb::SelectView(uint8_t kind, uint8_t list) {
 int TChannelDb::CollectChannels(uint8_t kind, uint8_t list, uint16_t* out, uint16_t& count) const {
     switch (kind) {
         case ViewAll: return CollectAll(out, count);
-        case 1: case 3: case 5: return CollectTv(out, count);
-        case 2: case 4: case 6: return CollectRadio(out, count);
+        case 1:
+        case 3:
+        case 5: return CollectTv(out, count);
+        case 2:
+        case 4:
+        case 6: return CollectRadio(out, count);
         case ViewFavourite: return CollectFavourite(list, out, count);
         default: count = 0; return 1;
     }
@@ -73,7 +77,8 @@ int TChannelDb::CollectFavourite(uint8_t list, uint16_t* out, uint16_t& count) c
 // Stable, so channels with equal numbers keep the order in which they were collected.
 int TChannelDb::SortByNumber(uint8_t key, uint16_t* entries, unsigned n) const {
     if (key != SortKeyNumber || !entries) return 0;
-    std::stable_sort(entries, entries + n, [this](uint16_t a, uint16_t b) { return CompareNumber(a, b) < 0; });
+    std::stable_sort(entries, entries + n,
+                     [this](uint16_t a, uint16_t b) { return CompareNumber(a, b) < 0; });
     return 0;
 }
 

@@ -17,7 +17,7 @@ using Indexes = std::vector<uint16_t>;
 // Ten TV channels: index i has service id 100 + i, number 10 - i (so the table is in reverse order),
 // and transponder i / 2 of five.
 class Deletion : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db_ = std::make_unique<TChannelDb>();
         dbsetup::addTransponders(db(), 5);
@@ -27,7 +27,9 @@ protected:
                                        .tp = i / 2u});
         std::fill(&db().Fav.Slots[0][0], &db().Fav.Slots[0][0] + MaxFavLists * MaxFavSlots, EmptyFavSlot);
     }
-    void remove(Indexes channels) { db().DeleteChannels(channels.data(), static_cast<uint16_t>(channels.size())); }
+    void remove(Indexes channels) {
+        db().DeleteChannels(channels.data(), static_cast<uint16_t>(channels.size()));
+    }
     // Service ids of channels 0..count-1, which tell who stands where.
     Indexes serviceIds() {
         Indexes out;

@@ -15,7 +15,7 @@ using dbsetup::favMembers;
 using Members = std::vector<uint16_t>;
 
 class Favourites : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db_ = std::make_unique<TChannelDb>();
         std::fill(&db_->Fav.Slots[0][0], &db_->Fav.Slots[0][0] + MaxFavLists * MaxFavSlots, EmptyFavSlot);

@@ -22,7 +22,7 @@ std::vector<std::string> names(const TChannelDb& db) {
 }
 
 class Satellites : public testing::Test {
-protected:
+  protected:
     void SetUp() override { db_ = std::make_unique<TChannelDb>(); }
     TChannelDb& db() { return *db_; }
     std::unique_ptr<TChannelDb> db_;
@@ -39,7 +39,8 @@ TEST_F(Satellites, AddingSortsByNameAndRepointsEveryTransponder) {
     EXPECT_EQ(names(db()), (std::vector<std::string>{"(none)", "Alpha", "Bravo", "Charlie"}));
     EXPECT_EQ(uint32_t{db().Satellites[1].Id}, 128u);
     const std::vector<unsigned> expected{2, 2, 3, 0};
-    for (unsigned t = 0; t < 4; ++t) EXPECT_EQ(db().Transponders[t].SatIndex, expected[t]) << "transponder " << t;
+    for (unsigned t = 0; t < 4; ++t)
+        EXPECT_EQ(db().Transponders[t].SatIndex, expected[t]) << "transponder " << t;
 }
 
 TEST_F(Satellites, TablesOfPositionsFollowOrAreClearedWhenTheirSatelliteIsGone) {

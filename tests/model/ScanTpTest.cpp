@@ -14,12 +14,13 @@ using Freqs = std::vector<uint16_t>;
 
 // Satellite 1 (Id 300) and 2 (Id 301); 3 (Id 900) is one that no 9-bit SatId can name.
 class ScanTps : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db_ = std::make_unique<TChannelDb>();
         dbsetup::setSatellites(db(), {{300, "A"}, {301, "B"}, {900, "C"}});
-        dbsetup::setScanTps(db(), {makeScanTp(301, 12000), makeScanTp(300, 11500), makeScanTp(300, 10800),
-                                   makeScanTp(300, 12600), makeScanTp(7, 10000), makeScanTp(900 & 0x1FF, 11000)});
+        dbsetup::setScanTps(db(),
+                            {makeScanTp(301, 12000), makeScanTp(300, 11500), makeScanTp(300, 10800),
+                             makeScanTp(300, 12600), makeScanTp(7, 10000), makeScanTp(900 & 0x1FF, 11000)});
     }
     TScanTpRec entry(unsigned sat, unsigned e) {
         TScanTpRec r{};

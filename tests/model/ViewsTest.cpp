@@ -14,7 +14,7 @@ using dbsetup::viewChannels;
 using Channels = std::vector<uint16_t>;
 
 class Views : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db_ = std::make_unique<TChannelDb>();
         // index: 0 TV #30, 1 radio #10, 2 TV #20, 3 neither #5, 4 radio (AC-3 only) #40, 5 TV #20
@@ -43,9 +43,9 @@ TEST_P(ViewKinds, SelectsAndSortsByNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ViewKinds,
                          testing::Values(KindCase{0, {3, 1, 2, 5, 0, 4}}, KindCase{1, {2, 5, 0}},
-                                         KindCase{3, {2, 5, 0}}, KindCase{5, {2, 5, 0}},
-                                         KindCase{2, {1, 4}}, KindCase{4, {1, 4}}, KindCase{6, {1, 4}},
-                                         KindCase{7, {}}, KindCase{15, {}}, KindCase{255, {}}));
+                                         KindCase{3, {2, 5, 0}}, KindCase{5, {2, 5, 0}}, KindCase{2, {1, 4}},
+                                         KindCase{4, {1, 4}}, KindCase{6, {1, 4}}, KindCase{7, {}},
+                                         KindCase{15, {}}, KindCase{255, {}}));
 
 TEST_F(Views, FavouriteViewKeepsSlotOrder) {
     db().AddFavList();

@@ -68,7 +68,8 @@ void setScanTps(TChannelDb& db, const std::vector<TScanTpRec>& entries) {
 
 std::vector<uint16_t> viewChannels(const TChannelDb& db) {
     std::vector<uint16_t> out;
-    for (unsigned row = 1; row <= db.ViewCount(); ++row) out.push_back(static_cast<uint16_t>(db.ViewChannel(row)));
+    for (unsigned row = 1; row <= db.ViewCount(); ++row)
+        out.push_back(static_cast<uint16_t>(db.ViewChannel(row)));
     return out;
 }
 
