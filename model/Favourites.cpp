@@ -29,8 +29,10 @@ int TChannelDb::IsInFav(uint8_t list, uint16_t channel) const {
     return std::find(slots, slots + FavCounts[list], channel) != slots + FavCounts[list] ? 1 : 0;
 }
 
+// A channel index beyond the table (0xFFFF above all, the empty-slot mark) would break the list.
 void TChannelDb::AddToFav(uint8_t list, uint16_t channel) {
-    if (list >= FavListCount() || FavCounts[list] >= MaxFavSlots || IsInFav(list, channel)) return;
+    if (channel >= MaxChannels || list >= FavListCount() || FavCounts[list] >= MaxFavSlots) return;
+    if (IsInFav(list, channel)) return;
     Fav.Slots[list][FavCounts[list]++] = channel;
 }
 

@@ -51,8 +51,8 @@ TEST_F(Favourites, AddFavListEmptiesSlotsThatAnEarlierFileLeftBehind) {
 }
 
 TEST_F(Favourites, AddToFavAppendsOnceAndStopsAtAHundred) {
-    const uint8_t list = listWith({7, 7, 3});
-    EXPECT_EQ(favMembers(db(), list), (Members{7, 3}));
+    const uint8_t list = listWith({7, 7, 3, EmptyFavSlot, 4000});
+    EXPECT_EQ(favMembers(db(), list), (Members{7, 3})) << "no duplicates, nothing beyond the table";
     for (uint16_t c = 100; favMembers(db(), list).size() < MaxFavSlots; ++c) db().AddToFav(list, c);
     db().AddToFav(list, 5);
     EXPECT_EQ(db().FavCount(list), 100u);

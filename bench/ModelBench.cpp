@@ -1,0 +1,110 @@
+// The model's heavy operations on a database at full capacity: 4000 channels, 600 transponders,
+// 20 full favourite lists, 256 satellites and their transponder lists.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <numeric>
+#include <random>
+
+#include "ChannelDb.h"
+#include "DbSetup.h"
+
+namespace {
+
+std::unique_ptr<TChannelDb> fullDatabase(unsigned satellites = 255) {
+    auto db = std::make_unique<TChannelDb>();
+    std::mt19937 random(42);
+    dbsetup::addTransponders(*db, MaxTransponders);
+    std::vector<uint16_t> numbers(MaxChannels);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    for (unsigned c = 0; c < MaxChannels; ++c)
+        dbsetup::addChannel(*db, {.number = numbers[c],
+                                  .videoPid = static_cast<uint16_t>(c % 3 ? 0x100 : 0),
+                                  .serviceId = static_cast<uint16_t>(c),
+                                  .tp = c % MaxTransponders});
+    for (unsigned list = 0; list < MaxFavLists; ++list) {
+        db->AddFavList();
+        for (unsigned m = 0; m < MaxFavSlots; ++m)
+            db->AddToFav(static_cast<uint8_t>(list), static_cast<uint16_t>(random() % MaxChannels));
+    }
+    std::vector<std::pair<uint32_t, std::string>> sats;
+    for (unsigned s = 0; s < satellites; ++s)
+        sats.emplace_back(128 + s, "Sat " + std::to_string(random() % 1000));
+    dbsetup::setSatellites(*db, sats);
+    std::vector<TScanTpRec> entries;
+    for (unsigned s = 0; s < satellites; ++s)
+        for (unsigned e = 0; e < 80; ++e)
+            entries.push_back(dbsetup::makeScanTp(128 + s, static_cast<uint16_t>(10700 + random() % 2000)));
+    dbsetup::setScanTps(*db, entries);
+    return db;
+}
+
+void SelectTvView(benchmark::State& state) {
+    auto db = fullDatabase();
+    for (auto _ : state) {
+        db->SelectView(1, 0);
+        benchmark::DoNotOptimize(db->ViewCount());
+    }
+}
+BENCHMARK(SelectTvView)->Unit(benchmark::kMicrosecond);
+
+void MoveFirstRowToLast(benchmark::State& state) {
+    auto db = fullDatabase();
+    db->SelectView(0, 0);
+    for (auto _ : state) db->MoveChannel(1, MaxChannels);
+}
+BENCHMARK(MoveFirstRowToLast)->Unit(benchmark::kMicrosecond);
+
+void DeleteOneChannel(benchmark::State& state) {
+    const auto full = fullDatabase();
+    auto db = std::make_unique<TChannelDb>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        *db = *full;
+        state.ResumeTiming();
+        uint16_t channel = 17;
+        db->DeleteChannels(&channel, 1);
+    }
+}
+BENCHMARK(DeleteOneChannel)->Unit(benchmark::kMillisecond);
+
+void DeleteEveryChannel(benchmark::State& state) {
+    const auto full = fullDatabase();
+    auto db = std::make_unique<TChannelDb>();
+    std::vector<uint16_t> all(MaxChannels);
+    for (auto _ : state) {
+        state.PauseTiming();
+        *db = *full;
+        std::iota(all.begin(), all.end(), 0);
+        state.ResumeTiming();
+        db->DeleteChannels(all.data(), static_cast<uint16_t>(all.size()));
+    }
+}
+BENCHMARK(DeleteEveryChannel)->Unit(benchmark::kMillisecond);
+
+void AddTheLastSatellite(benchmark::State& state) {
+    const auto full = fullDatabase(254);
+    auto db = std::make_unique<TChannelDb>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        *db = *full;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(db->AddSatellite("Eurobird"));
+    }
+}
+BENCHMARK(AddTheLastSatellite)->Unit(benchmark::kMicrosecond);
+
+void AddScanTransponder(benchmark::State& state) {
+    const auto full = fullDatabase();
+    auto db = std::make_unique<TChannelDb>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        *db = *full;
+        state.ResumeTiming();
+        db->AddScanTp(100);
+    }
+}
+BENCHMARK(AddScanTransponder)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
