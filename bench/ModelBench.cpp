@@ -56,16 +56,23 @@ void MoveFirstRowToLast(benchmark::State& state) {
 }
 BENCHMARK(MoveFirstRowToLast)->Unit(benchmark::kMicrosecond);
 
-void DeleteOneChannel(benchmark::State& state) {
-    const auto full = fullDatabase();
+// Times op on a fresh copy of the full database in every iteration; copying is not timed.
+template <class Op>
+void onFreshCopies(benchmark::State& state, const TChannelDb& full, Op op) {
     auto db = std::make_unique<TChannelDb>();
     for (auto _ : state) {
         state.PauseTiming();
-        *db = *full;
+        *db = full;
         state.ResumeTiming();
-        uint16_t channel = 17;
-        db->DeleteChannels(&channel, 1);
+        op(*db);
     }
+}
+
+void DeleteOneChannel(benchmark::State& state) {
+    onFreshCopies(state, *fullDatabase(), [](TChannelDb& db) {
+        uint16_t channel = 17;
+        db.DeleteChannels(&channel, 1);
+    });
 }
 BENCHMARK(DeleteOneChannel)->Unit(benchmark::kMillisecond);
 
@@ -84,26 +91,13 @@ void DeleteEveryChannel(benchmark::State& state) {
 BENCHMARK(DeleteEveryChannel)->Unit(benchmark::kMillisecond);
 
 void AddTheLastSatellite(benchmark::State& state) {
-    const auto full = fullDatabase(254);
-    auto db = std::make_unique<TChannelDb>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        *db = *full;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(db->AddSatellite("Eurobird"));
-    }
+    onFreshCopies(state, *fullDatabase(254),
+                  [](TChannelDb& db) { benchmark::DoNotOptimize(db.AddSatellite("Eurobird")); });
 }
 BENCHMARK(AddTheLastSatellite)->Unit(benchmark::kMicrosecond);
 
 void AddScanTransponder(benchmark::State& state) {
-    const auto full = fullDatabase();
-    auto db = std::make_unique<TChannelDb>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        *db = *full;
-        state.ResumeTiming();
-        db->AddScanTp(100);
-    }
+    onFreshCopies(state, *fullDatabase(), [](TChannelDb& db) { db.AddScanTp(100); });
 }
 BENCHMARK(AddScanTransponder)->Unit(benchmark::kMicrosecond);
 

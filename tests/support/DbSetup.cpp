@@ -4,20 +4,20 @@
 
 namespace dbsetup {
 
-TChannelRec makeChannel(const ChannelSpec& spec) {
+TChannelRec makeChannel(const ChannelFields& fields) {
     TChannelRec r{};
-    r.Number = spec.number;
-    r.VideoPid = spec.videoPid;
-    r.AudioPid = spec.audioPid;
-    r.Ac3Pid = spec.ac3Pid;
-    r.ServiceId = spec.serviceId;
-    setTpIndex(r, spec.tp);
+    r.Number = fields.number;
+    r.VideoPid = fields.videoPid;
+    r.AudioPid = fields.audioPid;
+    r.Ac3Pid = fields.ac3Pid;
+    r.ServiceId = fields.serviceId;
+    setTpIndex(r, fields.tp);
     return r;
 }
 
-uint16_t addChannel(TChannelDb& db, const ChannelSpec& spec) {
+uint16_t addChannel(TChannelDb& db, const ChannelFields& fields) {
     const auto index = static_cast<uint16_t>(db.ChannelCount());
-    const TChannelRec r = makeChannel(spec);
+    const TChannelRec r = makeChannel(fields);
     db.PutChannel(&r, index);
     db.SetChannelCount(static_cast<uint16_t>(index + 1));
     return index;

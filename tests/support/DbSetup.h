@@ -10,7 +10,7 @@
 
 namespace dbsetup {
 
-struct ChannelSpec {
+struct ChannelFields {
     uint16_t number = 1;
     uint16_t videoPid = 0x100;  // a TV channel unless told otherwise
     uint16_t audioPid = 0x101;
@@ -19,10 +19,10 @@ struct ChannelSpec {
     unsigned tp = 0;
 };
 
-TChannelRec makeChannel(const ChannelSpec& spec);
+TChannelRec makeChannel(const ChannelFields& fields);
 
 // Appends a channel behind the current last one and returns its index.
-uint16_t addChannel(TChannelDb& db, const ChannelSpec& spec);
+uint16_t addChannel(TChannelDb& db, const ChannelFields& fields);
 
 // Appends TV channels with the given numbers (service id = number, transponder 0).
 void addTvChannels(TChannelDb& db, const std::vector<uint16_t>& numbers);
