@@ -8,6 +8,7 @@
 
 #include "ChannelDb.h"
 #include "DbSetup.h"
+#include "DbTest.h"
 
 namespace {
 
@@ -16,16 +17,14 @@ using Indexes = std::vector<uint16_t>;
 
 // Ten TV channels: index i has service id 100 + i, number 10 - i (so the table is in reverse order),
 // and transponder i / 2 of five.
-class Deletion : public testing::Test {
+class Deletion : public DbTest {
   protected:
     void SetUp() override {
-        db_ = std::make_unique<TChannelDb>();
         dbsetup::addTransponders(db(), 5);
         for (uint16_t i = 0; i < 10; ++i)
             dbsetup::addChannel(db(), {.number = static_cast<uint16_t>(10 - i),
                                        .serviceId = static_cast<uint16_t>(100 + i),
                                        .tp = i / 2u});
-        std::fill(&db().Fav.Slots[0][0], &db().Fav.Slots[0][0] + MaxFavLists * MaxFavSlots, EmptyFavSlot);
     }
     void remove(Indexes channels) {
         db().DeleteChannels(channels.data(), static_cast<uint16_t>(channels.size()));
@@ -40,8 +39,6 @@ class Deletion : public testing::Test {
         static const TChannelRec zero{};
         return std::memcmp(&db().Channels[index], &zero, sizeof zero) == 0;
     }
-    TChannelDb& db() { return *db_; }
-    std::unique_ptr<TChannelDb> db_;
 };
 
 TEST_F(Deletion, TheLastRecordFillsTheHoleWithItsFlagsAndMemberships) {

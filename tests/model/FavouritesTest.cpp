@@ -8,27 +8,22 @@
 
 #include "ChannelDb.h"
 #include "DbSetup.h"
+#include "DbTest.h"
 
 namespace {
 
 using dbsetup::favMembers;
 using Members = std::vector<uint16_t>;
 
-class Favourites : public testing::Test {
+class Favourites : public DbTest {
   protected:
-    void SetUp() override {
-        db_ = std::make_unique<TChannelDb>();
-        std::fill(&db_->Fav.Slots[0][0], &db_->Fav.Slots[0][0] + MaxFavLists * MaxFavSlots, EmptyFavSlot);
-    }
     // A list holding the given members, made with the public operations.
     uint8_t listWith(const Members& members) {
-        db_->AddFavList();
-        const auto list = static_cast<uint8_t>(db_->FavListCount() - 1);
-        for (uint16_t m : members) db_->AddToFav(list, m);
+        db().AddFavList();
+        const auto list = static_cast<uint8_t>(db().FavListCount() - 1);
+        for (uint16_t m : members) db().AddToFav(list, m);
         return list;
     }
-    TChannelDb& db() { return *db_; }
-    std::unique_ptr<TChannelDb> db_;
 };
 
 TEST_F(Favourites, AddFavListNamesListsOneToTwentyThenRefuses) {
@@ -142,6 +137,7 @@ TEST_F(Favourites, ReplaceInFavsRewritesTheFirstMatchOfEveryList) {
 }
 
 TEST_F(Favourites, RecountPacksListsWithGapsAndIgnoresListsBeyondTheCount) {
+    emptyAllFavSlots();
     db().Fav.ListCount = 2;
     db().Fav.Slots[0][3] = 8;
     db().Fav.Slots[0][50] = 2;
@@ -159,6 +155,7 @@ TEST_F(Favourites, RecountPacksListsWithGapsAndIgnoresListsBeyondTheCount) {
 }
 
 TEST_F(Favourites, AListCountBeyondTwentyMeansTwenty) {
+    emptyAllFavSlots();
     db().Fav.ListCount = 255;
     db().RecountFavs();
     EXPECT_EQ(db().FavListCount(), 20u);

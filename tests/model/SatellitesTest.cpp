@@ -7,6 +7,7 @@
 
 #include "ChannelDb.h"
 #include "DbSetup.h"
+#include "DbTest.h"
 #include "Names.h"
 
 namespace {
@@ -21,12 +22,7 @@ std::vector<std::string> names(const TChannelDb& db) {
     return out;
 }
 
-class Satellites : public testing::Test {
-  protected:
-    void SetUp() override { db_ = std::make_unique<TChannelDb>(); }
-    TChannelDb& db() { return *db_; }
-    std::unique_ptr<TChannelDb> db_;
-};
+using Satellites = DbTest;
 
 TEST_F(Satellites, AddingSortsByNameAndRepointsEveryTransponder) {
     setSatellites(db(), {{200, "Bravo"}, {201, "Charlie"}});

@@ -5,6 +5,7 @@
 
 #include "ChannelDb.h"
 #include "DbSetup.h"
+#include "DbTest.h"
 
 namespace {
 
@@ -13,10 +14,9 @@ using dbsetup::makeScanTp;
 using Freqs = std::vector<uint16_t>;
 
 // Satellite 1 (Id 300) and 2 (Id 301); 3 (Id 900) is one that no 9-bit SatId can name.
-class ScanTps : public testing::Test {
+class ScanTps : public DbTest {
   protected:
     void SetUp() override {
-        db_ = std::make_unique<TChannelDb>();
         dbsetup::setSatellites(db(), {{300, "A"}, {301, "B"}, {900, "C"}});
         dbsetup::setScanTps(db(),
                             {makeScanTp(301, 12000), makeScanTp(300, 11500), makeScanTp(300, 10800),
@@ -27,8 +27,6 @@ class ScanTps : public testing::Test {
         db().GetScanTp(sat, e, &r);
         return r;
     }
-    TChannelDb& db() { return *db_; }
-    std::unique_ptr<TChannelDb> db_;
 };
 
 TEST_F(ScanTps, IndexingCutsTheSortedArrayIntoRuns) {

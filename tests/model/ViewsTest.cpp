@@ -5,6 +5,7 @@
 
 #include "ChannelDb.h"
 #include "DbSetup.h"
+#include "DbTest.h"
 
 namespace {
 
@@ -13,10 +14,9 @@ using dbsetup::numbersOf;
 using dbsetup::viewChannels;
 using Channels = std::vector<uint16_t>;
 
-class Views : public testing::Test {
+class Views : public DbTest {
   protected:
     void SetUp() override {
-        db_ = std::make_unique<TChannelDb>();
         // index: 0 TV #30, 1 radio #10, 2 TV #20, 3 neither #5, 4 radio (AC-3 only) #40, 5 TV #20
         addChannel(db(), {.number = 30});
         addChannel(db(), {.number = 10, .videoPid = 0});
@@ -25,8 +25,6 @@ class Views : public testing::Test {
         addChannel(db(), {.number = 40, .videoPid = 0, .audioPid = 0, .ac3Pid = 0x102});
         addChannel(db(), {.number = 20, .serviceId = 7, .tp = 3});
     }
-    TChannelDb& db() { return *db_; }
-    std::unique_ptr<TChannelDb> db_;
 };
 
 struct KindCase {
@@ -49,7 +47,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ViewKinds,
 
 TEST_F(Views, FavouriteViewKeepsSlotOrder) {
     db().AddFavList();
-    std::fill_n(db().Fav.Slots[0], MaxFavSlots, EmptyFavSlot);
     for (uint16_t c : {4, 0, 1}) db().AddToFav(0, c);
     db().SelectView(ViewFavourite, 0);
     EXPECT_EQ(viewChannels(db()), (Channels{4, 0, 1}));
