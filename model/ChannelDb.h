@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -103,6 +105,34 @@ class TChannelDb {
     static int CompareScanTp(const TScanTpRec& a, const TScanTpRec& b);
     static int CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec& b);
 
+    // --- The database file ----------------------------------------------------------------------------
+    // Loads a whole file, all or nothing: 0 when it was loaded; -1 when it was refused, with the database
+    // exactly as it was and the reason in LastError(). The file is only read, never opened for writing.
+    int LoadFromFile(const char* fileName);
+    // The same for a file image already in memory (the bytes of a whole file).
+    int LoadFromBytes(const uint8_t* data, std::size_t size);
+    // Writes a temporary file beside the target, flushes it and renames it over the target: 0 when every
+    // byte reached the disk; -1 otherwise, with the target untouched and the reason in LastError().
+    // A database imported from version 1 is written as version 3.
+    int SaveToFile(const char* fileName);
+    // The bytes that SaveToFile would write: 0, or -1 when the version has no writer.
+    int SaveToBytes(std::vector<uint8_t>& out);
+    // Why the last load or save was refused, as one sentence; empty after a success.
+    const std::string& LastError() const { return LastErrorText; }
+
+    // The readers take the whole file image from its start and fill this object in place, so they are
+    // run on a copy that replaces the database only when they succeed. 0, or -1 with LastError() set.
+    int LoadVersion1(const uint8_t* data, std::size_t size);
+    int LoadVersion2(const uint8_t* data, std::size_t size);
+    int LoadVersion3(const uint8_t* data, std::size_t size);
+    static int ConvertV2Channel(TChannelRec* destination, const uint8_t* record68);
+    static int ConvertV1Transponder(TTransponderRec* destination, const uint8_t* record180);
+    static int ConvertV1Channel(TChannelRec* destination, const uint8_t* record188);
+    static int FindBuiltinSatellite(uint32_t id);
+    // The writers append the whole file image of that version to out.
+    int SaveVersion2(std::vector<uint8_t>& out) const;
+    int SaveVersion3(std::vector<uint8_t>& out) const;
+
     // --- The tables ---------------------------------------------------------------------------------
     // They are plain members so that copying the object copies the whole database. The loaders fill them;
     // everything else goes through the operations above. The packed records are aligned here so that
@@ -126,6 +156,11 @@ class TChannelDb {
     std::vector<TScanTpRec> ScanTpArray;
     std::array<uint16_t, MaxChannels> ViewList{};
     uint16_t ViewLength = 0;
+    // The version-1 reader stages its settings and satellite entry table here; they keep their content
+    // from one import to the next.
+    std::array<uint8_t, 12> V1Settings{1, 0, 0, 0, 1};
+    std::array<uint8_t, 40> V1SatEntries{};
+    std::string LastErrorText;
 
     // One satellite list holds at most this many entries: its byte count is 16 bits wide.
     static constexpr unsigned MaxScanTpsPerSatellite = 0xFFFF / sizeof(TScanTpRec);

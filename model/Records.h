@@ -133,6 +133,25 @@ struct TChannelBits {
     uint8_t Bytes[500];
 };
 
+// The 128-byte file header. The size fields are not in file order: the satellite entry table comes
+// before the opaque block in the file.
+struct TDbFileHeader {
+    uint32_t Version;
+    uint32_t TotalSize;
+    uint32_t TransponderSize;
+    uint32_t ChannelSize;
+    uint32_t FavSize;
+    uint32_t SatIndexSize;
+    uint32_t Block8000Size;
+    uint32_t SatEntrySize;
+    uint32_t SatelliteSize;
+    uint32_t ScanTpSize;
+    uint16_t BitsASize;
+    uint16_t BitsBSize;
+    uint8_t SettingsSize;
+    uint8_t Reserved45[83];
+};
+
 // Position and Word34 of a satellite, which are read and written together.
 struct TSatPosition {
     int16_t Position;
@@ -212,6 +231,13 @@ static_assert(offsetof(SatEntryTable, Entries) == 8);
 static_assert(sizeof(Block8000) == 8000);
 static_assert(sizeof(TChannelBits) == 500);
 static_assert(sizeof(TSatPosition) == 4);
+static_assert(sizeof(TDbFileHeader) == 128);
+static_assert(offsetof(TDbFileHeader, Block8000Size) == 24);
+static_assert(offsetof(TDbFileHeader, SatEntrySize) == 28);
+static_assert(offsetof(TDbFileHeader, ScanTpSize) == 36);
+static_assert(offsetof(TDbFileHeader, BitsASize) == 40);
+static_assert(offsetof(TDbFileHeader, BitsBSize) == 42);
+static_assert(offsetof(TDbFileHeader, SettingsSize) == 44);
 
 static_assert(std::is_trivially_copyable_v<TChannelRec> && std::is_trivially_copyable_v<TTransponderRec> &&
               std::is_trivially_copyable_v<TSatelliteRec> && std::is_trivially_copyable_v<TScanTpRec> &&
