@@ -12,6 +12,17 @@
 
 #include "ChannelDb.h"
 #include "FileImage.h"
+#include "FileIo.h"
+
+namespace {
+
+fileio::WriteFunction writeData = ::write;
+
+}  // namespace
+
+fileio::WriteFunction fileio::setWriteFunction(WriteFunction write) {
+    return std::exchange(writeData, write ? write : ::write);
+}
 
 namespace {
 
@@ -49,7 +60,7 @@ ssize_t readFully(int fd, uint8_t* to, std::size_t size) {
 bool writeFully(int fd, const uint8_t* from, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, from + done, size - done);
+        const ssize_t n = writeData(fd, from + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -113,7 +124,8 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::st
     }
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode)) return fileimage::refuse(error, "it is a folder");
+    // Renaming over a device or a folder would replace it with a regular file.
+    if (existed && !S_ISREG(old.st_mode)) return fileimage::refuse(error, "it is not a regular file");
 
     std::string tempName;
     Descriptor fd(createTemporary(target, tempName));
