@@ -1,0 +1,61 @@
+// A real main window over its own database, with the dialogs and message boxes answered by the test.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "ChannelDb.h"
+#include "DbFileBuilder.h"
+#include "VELOX9_Editor.h"
+
+struct Message {
+    QString caption, text;
+};
+
+class EditorFixture {
+  public:
+    EditorFixture() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
+        form->AskOpenFileName = [this] { return nextOpenName; };
+        form->AskSaveFileName = [this] { return nextSaveName; };
+        form->ShowMessage = [this](const QString& caption, const QString& text) { messages.push_back({caption, text}); };
+        form->AskSaveChanges = [this] {
+            ++saveQuestions;
+            return answerToSaveQuestion;
+        };
+    }
+
+    // Writes the image as a file in the test's folder and returns its path.
+    QString writeFile(const QString& name, const std::vector<uint8_t>& image) {
+        const QString path = folder.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+        return path;
+    }
+
+    // Opens the image through "&Open" as a user would.
+    bool open(const std::vector<uint8_t>& image, const QString& name = "db.bin") {
+        nextOpenName = writeFile(name, image);
+        form->OpenFileClick();
+        return form->FileLoaded != 0;
+    }
+
+    std::vector<uint8_t> fileBytes(const QString& path) const {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray all = f.readAll();
+        return {all.begin(), all.end()};
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<TChannelDb> db;
+    std::unique_ptr<TEditorForm> form;
+    QString nextOpenName, nextSaveName;
+    std::vector<Message> messages;
+    int saveQuestions = 0;
+    QMessageBox::StandardButton answerToSaveQuestion = QMessageBox::Cancel;
+};
