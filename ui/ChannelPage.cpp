@@ -1,18 +1,387 @@
-// Placeholder until the Channels page lands.
-#include "VELOX9_Editor.h"
+// The "Channels" page: one view of the channels (TV, radio or one favourite list) with the tuning data of
+// each channel's transponder, edited in place, ticked into favourite lists, deleted and moved.
+#include <QAction>
+#include <QComboBox>
+#include <QRadioButton>
+#include <algorithm>
+#include <cstring>
 
-void TEditorForm::ConnectChannelPage() {}
-void TEditorForm::FillChannelGrid() {}
-void TEditorForm::RadioButton1Click() {}
-void TEditorForm::RadioButton2Click() {}
-void TEditorForm::FavRadioBtnClick() {}
-void TEditorForm::FavComboBoxChange() {}
-void TEditorForm::ChannelGridGetAlignment(int, int, Qt::Alignment&) {}
-void TEditorForm::ChannelGridCanEditCell(int, int, bool&) {}
-void TEditorForm::ChannelGridGetEditorType(int, int, StringGrid::EditorType&) {}
-void TEditorForm::ChannelGridHasComboBox(int, int, bool&) {}
-void TEditorForm::ChannelGridEditingDone() {}
-void TEditorForm::ChannelGridCheckBoxClick(int, int, bool) {}
-void TEditorForm::ChannelGridRowMoved(int, int) {}
-void TEditorForm::DeleteChannel1Click() {}
-void TEditorForm::MoveChannelPopClick() {}
+#include "Latin1.h"
+#include "VELOX9_Editor.h"
+#include "VELOX9_MoveTo.h"
+
+namespace {
+
+using namespace channelcol;
+
+bool isTvKind(uint8_t kind) { return kind == 1 || kind == 3 || kind == 5; }
+bool isRadioKind(uint8_t kind) { return kind == 2 || kind == 4 || kind == 6; }
+
+// A mode the receiver does not define still gets working buttons: the first TV and radio kinds.
+uint8_t tvKind(uint8_t mode) { return mode <= 2 ? static_cast<uint8_t>(2 * mode + 1) : 1; }
+uint8_t radioKind(uint8_t mode) { return mode <= 2 ? static_cast<uint8_t>(2 * mode + 2) : 2; }
+
+struct SpinRange {
+    int min, max;
+};
+
+bool isSpinColumn(int col) {
+    return col == Frequency || col == SymbolRate || (col >= Ca && col <= ServiceId);
+}
+
+SpinRange spinRange(int col) {
+    switch (col) {
+        case Frequency: return {925, 13875};
+        case SymbolRate: return {1000, 45000};
+        default: return {0, 65535};
+    }
+}
+
+// The channel field that a column from "CA" to "Service ID" shows.
+uint16_t& channelField(TChannelRec& rec, int col) {
+    switch (col) {
+        case Ca: return rec.Ca;
+        case VideoPid: return rec.VideoPid;
+        case AudioPid: return rec.AudioPid;
+        case Ac3Pid: return rec.Ac3Pid;
+        case TtxPid: return rec.TtxPid;
+        case PcrPid: return rec.PcrPid;
+        case PmtPid: return rec.PmtPid;
+        default: return rec.ServiceId;
+    }
+}
+
+const char* columnTitle(int col) {
+    switch (col) {
+        case Frequency: return "Frequency";
+        case SymbolRate: return "Symbol Rate";
+        case Ca: return "CA";
+        case VideoPid: return "Video PID";
+        case AudioPid: return "Audio PID";
+        case Ac3Pid: return "AC-3 PID";
+        case TtxPid: return "TTX PID";
+        case PcrPid: return "PCR PID";
+        case PmtPid: return "PMT PID";
+        default: return "Service ID";
+    }
+}
+
+// Rebuilds the view that ViewKind and the favourite box name. No list selected gives an empty favourite
+// view: list MaxFavLists never exists.
+void selectShownView(TChannelDb& db, uint8_t kind, int favList) {
+    if (kind == ViewFavourite)
+        db.SelectView(ViewFavourite, static_cast<uint8_t>(favList >= 0 ? favList : MaxFavLists));
+    else
+        db.SelectView(kind, 0);
+}
+
+// The first channel in the table that a copy of a channel record stands for, or -1.
+int findChannel(const TChannelDb& db, const TChannelRec& wanted) {
+    for (unsigned c = 0; c < db.ChannelCount(); ++c)
+        if (db.ChannelServiceId(static_cast<uint16_t>(c)) == wanted.ServiceId &&
+            db.ChannelTransponder(static_cast<uint16_t>(c)) == tpIndex(wanted))
+            return static_cast<int>(c);
+    return -1;
+}
+
+}  // namespace
+
+void TEditorForm::ConnectChannelPage() {
+    ChannelGrid->OnGetAlignment = [this](int r, int c, Qt::Alignment& a) {
+        ChannelGridGetAlignment(r, c, a);
+    };
+    ChannelGrid->OnCanEditCell = [this](int r, int c, bool& can) { ChannelGridCanEditCell(r, c, can); };
+    ChannelGrid->OnGetEditorType = [this](int c, int r, StringGrid::EditorType& e) {
+        ChannelGridGetEditorType(c, r, e);
+    };
+    ChannelGrid->OnHasComboBox = [this](int c, int r, bool& has) { ChannelGridHasComboBox(c, r, has); };
+    ChannelGrid->OnEditingDone = [this] { ChannelGridEditingDone(); };
+    ChannelGrid->OnCheckBoxClick = [this](int c, int r, bool state) {
+        ChannelGridCheckBoxClick(c, r, state);
+    };
+    ChannelGrid->OnRowMoved = [this](int from, int to) { ChannelGridRowMoved(from, to); };
+    // The grid's own row deletion goes through the model like "Delete Channel", so no row is lost unseen.
+    ChannelGrid->OnDeleteKey = [this] { DeleteChannel1Click(); };
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    connect(FavRadioBtn, &QRadioButton::clicked, this, [this] { FavRadioBtnClick(); });
+    connect(FavComboBox, &QComboBox::currentIndexChanged, this, [this] { FavComboBoxChange(); });
+    connect(DeleteChannel1, &QAction::triggered, this, [this] { DeleteChannel1Click(); });
+    connect(MoveChannelPop, &QAction::triggered, this, [this] { MoveChannelPopClick(); });
+}
+
+void TEditorForm::FillChannelGrid() {
+    const int list = SelectedFavList();
+    const unsigned count = Db.ViewCount();
+    ChannelGrid->BeginUpdate();
+    if (ViewKind == ViewFavourite)
+        ChannelGrid->HideColumn(Favorite);
+    else
+        ChannelGrid->UnHideColumn(Favorite);
+    if (count == 0) {
+        ChannelGrid->SetRowCount(2);
+        ChannelGrid->SetCellEx(Ch, 1, QString());
+        ChannelGrid->ClearNormalCells();
+    } else {
+        ChannelGrid->AddCheckBoxColumn(Favorite, false, false);
+    }
+    for (unsigned n = 1; n <= count; ++n) {
+        const int row = static_cast<int>(n);
+        const int channel = Db.ViewChannel(n);
+        TChannelRec rec{};
+        Db.GetChannel(channel, &rec);
+        const unsigned tp = tpIndex(rec);
+        ChannelGrid->SetCellEx(Ch, row, QString::number(n));
+        ChannelGrid->SetCellEx(Name, row, nameToText(rec.Name));
+        ChannelGrid->SetCellEx(Tp, row, QString::number(tp));
+        // A channel that names no transponder shows no tuning data rather than whatever lies past the table.
+        if (tp < Db.TransponderCount()) {
+            TTransponderRec t{};
+            Db.GetTransponder(static_cast<int>(tp), &t);
+            ChannelGrid->SetCellEx(Frequency, row, QString::number(t.FrequencyKhz / 1000));
+            ChannelGrid->SetCellEx(SymbolRate, row, QString::number(t.SymbolRate));
+            ChannelGrid->SetCellEx(Polarisation, row, isVertical(t) ? "V" : "H");
+        } else {
+            for (int col : {Frequency, SymbolRate, Polarisation}) ChannelGrid->SetCellEx(col, row, QString());
+        }
+        for (int col = Ca; col <= ServiceId; ++col)
+            ChannelGrid->SetCellEx(col, row, QString::number(channelField(rec, col)));
+        ChannelGrid->SetCheckBoxState(
+            Favorite, row,
+            list >= 0 && Db.IsInFav(static_cast<uint8_t>(list), static_cast<uint16_t>(channel)));
+    }
+    ChannelGrid->EndUpdate();
+}
+
+void TEditorForm::RadioButton1Click() {
+    if (!FileLoaded || isTvKind(ViewKind)) return;
+    ViewKind = tvKind(Db.ListMode());
+    RadioButton1->setChecked(true);
+    Db.SelectView(ViewKind, 0);
+    SizeChannelGrid();
+    FillChannelGrid();
+}
+
+void TEditorForm::RadioButton2Click() {
+    if (!FileLoaded || isRadioKind(ViewKind)) return;
+    ViewKind = radioKind(Db.ListMode());
+    RadioButton2->setChecked(true);
+    Db.SelectView(ViewKind, 0);
+    SizeChannelGrid();
+    FillChannelGrid();
+}
+
+void TEditorForm::FavRadioBtnClick() {
+    if (!FileLoaded || ViewKind == ViewFavourite) return;
+    ViewKind = ViewFavourite;
+    FavRadioBtn->setChecked(true);
+    selectShownView(Db, ViewKind, SelectedFavList());
+    SizeChannelGrid();
+    FillChannelGrid();
+}
+
+// The check boxes of every view follow the selected list; the favourite view also shows it.
+void TEditorForm::FavComboBoxChange() {
+    if (!FileLoaded) return;
+    if (ViewKind == ViewFavourite) {
+        selectShownView(Db, ViewKind, SelectedFavList());
+        SizeChannelGrid();
+    }
+    FillChannelGrid();
+}
+
+void TEditorForm::ChannelGridGetAlignment(int, int, Qt::Alignment& align) {
+    align = Qt::AlignHCenter | Qt::AlignBottom;
+}
+
+void TEditorForm::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
+    canEdit = false;
+    if (!FileLoaded || ARow < 1 || ACol <= Ch || ACol == Tp || ACol >= Count) return;
+    const int channel = Db.ViewChannel(static_cast<uint32_t>(ARow));
+    if (channel < 0) return;
+    if (ACol >= Frequency && ACol <= Polarisation)
+        canEdit = Db.ChannelTransponder(static_cast<uint16_t>(channel)) < Db.TransponderCount();
+    else
+        canEdit = true;
+}
+
+void TEditorForm::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType& editor) {
+    ChannelGrid->MaxEditLength = 0;
+    if (ACol == Name) {
+        ChannelGrid->MaxEditLength = 23;
+        editor = StringGrid::edNormal;
+    } else if (isSpinColumn(ACol)) {
+        const SpinRange range = spinRange(ACol);
+        ChannelGrid->MinValue = range.min;
+        ChannelGrid->MaxValue = range.max;
+        ChannelGrid->SpinMaxLength = 5;
+        editor = StringGrid::edSpinEdit;
+    } else if (ACol == Polarisation) {
+        ChannelGrid->ClearComboString();
+        ChannelGrid->AddComboString("H");
+        ChannelGrid->AddComboString("V");
+        editor = StringGrid::edComboList;
+    }
+}
+
+void TEditorForm::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
+    hasCombo = ACol == Polarisation && ARow >= 1;
+}
+
+void TEditorForm::ChannelGridEditingDone() {
+    if (!FileLoaded) return;
+    const int col = ChannelGrid->GetRealCol();
+    const int row = ChannelGrid->GetRealRow();
+    const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
+    if (channel < 0) return;
+    TChannelRec rec{};
+    Db.GetChannel(channel, &rec);
+    const unsigned tp = tpIndex(rec);
+    const bool onTransponder = tp < Db.TransponderCount();
+    TTransponderRec t{};
+    if (onTransponder) Db.GetTransponder(static_cast<int>(tp), &t);
+    const QString text = ChannelGrid->GetCellEx(col, row);
+
+    int value = 0;
+    if (isSpinColumn(col)) {
+        bool ok = false;
+        value = text.trimmed().toInt(&ok, 10);
+        if (!ok) {
+            const SpinRange range = spinRange(col);
+            ShowMessage("Channels",
+                        QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
+                                "channel is unchanged.")
+                            .arg(text, columnTitle(col))
+                            .arg(range.min)
+                            .arg(range.max));
+            FillChannelGrid();
+            return;
+        }
+        value = std::clamp(value, spinRange(col).min, spinRange(col).max);
+    }
+
+    // CurrentChannelRec stays a true copy when the receiver's current channel is the one edited.
+    const bool isCurrent = findChannel(Db, CurrentChannelRec) == channel;
+    const auto putChannel = [&] {
+        Db.PutChannel(&rec, static_cast<uint16_t>(channel));
+        if (isCurrent) CurrentChannelRec = rec;
+    };
+    switch (col) {
+        case Name: {
+            const QByteArray name = textToName(text, 23);
+            std::memset(rec.Name, 0, sizeof rec.Name);
+            std::memcpy(rec.Name, name.constData(), static_cast<std::size_t>(name.size()));
+            putChannel();
+            ChannelGrid->SetCellEx(Name, row, nameToText(rec.Name));  // what was stored, not what was typed
+            break;
+        }
+        case Frequency:
+        case SymbolRate:
+        case Polarisation:
+            if (!onTransponder) return;
+            if (col == Frequency)
+                t.FrequencyKhz = static_cast<uint32_t>(value) * 1000u;
+            else if (col == SymbolRate)
+                t.SymbolRate = static_cast<uint16_t>(value);
+            else
+                setVertical(t, text != "H");
+            Db.PutTransponder(&t, static_cast<uint16_t>(tp));
+            FillChannelGrid();  // every row on this transponder shows the new value
+            break;
+        default:
+            if (col < Ca || col > ServiceId) return;
+            channelField(rec, col) = static_cast<uint16_t>(value);
+            putChannel();
+            ChannelGrid->SetCellEx(col, row, QString::number(channelField(rec, col)));
+            break;
+    }
+}
+
+// The box shows what the list holds afterwards: a full list or no selected list leaves it clear.
+void TEditorForm::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
+    if (!FileLoaded || ACol != Favorite || ARow < 1) return;
+    const int channel = Db.ViewChannel(static_cast<uint32_t>(ARow));
+    if (channel < 0) return;
+    const int list = SelectedFavList();
+    if (list < 0) {
+        ChannelGrid->SetCheckBoxState(ACol, ARow, false);
+        return;
+    }
+    const auto l = static_cast<uint8_t>(list);
+    const auto c = static_cast<uint16_t>(channel);
+    if (State) {
+        Db.AddToFav(l, c);
+        if (!Db.IsInFav(l, c))
+            ShowMessage("Favorite",
+                        QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
+                                "from it before you add another.")
+                            .arg(FavComboBox->itemText(list))
+                            .arg(MaxFavSlots));
+    } else {
+        Db.RemoveFromFav(l, c);
+    }
+    ChannelGrid->SetCheckBoxState(ACol, ARow, Db.IsInFav(l, c) != 0);
+}
+
+void TEditorForm::ChannelGridRowMoved(int FromIndex, int ToIndex) {
+    if (!FileLoaded) return;
+    const int count = static_cast<int>(Db.ViewCount());
+    const int list = SelectedFavList();
+    if (count < 2 || FromIndex < 1 || ToIndex < 1 || FromIndex > count || ToIndex > count) {
+        FillChannelGrid();  // a dragged row goes back to where the model keeps it
+        return;
+    }
+    const auto from = static_cast<uint32_t>(FromIndex);
+    const auto to = static_cast<uint32_t>(ToIndex);
+    if (ViewKind == ViewFavourite) {
+        Db.MoveInFav(static_cast<uint8_t>(list), from, to);
+        selectShownView(Db, ViewKind, list);
+    } else {
+        Db.MoveChannel(from, to);
+        Db.SelectView(ViewKind, 0);
+    }
+    FillChannelGrid();
+    ChannelGrid->SetRow(ToIndex);
+}
+
+void TEditorForm::DeleteChannel1Click() {
+    if (!FileLoaded || Db.ViewCount() == 0) return;
+    const int row = ChannelGrid->GetRealRow();
+    const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
+    if (channel < 0) return;
+
+    // The deletion moves the last record into the hole and renumbers transponders, so the current
+    // channel is followed to its new index and its record taken again before it is looked up.
+    int current = findChannel(Db, CurrentChannelRec);
+    const int last = static_cast<int>(Db.ChannelCount()) - 1;
+    uint16_t doomed[1] = {static_cast<uint16_t>(channel)};
+    Db.DeleteChannels(doomed, 1);
+    if (current == channel)
+        current = -1;
+    else if (current == last)
+        current = channel;
+    if (current >= 0) Db.GetChannel(current, &CurrentChannelRec);
+
+    selectShownView(Db, ViewKind, SelectedFavList());
+    ChannelGrid->ClearNormalRows(row, 1);
+    SizeChannelGrid();
+
+    const unsigned found = current >= 0 ? Db.FindViewRow(CurrentChannelRec.ServiceId,
+                                                         static_cast<uint16_t>(tpIndex(CurrentChannelRec)))
+                                        : 0;
+    if (found != 0) {
+        Db.SetCurrentChannel(static_cast<uint16_t>(found));
+    } else {
+        Db.SetCurrentChannel(1);
+        CurrentChannelRec = TChannelRec{};
+        if (Db.ViewCount() > 0) Db.GetChannel(Db.ViewChannel(1), &CurrentChannelRec);
+    }
+    FillChannelGrid();
+}
+
+void TEditorForm::MoveChannelPopClick() {
+    if (!FileLoaded || Db.ViewCount() == 0) return;
+    MoveToForm->show();
+    MoveToForm->raise();
+    MoveToForm->activateWindow();
+}
