@@ -242,18 +242,18 @@ void TEditorForm::ChannelGridEditingDone() {
     if (onTransponder) Db.GetTransponder(static_cast<int>(tp), &t);
     const QString text = ChannelGrid->GetCellEx(col, row);
 
+    // Typed text goes into messages in one substitution, so a "%1" in it is never taken as a placeholder.
     int value = 0;
     if (isSpinColumn(col)) {
         bool ok = false;
         value = text.trimmed().toInt(&ok, 10);
         if (!ok) {
             const SpinRange range = spinRange(col);
-            ShowMessage("Channels",
-                        QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
-                                "channel is unchanged.")
-                            .arg(text, columnTitle(col))
-                            .arg(range.min)
-                            .arg(range.max));
+            ShowMessage(
+                "Channels",
+                QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
+                        "channel is unchanged.")
+                    .arg(text, columnTitle(col), QString::number(range.min), QString::number(range.max)));
             FillChannelGrid();
             return;
         }
@@ -315,8 +315,7 @@ void TEditorForm::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
             ShowMessage("Favorite",
                         QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
                                 "from it before you add another.")
-                            .arg(FavComboBox->itemText(list))
-                            .arg(MaxFavSlots));
+                            .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
     } else {
         Db.RemoveFromFav(l, c);
     }

@@ -78,6 +78,13 @@ DbFileBuilder& withTpIndex(DbFileBuilder& b, unsigned channel, unsigned tp) {
     return b.section(Section::Channels, channels);
 }
 
+DbFileBuilder& withFavListName(DbFileBuilder& b, unsigned list, const QByteArray& name) {
+    auto fav = b.sectionBytes(Section::Favourites);
+    std::fill_n(fav.begin() + 1 + 25 * list, 25, 0);
+    std::copy(name.begin(), name.end(), fav.begin() + 1 + 25 * list);
+    return b.section(Section::Favourites, fav);
+}
+
 DbFileBuilder& withPolarisationByte(DbFileBuilder& b, unsigned tp, uint8_t byte20) {
     auto transponders = b.sectionBytes(Section::Transponders);
     transponders[TransponderBytes * tp + 20] = byte20;
@@ -445,8 +452,11 @@ class ChannelPageTest : public QObject {
         QFETCH(unsigned, lists);
         QFETCH(unsigned, members);
         QFETCH(int, messages);
+        DbFileBuilder b;
+        b.channels(channels).transponders(1).favLists(lists, members);
+        if (lists) withFavListName(b, 0, "50% %1 %2");
         EditorFixture f;
-        QVERIFY(f.open(DbFileBuilder().channels(channels).transponders(1).favLists(lists, members).build()));
+        QVERIFY(f.open(b.build()));
         const TFavBlock before = f.db->Fav;
         const int row = static_cast<int>(channels);  // the last channel, in no list
         QVERIFY(!f.form->ChannelGrid->GetCheckBoxState(Favorite, row));
@@ -454,7 +464,7 @@ class ChannelPageTest : public QObject {
         QVERIFY(!f.form->ChannelGrid->GetCheckBoxState(Favorite, row));
         QCOMPARE(bytesOf(f.db->Fav), bytesOf(before));
         QCOMPARE(int(f.messages.size()), messages);
-        if (messages) QVERIFY(f.messages[0].text.contains("List 001"));
+        if (messages) QVERIFY(f.messages[0].text.contains("\"50% %1 %2\" already holds 100 channels"));
     }
 
     // --- Deleting -----------------------------------------------------------------------------------
