@@ -55,6 +55,9 @@ class TChannelDb {
     int RenameFavList(uint8_t list, const char* name);
     void ReplaceInFavs(uint16_t oldChannel, uint16_t newChannel);
     void RecountFavs();
+    // Makes the lists of a loaded file consistent: members beyond the channel table and repeats of a
+    // member are dropped, and the rest packed to the start of their list in order.
+    void TidyFavLists();
 
     // --- Views, numbering, moving and deleting ------------------------------------------------------
     int SelectView(uint8_t kind, uint8_t list);

@@ -104,3 +104,18 @@ void TChannelDb::RecountFavs() {
         FavCounts[list] = static_cast<uint16_t>(end - slots);
     }
 }
+
+void TChannelDb::TidyFavLists() {
+    for (unsigned list = 0; list < FavListCount(); ++list) {
+        uint16_t* slots = Fav.Slots[list];
+        std::array<bool, MaxChannels> seen{};
+        unsigned kept = 0;
+        for (unsigned slot = 0; slot < MaxFavSlots; ++slot) {
+            const uint16_t member = slots[slot];
+            if (member == EmptyFavSlot || !isChannel(member) || seen[member]) continue;
+            seen[member] = true;
+            slots[kept++] = member;
+        }
+        std::fill(slots + kept, slots + MaxFavSlots, EmptyFavSlot);
+    }
+}

@@ -1,0 +1,221 @@
+// Versions 2 and 3 of the database file: loading all or nothing, and writing the image to save.
+#include <cstring>
+#include <memory>
+
+#include "ChannelDb.h"
+#include "FileImage.h"
+
+using namespace fileimage;
+
+namespace fileimage {
+
+int refuse(std::string& lastError, std::string reason) {
+    lastError = std::move(reason);
+    return -1;
+}
+
+template <class Block>
+void append(std::vector<uint8_t>& out, const Block& block, std::size_t size = sizeof(Block)) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&block);
+    out.insert(out.end(), bytes, bytes + size);
+}
+
+}  // namespace fileimage
+
+int TChannelDb::LoadFromBytes(const uint8_t* data, std::size_t size) {
+    TDbFileHeader header;
+    if (!readHeader(data, size, header, LastErrorText)) return -1;
+    // The readers fill a copy, so that a file refused half-way leaves this database as it was.
+    auto next = std::make_unique<TChannelDb>(*this);
+    next->LastErrorText.clear();
+    int result;
+    switch (header.Version) {
+        case 1: result = next->LoadVersion1(data, size); break;
+        case 2: result = next->LoadVersion2(data, size); break;
+        case 3: result = next->LoadVersion3(data, size); break;
+        default:
+            return refuse(LastErrorText,
+                          "version word " + std::to_string(header.Version) + " is not 1, 2 or 3");
+    }
+    if (result != 0) return refuse(LastErrorText, next->LastErrorText);
+    *this = std::move(*next);
+    return 0;
+}
+
+namespace fileimage {
+
+// Loading steps shared by every version once the records are in their tables.
+int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView) {
+    if (db.Fav.ListCount > MaxFavLists)
+        return refuse(db.LastErrorText, "favourites block names " + std::to_string(db.Fav.ListCount) +
+                                            " lists, more than " + std::to_string(MaxFavLists));
+    db.Version = version;
+    db.IndexScanTps();
+    db.TidyFavLists();
+    db.RecountFavs();
+    db.SelectView(startView, 0);
+    db.LastErrorText.clear();
+    return 0;
+}
+
+void readScanTps(TChannelDb& db, const Section& section, std::size_t extra) {
+    std::memcpy(&db.ScanTpHeader, section.data, sizeof(TScanTpHeader));
+    db.ScanTpHeader.Records = 0;
+    const std::size_t count = (section.size - sizeof(TScanTpHeader)) / sizeof(TScanTpRec);
+    db.ScanTpArray.assign(count + extra, TScanTpRec{});
+    if (count)
+        std::memcpy(db.ScanTpArray.data(), section.data + sizeof(TScanTpHeader), count * sizeof(TScanTpRec));
+}
+
+}  // namespace fileimage
+
+namespace {
+
+int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t version) {
+    TDbFileHeader header;
+    if (!readHeader(data, size, header, db.LastErrorText)) return -1;
+    if (header.Version != version)
+        return refuse(db.LastErrorText, "version word " + std::to_string(header.Version) + " is not " +
+                                            std::to_string(version));
+    Sections s;
+    if (!splitSections(data, size, header, version == 2 ? LayoutV2 : LayoutV3, s, db.LastErrorText))
+        return -1;
+
+    const auto transponders = static_cast<uint16_t>(s.transponders.size / sizeof(TTransponderRec));
+    if (transponders) std::memcpy(db.Transponders.data(), s.transponders.data, s.transponders.size);
+    db.SetTransponderCount(transponders);
+
+    const std::size_t record = version == 2 ? 68 : sizeof(TChannelRec);
+    const auto channels = static_cast<uint16_t>(s.channels.size / record);
+    for (unsigned c = 0; c < channels; ++c) {
+        const uint8_t* from = s.channels.data + c * record;
+        if (version == 2)
+            TChannelDb::ConvertV2Channel(&db.Channels[c], from);
+        else
+            std::memcpy(&db.Channels[c], from, sizeof(TChannelRec));
+    }
+    db.SetChannelCount(channels);
+
+    copyInto(db.Settings, s.settings);
+    copyInto(db.Fav, s.favourites);
+    copyInto(db.SatIndex, s.satIndex);
+    copyInto(db.SatEntries, s.satEntries);
+    copyInto(db.Opaque, s.opaque);
+    copyInto(db.BitsA, s.bitsA);
+    copyInto(db.BitsB, s.bitsB);
+
+    std::memcpy(&db.SatHeader, s.satellites.data, sizeof(TSatTableHeader));
+    db.SatHeader.Records = 0;
+    db.Satellites.assign(MaxSatellites, TSatelliteRec{});
+    if (s.satellites.size > sizeof(TSatTableHeader))
+        std::memcpy(db.Satellites.data(), s.satellites.data + sizeof(TSatTableHeader),
+                    s.satellites.size - sizeof(TSatTableHeader));
+
+    readScanTps(db, s.scanTps, 0);
+    return finishLoad(db, version, db.Settings.StartView);
+}
+
+}  // namespace
+
+int TChannelDb::LoadVersion2(const uint8_t* data, std::size_t size) {
+    return loadModern(*this, data, size, 2);
+}
+int TChannelDb::LoadVersion3(const uint8_t* data, std::size_t size) {
+    return loadModern(*this, data, size, 3);
+}
+
+// Bytes 65-67 are the start of Tail65; the last four bytes, which version 2 has no room for, are cleared
+// so that the record does not carry what the slot held before.
+int TChannelDb::ConvertV2Channel(TChannelRec* destination, const uint8_t* record68) {
+    if (!destination || !record68) return 0;
+    auto* bytes = reinterpret_cast<uint8_t*>(destination);
+    std::memcpy(bytes, record68, 68);
+    std::memset(bytes + 68, 0, sizeof(TChannelRec) - 68);
+    return 0;
+}
+
+namespace {
+
+void writeImage(const TChannelDb& db, std::vector<uint8_t>& out, uint32_t version) {
+    const std::size_t start = out.size();
+    TDbFileHeader header{};
+    header.Version = version;
+    append(out, header);
+
+    header.TransponderSize = static_cast<uint32_t>(db.TransponderCount() * sizeof(TTransponderRec));
+    out.insert(out.end(), reinterpret_cast<const uint8_t*>(db.Transponders.data()),
+               reinterpret_cast<const uint8_t*>(db.Transponders.data()) + header.TransponderSize);
+
+    const std::size_t record = version == 2 ? 68 : sizeof(TChannelRec);
+    header.ChannelSize = static_cast<uint32_t>(db.ChannelCount() * record);
+    for (unsigned c = 0; c < db.ChannelCount(); ++c) append(out, db.Channels[c], record);
+
+    header.SettingsSize = sizeof(TDbSettings);
+    append(out, db.Settings);
+    header.FavSize = sizeof(TFavBlock);
+    append(out, db.Fav);
+    header.SatIndexSize = sizeof(SatIndexTable);
+    append(out, db.SatIndex);
+    header.SatEntrySize = sizeof(SatEntryTable);
+    append(out, db.SatEntries);
+    header.Block8000Size = sizeof(Block8000);
+    append(out, db.Opaque);
+    header.BitsASize = sizeof(TChannelBits);
+    append(out, db.BitsA);
+    header.BitsBSize = sizeof(TChannelBits);
+    append(out, db.BitsB);
+
+    // The header's count is made to match the records written, so the file always reads back.
+    const unsigned satellites = db.SatelliteCount();
+    TSatTableHeader satHeader = db.SatHeader;
+    satHeader.Records = 0;
+    setSatCount(satHeader, satellites);
+    append(out, satHeader);
+    for (unsigned i = 0; i < satellites; ++i) {
+        TSatelliteRec rec = db.Satellites[i];
+        rec.ScanTpBytes = 0;
+        rec.ScanTps = 0;
+        append(out, rec);
+    }
+    header.SatelliteSize =
+        static_cast<uint32_t>(sizeof(TSatTableHeader) + satellites * sizeof(TSatelliteRec));
+
+    const std::size_t scanTps = std::min<std::size_t>(db.ScanTpHeader.Count, db.ScanTpArray.size());
+    TScanTpHeader scanHeader = db.ScanTpHeader;
+    scanHeader.Records = 0;
+    scanHeader.Count = static_cast<uint32_t>(scanTps);
+    append(out, scanHeader);
+    if (scanTps)
+        out.insert(out.end(), reinterpret_cast<const uint8_t*>(db.ScanTpArray.data()),
+                   reinterpret_cast<const uint8_t*>(db.ScanTpArray.data() + scanTps));
+    header.ScanTpSize = static_cast<uint32_t>(sizeof(TScanTpHeader) + scanTps * sizeof(TScanTpRec));
+
+    header.TotalSize = static_cast<uint32_t>(out.size() - start);
+    std::memcpy(out.data() + start, &header, sizeof header);
+}
+
+}  // namespace
+
+int TChannelDb::SaveVersion2(std::vector<uint8_t>& out) const {
+    writeImage(*this, out, 2);
+    return 0;
+}
+
+int TChannelDb::SaveVersion3(std::vector<uint8_t>& out) const {
+    writeImage(*this, out, 3);
+    return 0;
+}
+
+// The records in memory have the version-3 layout whatever was read, so an imported version-1
+// database is written as version 3.
+int TChannelDb::SaveToBytes(std::vector<uint8_t>& out) {
+    out.clear();
+    LastErrorText.clear();
+    switch (Version) {
+        case 1:
+        case 3: return SaveVersion3(out);
+        case 2: return SaveVersion2(out);
+        case 0: return refuse(LastErrorText, "no database is loaded");
+        default: return refuse(LastErrorText, "version " + std::to_string(Version) + " has no writer");
+    }
+}

@@ -1,0 +1,131 @@
+// Checking a file image's header against its length and the limits of every section.
+#include "FileImage.h"
+
+#include <cstring>
+
+namespace fileimage {
+namespace {
+
+std::string bytes(uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+
+class SectionCutter {
+  public:
+    explicit SectionCutter(const uint8_t* data) : data_(data), at_(sizeof(TDbFileHeader)) {}
+
+    Section next(uint64_t length) {
+        Section s{data_ + at_, static_cast<std::size_t>(length)};
+        at_ += static_cast<std::size_t>(length);
+        return s;
+    }
+
+  private:
+    const uint8_t* data_;
+    std::size_t at_;
+};
+
+bool fail(std::string& error, std::string text) {
+    error = std::move(text);
+    return false;
+}
+
+bool checkRecords(const char* name, const Section& s, std::size_t record, unsigned capacity,
+                  std::string& error) {
+    if (s.size % record != 0)
+        return fail(error, std::string(name) + " section of " + bytes(s.size) + " is not a whole number of " +
+                               std::to_string(record) + "-byte records");
+    if (s.size / record > capacity)
+        return fail(error, std::string(name) + " section of " + bytes(s.size) + " holds " +
+                               std::to_string(s.size / record) + " records, more than the " +
+                               std::to_string(capacity) + " the table holds");
+    return true;
+}
+
+bool checkBlock(const char* name, const Section& s, std::size_t block, std::string& error) {
+    if (s.size <= block) return true;
+    return fail(error, std::string(name) + " section of " + bytes(s.size) + " is larger than its " +
+                           std::to_string(block) + "-byte block");
+}
+
+bool checkSatellites(const Section& s, const Layout& layout, std::string& error) {
+    constexpr std::size_t head = sizeof(TSatTableHeader);
+    if (s.size < head)
+        return fail(error, "satellite section of " + bytes(s.size) + " is shorter than its 8-byte header");
+    if ((s.size - head) % layout.satelliteRecord != 0)
+        return fail(error, "satellite section of " + bytes(s.size) + " is not an 8-byte header and whole " +
+                               std::to_string(layout.satelliteRecord) + "-byte records");
+    const uint64_t held = (s.size - head) / layout.satelliteRecord;
+    TSatTableHeader header;
+    std::memcpy(&header, s.data, head);
+    if (satCount(header) != held)
+        return fail(error, "satellite section says " + std::to_string(satCount(header)) +
+                               " satellites but holds " + std::to_string(held));
+    if (held < layout.minSatellites || held > layout.maxSatellites)
+        return fail(error, "satellite section holds " + std::to_string(held) + " satellites; " +
+                               std::to_string(layout.minSatellites) + " to " +
+                               std::to_string(layout.maxSatellites) + " are allowed");
+    return true;
+}
+
+bool checkScanTps(const Section& s, std::string& error) {
+    constexpr std::size_t head = sizeof(TScanTpHeader);
+    if (s.size < head)
+        return fail(error,
+                    "scan-transponder section of " + bytes(s.size) + " is shorter than its 12-byte header");
+    if ((s.size - head) % sizeof(TScanTpRec) != 0)
+        return fail(error, "scan-transponder section of " + bytes(s.size) +
+                               " is not a 12-byte header and whole 8-byte records");
+    const uint32_t count = le32(s.data + 4);
+    const uint64_t held = (s.size - head) / sizeof(TScanTpRec);
+    if (count != held)
+        return fail(error, "scan-transponder section says " + std::to_string(count) + " entries but holds " +
+                               std::to_string(held));
+    return true;
+}
+
+}  // namespace
+
+bool readHeader(const uint8_t* data, std::size_t size, TDbFileHeader& header, std::string& error) {
+    if (!data || size < sizeof(TDbFileHeader))
+        return fail(error, "the file of " + bytes(data ? size : 0) + " is shorter than its 128-byte header");
+    std::memcpy(&header, data, sizeof header);
+    return true;
+}
+
+uint64_t describedLength(const TDbFileHeader& h) {
+    return uint64_t{sizeof(TDbFileHeader)} + h.TransponderSize + h.ChannelSize + h.SettingsSize + h.FavSize +
+           h.SatIndexSize + h.SatEntrySize + h.Block8000Size + h.BitsASize + h.BitsBSize + h.SatelliteSize +
+           h.ScanTpSize;
+}
+
+bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& h, const Layout& layout,
+                   Sections& out, std::string& error) {
+    const uint64_t needed = describedLength(h);
+    if (needed > size)
+        return fail(error, "the file of " + bytes(size) + " is shorter than the " + bytes(needed) +
+                               " its header describes");
+    SectionCutter cut(data);  // the length check above keeps every cut inside the image
+    out.transponders = cut.next(h.TransponderSize);
+    out.channels = cut.next(h.ChannelSize);
+    out.settings = cut.next(h.SettingsSize);
+    out.favourites = cut.next(h.FavSize);
+    out.satIndex = cut.next(h.SatIndexSize);
+    out.satEntries = cut.next(h.SatEntrySize);
+    out.opaque = cut.next(h.Block8000Size);
+    out.bitsA = cut.next(h.BitsASize);
+    out.bitsB = cut.next(h.BitsBSize);
+    out.satellites = cut.next(h.SatelliteSize);
+    out.scanTps = cut.next(h.ScanTpSize);
+
+    return checkRecords("transponder", out.transponders, layout.transponderRecord, MaxTransponders, error) &&
+           checkRecords("channel", out.channels, layout.channelRecord, MaxChannels, error) &&
+           checkBlock("settings", out.settings, sizeof(TDbSettings), error) &&
+           checkBlock("favourites", out.favourites, sizeof(TFavBlock), error) &&
+           checkBlock("satellite index table", out.satIndex, sizeof(SatIndexTable), error) &&
+           checkBlock("satellite entry table", out.satEntries, layout.satEntryBlock, error) &&
+           checkBlock("opaque", out.opaque, sizeof(Block8000), error) &&
+           checkBlock("channel bit set A", out.bitsA, sizeof(TChannelBits), error) &&
+           checkBlock("channel bit set B", out.bitsB, sizeof(TChannelBits), error) &&
+           checkSatellites(out.satellites, layout, error) && checkScanTps(out.scanTps, error);
+}
+
+}  // namespace fileimage

@@ -1,0 +1,75 @@
+// The guard between the bytes of a file and the tables: every size in the header is checked against the
+// file's length and its section's limits before a single byte is copied.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "Records.h"
+
+class TChannelDb;
+
+namespace fileimage {
+
+// One section of the image: where its bytes start and how many there are.
+struct Section {
+    const uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
+
+// The eleven sections in file order.
+struct Sections {
+    Section transponders, channels, settings, favourites, satIndex, satEntries, opaque, bitsA, bitsB,
+        satellites, scanTps;
+};
+
+// The record sizes and block limits of one file version.
+struct Layout {
+    std::size_t transponderRecord;
+    std::size_t channelRecord;
+    std::size_t satEntryBlock;
+    std::size_t satelliteRecord;
+    unsigned minSatellites;
+    unsigned maxSatellites;
+};
+
+inline constexpr Layout LayoutV1{180, 188, 40, 48, 30, 255};
+inline constexpr Layout LayoutV2{88, 68, sizeof(SatEntryTable), 40, 0, MaxSatellites};
+inline constexpr Layout LayoutV3{88, 72, sizeof(SatEntryTable), 40, 0, MaxSatellites};
+
+// Reads the header; false (with the reason) when the image is shorter than one.
+bool readHeader(const uint8_t* data, std::size_t size, TDbFileHeader& header, std::string& error);
+
+// The number of bytes the header's sections take, header included (64-bit: nine 32-bit sizes cannot
+// overflow it).
+uint64_t describedLength(const TDbFileHeader& header);
+
+// Splits the image into its sections and checks each against the layout's limits. False, with one
+// sentence saying what is wrong, when any size is out of bounds or the image is cut short.
+bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& header, const Layout& layout,
+                   Sections& out, std::string& error);
+
+// Copies a section into a fixed block that is at least as large (checked by splitSections).
+template <class Block>
+void copyInto(Block& block, const Section& section) {
+    if (section.size) std::memcpy(reinterpret_cast<uint8_t*>(&block), section.data, section.size);
+}
+
+// Sets the reason and answers -1.
+int refuse(std::string& lastError, std::string reason);
+
+// The steps every reader ends with once the records are in their tables: the checks that need the
+// loaded blocks, then the derived data and the start view. 0, or -1 with the reason in LastErrorText.
+int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView);
+
+// Takes the scan-transponder section into the header and a new array with room for extra entries.
+void readScanTps(TChannelDb& db, const Section& section, std::size_t extra);
+
+inline uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+inline uint32_t le32(const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+}  // namespace fileimage
