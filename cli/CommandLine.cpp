@@ -34,19 +34,17 @@ std::string arguments(unsigned n) { return std::to_string(n) + (n == 1 ? " argum
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine parsed;
-    if (args.empty()) {
-        parsed.error = "no command given";
-        return parsed;
-    }
     Invocation& inv = parsed.invocation;
-    inv.command = args[0];
+    std::vector<std::string> words;
     bool optionsEnded = false;
-    for (size_t i = 1; i < args.size() && parsed.error.empty(); ++i) {
+    for (size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
-            inv.positional.push_back(arg);
+            words.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            inv.help = true;
         } else if (arg == "--csv") {
             inv.csv = true;
         } else if (arg == "--view") {
@@ -59,6 +57,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else {
             parsed.error = "unknown option " + arg;
         }
+    }
+    if (parsed.error.empty() && words.empty() && !inv.help) parsed.error = "no command given";
+    if (!words.empty()) {
+        inv.command = words.front();
+        inv.positional.assign(words.begin() + 1, words.end());
     }
     return parsed;
 }

@@ -13,6 +13,7 @@ struct Invocation {
     std::vector<std::string> positional;
     bool csv = false;
     std::optional<std::string> view;  // the value of --view
+    bool help = false;                // --help or -h
 };
 
 struct ParsedCommandLine {
@@ -20,7 +21,8 @@ struct ParsedCommandLine {
     std::string error;  // set when the words are no command line; print it with the usage
 };
 
-// Options may stand anywhere after the command; "--" ends them, and a lone "-" is a positional argument.
+// The first positional word is the command. Options may stand anywhere; "--" ends them, and a lone "-"
+// is a positional argument (standard input).
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 
 struct CommandShape {

@@ -10,6 +10,10 @@ namespace orbitax {
 
 namespace {
 
+std::string countOf(unsigned n, const std::string& thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 struct ViewChoice {
     uint8_t kind;
     uint8_t list;
@@ -32,7 +36,7 @@ std::optional<ViewChoice> parseView(const std::string& text, std::string& error)
 
 std::string viewTitle(const TChannelDb& db, ViewChoice view) {
     const std::string kind = "View kind " + std::to_string(view.kind);
-    const std::string rows = ": " + std::to_string(db.ViewCount()) + " channels";
+    const std::string rows = ": " + countOf(db.ViewCount(), "channel");
     switch (view.kind) {
         case ViewAll: return kind + " (all channels)" + rows;
         case 1:
@@ -101,7 +105,8 @@ int transpondersCommand(const Invocation& inv, Streams io) {
         TSatPosition position{};
         db->GetSatellitePosition(s, &position);
         io.out << "Satellite " << s << " \"" << db->SatelliteName(s) << "\" at "
-               << positionText(position.Position) << ": " << db->ScanTpCount(s) << " transponders\n";
+               << positionText(position.Position) << ": " << countOf(db->ScanTpCount(s), "transponder")
+               << '\n';
     }
     writeTable(transponderTable(*db, s), inv, io.out);
     return ExitSuccess;

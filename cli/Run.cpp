@@ -31,10 +31,6 @@ const Command* findCommand(std::string_view name) {
     return nullptr;
 }
 
-bool asksForHelp(const std::vector<std::string>& args) {
-    return args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help");
-}
-
 int usageError(std::ostream& err, const std::string& error) {
     report(err, ExitUsage, error);
     err << UsageText;
@@ -49,13 +45,13 @@ int report(std::ostream& err, int status, std::string_view message) {
 }
 
 int runOrbitax(const std::vector<std::string>& args, Streams io) {
-    if (asksForHelp(args)) {
-        io.out << UsageText;
-        return ExitSuccess;
-    }
     const ParsedCommandLine parsed = parseCommandLine(args);
     if (!parsed.error.empty()) return usageError(io.err, parsed.error);
     const Invocation& inv = parsed.invocation;
+    if (inv.help) {
+        io.out << UsageText;
+        return ExitSuccess;
+    }
     const Command* command = findCommand(inv.command);
     if (!command) return usageError(io.err, "unknown command '" + inv.command + "'");
     const std::string error = checkShape(inv, command->shape);

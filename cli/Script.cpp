@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ScriptLexer.h"
 
@@ -13,6 +14,10 @@ std::optional<std::string> convertArgs(const OpSpec& op, const std::vector<std::
                                        std::vector<Arg>& args) {
     const size_t given = words.size() - 1;
     const size_t wanted = op.params.size();
+    // The model counts a repeated argument in 16 bits; more would be cut short without a word.
+    if (op.lastRepeats && given > UINT16_MAX)
+        return std::string(op.name) + " takes at most " + std::to_string(UINT16_MAX) + " arguments, not " +
+               std::to_string(given);
     const bool countFits = op.lastRepeats ? given >= wanted : given == wanted;
     if (!countFits)
         return std::string(op.name) + " takes " + (op.lastRepeats ? "at least " : "") +

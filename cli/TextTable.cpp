@@ -24,12 +24,9 @@ void writeLine(const Table& table, const std::vector<size_t>& widths, const std:
     for (size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
         if (i > 0) line += "  ";
         const std::string padding(widths[i] - cells[i].size(), ' ');
-        const bool last = i + 1 == cells.size();
-        if (table.columns[i].number)
-            line += padding + cells[i];
-        else
-            line += last ? cells[i] : cells[i] + padding;  // no trailing blanks
+        line += table.columns[i].number ? padding + cells[i] : cells[i] + padding;
     }
+    line.erase(line.find_last_not_of(' ') + 1);  // an empty or short last cell leaves no trailing blanks
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
     out << '\n';
 }

@@ -1,5 +1,7 @@
 // convert, edit and demo: each builds the whole database first and saves only when everything worked,
 // so a failure never leaves a half-written or replaced output file.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,11 +30,20 @@ ScriptSource readScript(const Invocation& inv, std::istream& in) {
         if (in.bad()) source.error = "cannot read the script from standard input";
         return source;
     }
+    const std::string cannot = "cannot read the script " + source.name + ": ";
+    // A folder opens like a file on some systems and then reads as empty.
     std::error_code ec;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(source.name, ec)) file.open(source.name, std::ios::binary);
-    if (file) source.text.assign(std::istreambuf_iterator<char>(file), {});
-    if (!file || file.bad()) source.error = "cannot read the script " + source.name;
+    if (std::filesystem::is_directory(source.name, ec)) {
+        source.error = cannot + "it is a folder";
+        return source;
+    }
+    std::ifstream file(source.name, std::ios::binary);
+    if (!file) {
+        source.error = cannot + std::strerror(errno);
+        return source;
+    }
+    source.text.assign(std::istreambuf_iterator<char>(file), {});
+    if (file.bad()) source.error = cannot + "reading failed";
     return source;
 }
 

@@ -8,5 +8,11 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return orbitax::runOrbitax(args, {std::cin, std::cout, std::cerr});
+    const int status = orbitax::runOrbitax(args, {std::cin, std::cout, std::cerr});
+    // A full disk or a closed pipe must not pass for a complete listing.
+    if (!std::cout.flush()) {
+        std::cerr << "orbitax: cannot write to standard output\n";
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
