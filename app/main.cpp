@@ -1,0 +1,85 @@
+// Program entry: the main window and the hidden "Move to" dialog, then the message loop.
+//   orbitax-editor [FILE]
+//   orbitax-editor --screenshot OUT.png [--page channels|satellites|favorites] [FILE]
+#include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <QTextStream>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "VELOX9_Editor.h"
+
+namespace {
+
+struct Options {
+    QString file;
+    QString screenshot;
+    int page = 0;
+    bool ok = true;
+};
+
+int pageIndex(const char* name) {
+    if (std::strcmp(name, "channels") == 0) return 0;
+    if (std::strcmp(name, "satellites") == 0) return 1;
+    if (std::strcmp(name, "favorites") == 0) return 3;
+    return -1;
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--screenshot") == 0 && i + 1 < argc) {
+            o.screenshot = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(a, "--page") == 0 && i + 1 < argc) {
+            o.page = pageIndex(argv[++i]);
+            if (o.page < 0) o.ok = false;
+        } else if (a[0] == '-' || !o.file.isEmpty()) {
+            o.ok = false;
+        } else {
+            o.file = QString::fromLocal8Bit(a);
+        }
+    }
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse(argc, argv);
+    if (!options.ok) {
+        std::fprintf(stderr,
+                     "usage: %s [FILE]\n       %s --screenshot OUT.png [--page channels|satellites|favorites] [FILE]\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    // A screenshot needs no display.
+    if (!options.screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    TEditorForm EditorForm;
+    bool opened = true;
+    if (!options.file.isEmpty()) {
+        if (!options.screenshot.isEmpty())  // no one to answer a message box
+            EditorForm.ShowMessage = [](const QString& caption, const QString& text) {
+                std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+            };
+        opened = EditorForm.OpenPath(options.file);
+    }
+    if (!options.screenshot.isEmpty()) {
+        EditorForm.ShowPage(options.page);
+        EditorForm.show();
+        app.processEvents();
+        if (!EditorForm.grab().save(options.screenshot, "PNG")) {
+            std::fprintf(stderr, "cannot write the screenshot %s\n", options.screenshot.toLocal8Bit().constData());
+            return 1;
+        }
+        return opened ? 0 : 1;
+    }
+    EditorForm.show();
+    return app.exec();
+}

@@ -1,0 +1,116 @@
+// "&Open" and "&Save to": the one way into the file-loaded state, and saving that says when it failed.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Latin1.h"
+#include "VELOX9_Editor.h"
+
+void TEditorForm::OpenFileClick() {
+    const QString path = AskOpenFileName();
+    if (!path.isEmpty()) OpenPath(path);
+}
+
+void TEditorForm::SaveFileClick() {
+    if (!FileLoaded) return;
+    const QString path = AskSaveFileName();
+    if (!path.isEmpty()) SavePath(path);
+}
+
+bool TEditorForm::OpenPath(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (Db.LoadFromFile(name.constData()) != 0) {
+        ShowMessage("Error", QString("Incorrect File\n\n%1:\n%2").arg(path, QString::fromStdString(Db.LastError())));
+        return false;
+    }
+    SizeChannelGrid();
+
+    // The receiver's current channel, as a row of the view that loading selected.
+    const uint32_t row = Db.CurrentChannel();
+    CurrentChannelRec = TChannelRec{};
+    if (row >= 1 && row <= Db.ViewCount()) Db.GetChannel(Db.ViewChannel(row), &CurrentChannelRec);
+
+    {
+        const QSignalBlocker quiet(FavComboBox);  // the grid is filled below, once
+        FavComboBox->clear();
+        FillFavComboBox();
+        if (FavComboBox->count() > 0) {
+            FavComboBox->setCurrentIndex(0);
+            FavComboBox->setEnabled(true);
+        }
+    }
+    // Show the view that ViewKind and the radio buttons name, so that buttons and grid agree.
+    Db.SelectView(ViewKind, ViewKind == ViewFavourite ? static_cast<uint8_t>(std::max(SelectedFavList(), 0)) : 0);
+    SizeChannelGrid();
+
+    FillChannelGrid();
+    FillTransponderGrid(1);
+    FileLoaded = 1;
+    SaveFile->setEnabled(true);
+    FillSatelliteCombos();
+    FillFavListGrid();
+    AddList1->setEnabled(Db.FavListCount() < MaxFavLists);
+
+    RadioButton1->setEnabled(true);
+    RadioButton2->setEnabled(true);
+    SatComboBox->setEnabled(false);
+    ChannelGrid->setEnabled(true);
+    {
+        const QSignalBlocker quiet(SatComboBox2);
+        SatComboBox2->setCurrentIndex(SatComboBox2->count() > 0 ? 0 : -1);
+    }
+    SatComboBox2->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{TransponderGrid, AddSatBtn, RenSatBtn, DelSatBtn, SatNameEdit,
+                                                      FavRadioBtn, DegreeEdit, SatDegreeComboBox, DegreeBtn})
+        w->setEnabled(true);
+    NoteSaved();
+    return true;
+}
+
+bool TEditorForm::SavePath(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (Db.SaveToFile(name.constData()) != 0) {
+        ShowMessage("Error", QString("The channel list could not be saved to %1:\n%2\n\nThe file on disk is unchanged.")
+                                 .arg(path, QString::fromStdString(Db.LastError())));
+        return false;
+    }
+    NoteSaved();
+    return true;
+}
+
+void TEditorForm::NoteSaved() {
+    if (Db.SaveToBytes(SavedImage) != 0) SavedImage.clear();
+}
+
+bool TEditorForm::IsModified() {
+    if (!FileLoaded) return false;
+    std::vector<uint8_t> now;
+    if (Db.SaveToBytes(now) != 0) return false;
+    return now != SavedImage;
+}
+
+int TEditorForm::SelectedFavList() const {
+    const int list = FavComboBox->currentIndex();
+    return list >= 0 && static_cast<unsigned>(list) < Db.FavListCount() ? list : -1;
+}
+
+void TEditorForm::FillFavComboBox() {
+    const int selected = FavComboBox->currentIndex();
+    const QSignalBlocker quiet(FavComboBox);
+    FavComboBox->clear();
+    for (unsigned list = 0; list < Db.FavListCount(); ++list)
+        FavComboBox->addItem(nameToText(Db.FavListName(static_cast<uint8_t>(list))));
+    if (selected >= 0 && selected < FavComboBox->count()) FavComboBox->setCurrentIndex(selected);
+}
+
+void TEditorForm::SizeChannelGrid() {
+    const unsigned n = Db.ViewCount();
+    ChannelGrid->SetRowCount(n ? static_cast<int>(n) + 1 : 2);
+}
+
+unsigned TEditorForm::SelectedSatellite() const {
+    const int entry = SatComboBox2->currentIndex();
+    return entry >= 0 ? static_cast<unsigned>(entry) + 1 : 0;
+}

@@ -1,0 +1,259 @@
+// The main window: its layout in the no-file state, its construction and "&Exit".
+#include "VELOX9_Editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "VELOX9_MoveTo.h"
+
+namespace {
+
+// A section heading of a side panel.
+QLabel* sectionLabel(const char* text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// The "Options" side panel of a page; the page's grid fills the rest.
+QGroupBox* sidePanel(QWidget* page, StringGrid* grid) {
+    auto* panel = new QGroupBox("Options", page);
+    panel->setFixedWidth(190);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(panel);
+    layout->addWidget(grid, 1);
+    new QVBoxLayout(panel);
+    return panel;
+}
+
+void addToPanel(QGroupBox* panel, QWidget* w) { static_cast<QVBoxLayout*>(panel->layout())->addWidget(w); }
+
+void finishPanel(QGroupBox* panel) { static_cast<QVBoxLayout*>(panel->layout())->addStretch(1); }
+
+// Names take only what one byte per character can hold.
+QValidator* latin1Validator(QObject* parent) {
+    return new QRegularExpressionValidator(QRegularExpression("[\\x{0001}-\\x{00FF}]*"), parent);
+}
+
+void setColumns(StringGrid* grid, const std::vector<std::pair<const char*, int>>& columns) {
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        grid->SetCellEx(c, 0, columns[c].first);
+        grid->SetColWidth(c, columns[c].second);
+    }
+}
+
+}  // namespace
+
+TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent), Db(db) {
+    setWindowTitle(EditorCaption);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    resize(969, 680);
+
+    AskOpenFileName = [this] {
+        return QFileDialog::getOpenFileName(this, "Open", QString(), "Binary File(*.bin)");
+    };
+    AskSaveFileName = [this] {
+        QFileDialog dialog(this, "Save to", QString(), "Binary File(*.bin)");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("bin");
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        dialog.setOption(QFileDialog::ReadOnly, false);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    ShowMessage = [this](const QString& caption, const QString& text) {
+        QMessageBox::warning(this, caption, text, QMessageBox::Ok);
+    };
+    AskSaveChanges = [this] {
+        return QMessageBox::question(this, EditorCaption, "The channel list has changes that are not saved.\nSave them?",
+                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                     QMessageBox::Save);
+    };
+
+    BuildMenu();
+    AdvOfficePager1 = new QTabWidget(this);
+    AdvOfficePager1->setMovable(false);
+    setCentralWidget(AdvOfficePager1);
+    BuildChannelPage();
+    BuildSatellitePage();
+    AdvOfficePage3 = new QWidget(AdvOfficePager1);
+    AdvOfficePager1->addTab(AdvOfficePage3, "DiSEqC 1.1");
+    AdvOfficePager1->setTabVisible(2, false);
+    BuildFavouritesPage();
+    AdvOfficePager1->setCurrentIndex(0);
+
+    ConnectChannelPage();
+    ConnectSatellitePage();
+    ConnectFavouritesPage();
+
+    ChannelGrid->SetRowCount(25);
+    SaveFile->setEnabled(false);
+    SatComboBox->setEnabled(false);
+
+    MoveToForm = new TMoveToForm(this);
+}
+
+TEditorForm::~TEditorForm() = default;
+
+void TEditorForm::BuildMenu() {
+    Files1 = menuBar()->addMenu("&Files");
+    OpenFile = Files1->addAction("&Open");
+    OpenFile->setShortcut(QKeySequence::Open);
+    SaveFile = Files1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save to");
+    SaveFile->setShortcut(QKeySequence::Save);
+    Files1->addSeparator();
+    Exit = Files1->addAction("&Exit");
+    Exit->setShortcut(QKeySequence::Quit);
+    connect(OpenFile, &QAction::triggered, this, [this] { OpenFileClick(); });
+    connect(SaveFile, &QAction::triggered, this, [this] { SaveFileClick(); });
+    connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
+}
+
+void TEditorForm::BuildChannelPage() {
+    AdvOfficePage1 = new QWidget(AdvOfficePager1);
+    ChannelGrid = new StringGrid(channelcol::Count, AdvOfficePage1);
+    ChannelGrid->setObjectName("ChannelGrid");
+    setColumns(ChannelGrid, {{"Ch", 64}, {"Favorite", 64}, {"Name", 84}, {"TP", 51}, {"Frequency", 78},
+                             {"Symbol Rate", 91}, {"Plarisation", 77}, {"CA", 70}, {"Video PID", 66},
+                             {"Audio PID", 69}, {"AC-3 PID", 64}, {"TTX PID", 64}, {"PCR PID", 64},
+                             {"PMT PID", 64}, {"Service ID", 64}});
+    AdvNavBarPanel1 = sidePanel(AdvOfficePage1, ChannelGrid);
+    Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
+    RadioButton1 = new QRadioButton("TV", AdvNavBarPanel1);
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton("Radio", AdvNavBarPanel1);
+    FavRadioBtn = new QRadioButton("Favorite", AdvNavBarPanel1);
+    Label2 = sectionLabel("  Favorites", AdvNavBarPanel1);
+    FavComboBox = new QComboBox(AdvNavBarPanel1);
+    SatComboBox = new QComboBox(AdvNavBarPanel1);
+    SatComboBox->setPlaceholderText("Choose Satellites");
+    SatComboBox->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, RadioButton1, RadioButton2, FavRadioBtn, Label2,
+                                                      FavComboBox, SatComboBox})
+        addToPanel(AdvNavBarPanel1, w);
+    finishPanel(AdvNavBarPanel1);
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, FavRadioBtn, ChannelGrid})
+        w->setEnabled(false);
+
+    AdvPopupMenu1 = new QMenu(ChannelGrid);
+    DeleteChannel1 = AdvPopupMenu1->addAction("Delete Channel");
+    MoveChannelPop = AdvPopupMenu1->addAction("Move Channel");
+    ChannelGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ChannelGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { AdvPopupMenu1->popup(ChannelGrid->viewport()->mapToGlobal(at)); });
+    AdvOfficePager1->addTab(AdvOfficePage1, "Channels");
+}
+
+void TEditorForm::BuildSatellitePage() {
+    AdvOfficePage2 = new QWidget(AdvOfficePager1);
+    TransponderGrid = new StringGrid(8, AdvOfficePage2);
+    TransponderGrid->setObjectName("TransponderGrid");
+    setColumns(TransponderGrid, {{"TP#", 64}, {"Frequency", 85}, {"Symbol Rate", 90}, {"Plarisation", 74},
+                                 {"Standard", 68}, {"Modulation", 79}, {"FEC", 64}, {"Pilot", 64}});
+    TransponderGrid->SetDefaultRowHeight(21);
+    TransponderGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    AdvNavBarPanel2 = sidePanel(AdvOfficePage2, TransponderGrid);
+    Label5 = sectionLabel("  Select Satellite", AdvNavBarPanel2);
+    SatComboBox2 = new QComboBox(AdvNavBarPanel2);
+    SatComboBox2->setPlaceholderText("Choose Satellites ...");
+    DelSatBtn = new QPushButton("Delete", AdvNavBarPanel2);
+    DelSatBtn->setVisible(false);
+    Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);
+    Label3 = new QLabel("Satellite Name :", AdvNavBarPanel2);
+    SatNameEdit = new QLineEdit(AdvNavBarPanel2);
+    SatNameEdit->setMaxLength(24);
+    SatNameEdit->setValidator(latin1Validator(SatNameEdit));
+    RenSatBtn = new QPushButton("Rename", AdvNavBarPanel2);
+    AddSatBtn = new QPushButton("Add  Satellite", AdvNavBarPanel2);
+    Label4 = new QLabel("Degree :", AdvNavBarPanel2);
+    DegreeEdit = new QLineEdit("0.0", AdvNavBarPanel2);
+    DegreeEdit->setMaxLength(5);  // "180.0"
+    SatDegreeComboBox = new QComboBox(AdvNavBarPanel2);
+    SatDegreeComboBox->addItems({"E", "W"});
+    SatDegreeComboBox->setCurrentIndex(0);
+    DegreeBtn = new QPushButton("Change", AdvNavBarPanel2);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label5, SatComboBox2, DelSatBtn, Label6, Label3, SatNameEdit,
+                                                      RenSatBtn, AddSatBtn, Label4, DegreeEdit, SatDegreeComboBox,
+                                                      DegreeBtn})
+        addToPanel(AdvNavBarPanel2, w);
+    finishPanel(AdvNavBarPanel2);
+    for (QWidget* w : std::initializer_list<QWidget*>{SatComboBox2, DelSatBtn, SatNameEdit, RenSatBtn, AddSatBtn,
+                                                      DegreeEdit, SatDegreeComboBox, DegreeBtn, TransponderGrid})
+        w->setEnabled(false);
+
+    AdvPopupMenu2 = new QMenu(TransponderGrid);
+    DeleteSatelliteTransponders1 = AdvPopupMenu2->addAction("Delete Transponder");
+    AddSatTransponder = AdvPopupMenu2->addAction("Add Transponder");
+    TransponderGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TransponderGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { AdvPopupMenu2->popup(TransponderGrid->viewport()->mapToGlobal(at)); });
+    AdvOfficePager1->addTab(AdvOfficePage2, "Satellite Transponders");
+}
+
+void TEditorForm::BuildFavouritesPage() {
+    AdvOfficePage4 = new QWidget(AdvOfficePager1);
+    FavListGrid = new StringGrid(2, AdvOfficePage4);
+    FavListGrid->setObjectName("FavListGrid");
+    setColumns(FavListGrid, {{"No.", 64}, {"List Name", 219}});
+    FavListGrid->SetDefaultRowHeight(21);
+    FavListGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    FavListGrid->MaxEditLength = 24;
+    FavListGrid->SetRowCount(1);
+    auto* layout = new QHBoxLayout(AdvOfficePage4);
+    layout->addWidget(FavListGrid);
+    FavListGrid->setMaximumWidth(64 + 219 + 40);
+    layout->addStretch(1);
+
+    AdvPopupMenu3 = new QMenu(FavListGrid);
+    AddList1 = AdvPopupMenu3->addAction("Add List");
+    DeleteList1 = AdvPopupMenu3->addAction("Delete List");
+    DeleteList1->setEnabled(false);  // the model cannot remove a list
+    FavListGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FavListGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { AdvPopupMenu3->popup(FavListGrid->viewport()->mapToGlobal(at)); });
+    AdvOfficePager1->addTab(AdvOfficePage4, "Favorites");
+}
+
+void TEditorForm::ShowPage(int page) { AdvOfficePager1->setCurrentIndex(page); }
+
+// Unsaved changes are asked about first; a cancelled question keeps the program running.
+void TEditorForm::ExitClick() {
+    if (!ConfirmDiscard()) return;
+    DiscardConfirmed = true;
+    Db.ReleaseTables();
+    QApplication::quit();
+}
+
+void TEditorForm::closeEvent(QCloseEvent* event) {
+    if (ConfirmDiscard())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TEditorForm::ConfirmDiscard() {
+    if (DiscardConfirmed || !IsModified()) return true;
+    switch (AskSaveChanges()) {
+        case QMessageBox::Save: {
+            const QString path = AskSaveFileName();
+            return !path.isEmpty() && SavePath(path);
+        }
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
+}

@@ -1,0 +1,193 @@
+// TEditorForm: the editor's one main window over one database. The window owns no data: every edit goes
+// to the database at once and the page redraws what changed. Its handlers live in one file per page:
+// ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp, FileCommands.cpp; layout and exit here in
+// VELOX9_Editor.cpp.
+#pragma once
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ChannelDb.h"
+#include "StringGrid.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class TMoveToForm;
+
+inline constexpr const char* EditorCaption = "ORBITA-X Editor 1.5";
+inline constexpr uint8_t StartViewKind = 5;
+
+// Column numbers of the channel grid.
+namespace channelcol {
+enum : int {
+    Ch = 0, Favorite, Name, Tp, Frequency, SymbolRate, Polarisation, Ca, VideoPid, AudioPid, Ac3Pid, TtxPid,
+    PcrPid, PmtPid, ServiceId, Count
+};
+}
+
+class TEditorForm : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TEditorForm(TChannelDb& db = ChannelDb, QWidget* parent = nullptr);
+    ~TEditorForm() override;
+
+    TChannelDb& Db;
+
+    // --- Window-wide state ------------------------------------------------------------------------
+    uint32_t FileLoaded = 0;
+    uint8_t ViewKind = StartViewKind;
+    TChannelRec CurrentChannelRec{};
+
+    // --- Seams: the dialogs and message boxes, which tests answer in their place -------------------
+    std::function<QString()> AskOpenFileName;
+    std::function<QString()> AskSaveFileName;
+    std::function<void(const QString& caption, const QString& text)> ShowMessage;
+    // Save, Discard or Cancel for unsaved changes.
+    std::function<QMessageBox::StandardButton()> AskSaveChanges;
+
+    // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
+    bool OpenPath(const QString& path);
+    // Saves as "&Save to" does after its dialog. False (and an "Error" box naming the file) on failure.
+    bool SavePath(const QString& path);
+    // The database differs from what was last opened or saved.
+    bool IsModified();
+    // Shows the page: 0 Channels, 1 Satellite Transponders, 3 Favorites.
+    void ShowPage(int page);
+
+    // --- Controls, named as the layout names them ---------------------------------------------------
+    QMenu* Files1 = nullptr;
+    QAction* OpenFile = nullptr;
+    QAction* SaveFile = nullptr;
+    QAction* Exit = nullptr;
+    QTabWidget* AdvOfficePager1 = nullptr;
+    QWidget* AdvOfficePage1 = nullptr;
+    QWidget* AdvOfficePage2 = nullptr;
+    QWidget* AdvOfficePage3 = nullptr;
+    QWidget* AdvOfficePage4 = nullptr;
+
+    // Channels
+    QGroupBox* AdvNavBarPanel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* FavRadioBtn = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* FavComboBox = nullptr;
+    QComboBox* SatComboBox = nullptr;
+    StringGrid* ChannelGrid = nullptr;
+    QMenu* AdvPopupMenu1 = nullptr;
+    QAction* DeleteChannel1 = nullptr;
+    QAction* MoveChannelPop = nullptr;
+
+    // Satellite Transponders
+    QGroupBox* AdvNavBarPanel2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* SatComboBox2 = nullptr;
+    QPushButton* DelSatBtn = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* SatNameEdit = nullptr;
+    QPushButton* RenSatBtn = nullptr;
+    QPushButton* AddSatBtn = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* DegreeEdit = nullptr;
+    QComboBox* SatDegreeComboBox = nullptr;
+    QPushButton* DegreeBtn = nullptr;
+    StringGrid* TransponderGrid = nullptr;
+    QMenu* AdvPopupMenu2 = nullptr;
+    QAction* DeleteSatelliteTransponders1 = nullptr;
+    QAction* AddSatTransponder = nullptr;
+
+    // Favorites
+    StringGrid* FavListGrid = nullptr;
+    QMenu* AdvPopupMenu3 = nullptr;
+    QAction* AddList1 = nullptr;
+    QAction* DeleteList1 = nullptr;
+
+    TMoveToForm* MoveToForm = nullptr;
+
+    // --- File commands (FileCommands.cpp) ----------------------------------------------------------
+    void OpenFileClick();
+    void SaveFileClick();
+    void ExitClick();
+
+    // --- Channels page (ChannelPage.cpp) -----------------------------------------------------------
+    void FillChannelGrid();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void FavRadioBtnClick();
+    void FavComboBoxChange();
+    void ChannelGridGetAlignment(int ARow, int ACol, Qt::Alignment& align);
+    void ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit);
+    void ChannelGridGetEditorType(int ACol, int ARow, StringGrid::EditorType& editor);
+    void ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo);
+    void ChannelGridEditingDone();
+    void ChannelGridCheckBoxClick(int ACol, int ARow, bool State);
+    void ChannelGridRowMoved(int FromIndex, int ToIndex);
+    void DeleteChannel1Click();
+    void MoveChannelPopClick();
+
+    // --- Satellite Transponders page (SatellitePage.cpp) -------------------------------------------
+    void FillSatelliteCombos();
+    void FillTransponderGrid(unsigned satellite);
+    void ShowTransponderRow(int row, const TScanTpRec& entry);
+    static void ClampScanTp(TScanTpRec& entry);
+    void SatComboBox2Select(int entry);
+    void TransponderGridGetAlignment(int ARow, int ACol, Qt::Alignment& align);
+    void TransponderGridCanEditCell(int ARow, int ACol, bool& canEdit);
+    void TransponderGridHasComboBox(int ACol, int ARow, bool& hasCombo);
+    void TransponderGridGetEditorType(int ACol, int ARow, StringGrid::EditorType& editor);
+    void TransponderGridEditingDone();
+    void DeleteSatelliteTransponders1Click();
+    void AddSatTransponderClick();
+    void AddSatBtnClick();
+    void RenSatBtnClick();
+    void DegreeBtnClick();
+
+    // --- Favorites page (FavouritesPage.cpp) -------------------------------------------------------
+    void FillFavListGrid();
+    void FavListGridGetAlignment(int ARow, int ACol, Qt::Alignment& align);
+    void FavListGridCanEditCell(int ARow, int ACol, bool& canEdit);
+    void FavListGridEditingDone();
+    void AddList1Click();
+
+    // --- Shared by the pages -----------------------------------------------------------------------
+    // The favourite list selected in FavComboBox, or -1 when none is.
+    int SelectedFavList() const;
+    // Refills FavComboBox from the lists, keeping the selected list where it still exists.
+    void FillFavComboBox();
+    // ViewCount() + 1 rows, or 2 when the view is empty.
+    void SizeChannelGrid();
+    // The selected satellite: entry of SatComboBox2 + 1.
+    unsigned SelectedSatellite() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildMenu();
+    void BuildChannelPage();
+    void BuildSatellitePage();
+    void BuildFavouritesPage();
+    void ConnectChannelPage();
+    void ConnectSatellitePage();
+    void ConnectFavouritesPage();
+    void NoteSaved();
+    // True when the window may close: nothing unsaved, or the user saved or discarded it.
+    bool ConfirmDiscard();
+
+    std::vector<uint8_t> SavedImage;
+    bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
+};
