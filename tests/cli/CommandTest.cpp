@@ -160,16 +160,14 @@ TEST_P(ConvertTest, SavesTheLoadedDatabase) {
 INSTANTIATE_TEST_SUITE_P(Versions, ConvertTest,
                          testing::Values(ConvertCase{1, 3, 30}, ConvertCase{2, 2, 3}, ConvertCase{3, 3, 3}));
 
-// The demo builder belongs to another part of the tool; whatever it answers, no half-made file appears.
-TEST_F(CliTest, DemoWritesALoadableFileOrNone) {
+// The demo database is a whole version-3 file that the editor opens, with channels to show.
+TEST_F(CliTest, DemoWritesALoadableDatabase) {
     const Result r = run({"demo", "OUT"});
-    if (r.status == 0) {
-        EXPECT_EQ(load(out())->Version, 3u);
-    } else {
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
-        EXPECT_FALSE(std::filesystem::exists(out()));
-    }
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto db = load(out());
+    EXPECT_EQ(db->Version, 3u);
+    EXPECT_GT(db->ChannelCount(), 0u);
+    EXPECT_GT(db->SatelliteCount(), 1u);
 }
 
 // --- The executable -----------------------------------------------------------------------------------
