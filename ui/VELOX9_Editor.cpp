@@ -216,7 +216,10 @@ void TEditorForm::BuildFavouritesPage() {
     FavListGrid->SetRowCount(1);
     auto* layout = new QHBoxLayout(AdvOfficePage4);
     layout->addWidget(FavListGrid);
-    FavListGrid->setMaximumWidth(64 + 219 + 40);
+    // Both columns and a vertical scroll bar, never a horizontal one.
+    FavListGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FavListGrid->setFixedWidth(64 + 219 + FavListGrid->frameWidth() * 2 +
+                               FavListGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     layout->addStretch(1);
 
     AdvPopupMenu3 = new QMenu(FavListGrid);
