@@ -32,6 +32,7 @@ StringGrid::StringGrid(int colCount, QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);  // thousands of rows: no measuring
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setDefaultSectionSize(64);
+    setWordWrap(false);  // one line a cell, as the rows are only a line high
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setDragDropMode(InternalMove);
     setDragDropOverwriteMode(false);
