@@ -108,7 +108,15 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     MoveToForm = new TMoveToForm(this);
 }
 
-TEditorForm::~TEditorForm() = default;
+// A grid that is destroyed while shown ends its open edit; the handlers must not reach a half-gone form.
+TEditorForm::~TEditorForm() {
+    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) {
+        grid->OnEditingDone = nullptr;
+        grid->OnCheckBoxClick = nullptr;
+        grid->OnRowMoved = nullptr;
+        grid->OnDeleteKey = nullptr;
+    }
+}
 
 void TEditorForm::BuildMenu() {
     Files1 = menuBar()->addMenu("&Files");
