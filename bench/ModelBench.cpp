@@ -7,6 +7,7 @@
 #include <random>
 
 #include "ChannelDb.h"
+#include "DbFileBuilder.h"
 #include "DbSetup.h"
 
 namespace {
@@ -102,3 +103,34 @@ void AddScanTransponder(benchmark::State& state) {
 BENCHMARK(AddScanTransponder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// --- The file, at full capacity: 4000 channels, 600 transponders, 256 satellites, 20000 scan TPs -----
+
+const std::vector<uint8_t>& fullImage() {
+    static const std::vector<uint8_t> image = dbfile::DbFileBuilder()
+                                                  .channels(3000, 1000)
+                                                  .transponders(600)
+                                                  .satellites(256)
+                                                  .scanTps(79)
+                                                  .favLists(20, 100)
+                                                  .build();
+    return image;
+}
+
+void LoadFullFromMemory(benchmark::State& state) {
+    auto db = std::make_unique<TChannelDb>();
+    const auto& image = fullImage();
+    for (auto _ : state) benchmark::DoNotOptimize(db->LoadFromBytes(image.data(), image.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * image.size()));
+}
+BENCHMARK(LoadFullFromMemory)->Unit(benchmark::kMicrosecond);
+
+void SaveFullToMemory(benchmark::State& state) {
+    auto db = std::make_unique<TChannelDb>();
+    const auto& image = fullImage();
+    db->LoadFromBytes(image.data(), image.size());
+    std::vector<uint8_t> out;
+    for (auto _ : state) benchmark::DoNotOptimize(db->SaveToBytes(out));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * image.size()));
+}
+BENCHMARK(SaveFullToMemory)->Unit(benchmark::kMicrosecond);

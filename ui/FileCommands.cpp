@@ -1,6 +1,7 @@
 // "&Open" and "&Save to": the one way into the file-loaded state, and saving that says when it failed.
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

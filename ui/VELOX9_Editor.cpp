@@ -108,7 +108,15 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     MoveToForm = new TMoveToForm(this);
 }
 
-TEditorForm::~TEditorForm() = default;
+// A grid that is destroyed while shown ends its open edit; the handlers must not reach a half-gone form.
+TEditorForm::~TEditorForm() {
+    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) {
+        grid->OnEditingDone = nullptr;
+        grid->OnCheckBoxClick = nullptr;
+        grid->OnRowMoved = nullptr;
+        grid->OnDeleteKey = nullptr;
+    }
+}
 
 void TEditorForm::BuildMenu() {
     Files1 = menuBar()->addMenu("&Files");
@@ -216,7 +224,10 @@ void TEditorForm::BuildFavouritesPage() {
     FavListGrid->SetRowCount(1);
     auto* layout = new QHBoxLayout(AdvOfficePage4);
     layout->addWidget(FavListGrid);
-    FavListGrid->setMaximumWidth(64 + 219 + 40);
+    // Both columns and a vertical scroll bar, never a horizontal one.
+    FavListGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FavListGrid->setFixedWidth(64 + 219 + FavListGrid->frameWidth() * 2 +
+                               FavListGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     layout->addStretch(1);
 
     AdvPopupMenu3 = new QMenu(FavListGrid);

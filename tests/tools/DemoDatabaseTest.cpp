@@ -60,6 +60,12 @@ void expectSatellitesConsistent(const TChannelDb& db) {
         EXPECT_LE(polarisation(r), 1u);
         EXPECT_LE(systemCode(r), 2u);
         EXPECT_LE(fec(r), 10u);
+        // The FEC is one the satellite page offers for the entry's system.
+        static const std::set<unsigned> offered[3] = {
+            {0, 1, 2, 3, 4, 5, 8, 9}, {1, 2, 3, 5, 8, 9}, {0, 1, 2, 5, 7, 10}};
+        if (systemCode(r) <= 2) {
+            EXPECT_TRUE(offered[systemCode(r)].count(fec(r))) << "system " << systemCode(r) << " fec " << fec(r);
+        }
     }
 }
 

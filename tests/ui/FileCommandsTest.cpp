@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "EditorFixture.h"
+#include "VELOX9_MoveTo.h"
 
 using dbfile::DbFileBuilder;
 using dbfile::Section;

@@ -1,0 +1,82 @@
+#include "CommandLine.h"
+
+namespace orbitax {
+
+const char* const UsageText =
+    "usage:\n"
+    "  orbitax info FILE                      version and counts of channels, transponders, satellites,\n"
+    "                                         scan TPs, lists\n"
+    "  orbitax check FILE                     exit 0 when the editor would open FILE, else 1 and the reason\n"
+    "  orbitax list FILE [--view tv|radio|all|fav=N] [--csv]\n"
+    "  orbitax satellites FILE [--csv]\n"
+    "  orbitax transponders FILE SAT [--csv]\n"
+    "  orbitax favourites FILE [--csv]\n"
+    "  orbitax convert IN OUT                 load IN and save it as OUT\n"
+    "  orbitax edit IN OUT [SCRIPT|-]         load IN, run the script's operations in order, save OUT\n"
+    "  orbitax demo OUT                       write the demo database\n"
+    "\n"
+    "An edit script holds one operation per line, with the model's names and argument order;\n"
+    "blank lines and lines starting with # are ignored, and a name may be double-quoted to hold blanks:\n"
+    "  SelectView KIND LIST, MoveChannel FROM TO, DeleteChannels IDX..., SetChannelNumber IDX N,\n"
+    "  SetCurrentChannel ROW, AddToFav L CH, RemoveFromFav L CH, MoveInFav L FROM TO, AddFavList,\n"
+    "  RenameFavList L \"name\", AddSatellite \"name\", RenameSatellite SAT \"name\",\n"
+    "  SetSatellitePosition SAT POSITION WORD34, AddScanTp SAT, DeleteScanTp SAT ENTRY,\n"
+    "  PutScanTp SAT ENTRY FREQ_MHZ SYMBOL_RATE PACKED, CompactTransponders\n"
+    "Without SCRIPT, or with -, the script is read from standard input.\n"
+    "\n"
+    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line.\n";
+
+namespace {
+
+std::string arguments(unsigned n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine parsed;
+    Invocation& inv = parsed.invocation;
+    std::vector<std::string> words;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+            words.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            inv.help = true;
+        } else if (arg == "--csv") {
+            inv.csv = true;
+        } else if (arg == "--view") {
+            if (i + 1 == args.size())
+                parsed.error = "--view needs a value: tv, radio, all or fav=N";
+            else
+                inv.view = args[++i];
+        } else if (arg.starts_with("--view=")) {
+            inv.view = arg.substr(7);
+        } else {
+            parsed.error = "unknown option " + arg;
+        }
+    }
+    if (parsed.error.empty() && words.empty() && !inv.help) parsed.error = "no command given";
+    if (!words.empty()) {
+        inv.command = words.front();
+        inv.positional.assign(words.begin() + 1, words.end());
+    }
+    return parsed;
+}
+
+std::string checkShape(const Invocation& inv, const CommandShape& shape) {
+    const auto given = static_cast<unsigned>(inv.positional.size());
+    if (given < shape.minArgs || given > shape.maxArgs) {
+        const std::string wanted = shape.minArgs == shape.maxArgs
+                                       ? arguments(shape.minArgs)
+                                       : std::to_string(shape.minArgs) + " to " + arguments(shape.maxArgs);
+        return inv.command + " takes " + wanted + ", not " + std::to_string(given);
+    }
+    if (inv.csv && !shape.takesCsv) return inv.command + " has no option --csv";
+    if (inv.view && !shape.takesView) return inv.command + " has no option --view";
+    return {};
+}
+
+}  // namespace orbitax

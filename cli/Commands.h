@@ -1,0 +1,37 @@
+// The orbitax commands. Each takes its checked command line and returns the exit status.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace orbitax {
+
+enum ExitStatus : int { ExitSuccess = 0, ExitFileError = 1, ExitUsage = 2 };
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// The whole tool: args are the words after the program name.
+int runOrbitax(const std::vector<std::string>& args, Streams io);
+
+int infoCommand(const Invocation& inv, Streams io);
+int checkCommand(const Invocation& inv, Streams io);
+int listCommand(const Invocation& inv, Streams io);
+int satellitesCommand(const Invocation& inv, Streams io);
+int transpondersCommand(const Invocation& inv, Streams io);
+int favouritesCommand(const Invocation& inv, Streams io);
+int convertCommand(const Invocation& inv, Streams io);
+int editCommand(const Invocation& inv, Streams io);
+int demoCommand(const Invocation& inv, Streams io);
+
+// "orbitax: " and the message, as one line on err; returns status.
+int report(std::ostream& err, int status, std::string_view message);
+
+}  // namespace orbitax

@@ -1,0 +1,52 @@
+// info and check: what a file holds, and whether the editor would open it.
+#include <algorithm>
+#include <iomanip>
+#include <ostream>
+
+#include "Commands.h"
+#include "DbFiles.h"
+
+namespace orbitax {
+
+namespace {
+
+void writeField(std::ostream& out, std::string_view label, const std::string& value) {
+    out << std::left << std::setw(20) << (std::string(label) + ":") << value << '\n';
+}
+
+// The placeholder record at index 0 is no satellite of the user's.
+std::string satellitesText(const TChannelDb& db) {
+    const unsigned records = db.SatelliteCount();
+    if (records == 0) return "0";
+    return std::to_string(records - 1) + " (not counting the placeholder at index 0)";
+}
+
+unsigned scanTpTotal(const TChannelDb& db) {
+    return static_cast<unsigned>(std::min<size_t>(db.ScanTpHeader.Count, db.ScanTpArray.size()));
+}
+
+}  // namespace
+
+int infoCommand(const Invocation& inv, Streams io) {
+    const std::string& file = inv.positional[0];
+    const auto db = loadDatabase(file, io.err);
+    if (!db) return ExitFileError;
+    writeField(io.out, "File", file);
+    writeField(io.out, "Version", std::to_string(db->Version));
+    writeField(io.out, "Channels", std::to_string(db->ChannelCount()));
+    writeField(io.out, "Transponders", std::to_string(db->TransponderCount()));
+    writeField(io.out, "Satellites", satellitesText(*db));
+    writeField(io.out, "Scan transponders", std::to_string(scanTpTotal(*db)));
+    writeField(io.out, "Favourite lists", std::to_string(db->FavListCount()));
+    return ExitSuccess;
+}
+
+int checkCommand(const Invocation& inv, Streams io) {
+    const std::string& file = inv.positional[0];
+    const auto db = loadDatabase(file, io.err);
+    if (!db) return ExitFileError;
+    io.out << file << ": the editor opens this file (version " << db->Version << ")\n";
+    return ExitSuccess;
+}
+
+}  // namespace orbitax

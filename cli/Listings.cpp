@@ -1,0 +1,119 @@
+#include "Listings.h"
+
+#include "Names.h"
+#include "ScanTpTexts.h"
+
+namespace orbitax {
+
+namespace {
+
+std::string text(std::string_view bytes) { return std::string(bytes); }
+std::string number(int64_t value) { return std::to_string(value); }
+
+// Transponder columns stay empty for a channel whose TpIndex names no transponder.
+void appendTransponder(const TChannelDb& db, unsigned tp, std::vector<std::string>& row) {
+    if (tp >= db.TransponderCount()) {
+        row.insert(row.end(), {"", "", ""});
+        return;
+    }
+    TTransponderRec t{};
+    db.GetTransponder(static_cast<int>(tp), &t);
+    row.insert(row.end(), {number(t.FrequencyKhz / 1000), number(t.SymbolRate), isVertical(t) ? "V" : "H"});
+}
+
+std::vector<std::string> channelRow(const TChannelDb& db, unsigned row, unsigned channel) {
+    TChannelRec c{};
+    db.GetChannel(static_cast<int>(channel), &c);
+    std::vector<std::string> cells{number(row), number(channel), number(c.Number), text(nameText(c.Name)),
+                                   number(tpIndex(c))};
+    appendTransponder(db, tpIndex(c), cells);
+    for (uint16_t value : {c.Ca, c.VideoPid, c.AudioPid, c.Ac3Pid, c.TtxPid, c.PcrPid, c.PmtPid, c.ServiceId})
+        cells.push_back(number(value));
+    return cells;
+}
+
+}  // namespace
+
+Table channelTable(const TChannelDb& db) {
+    Table table{{{"row", "Row", true},
+                 {"index", "Index", true},
+                 {"number", "No.", true},
+                 {"name", "Name"},
+                 {"tp", "TP", true},
+                 {"frequency_mhz", "MHz", true},
+                 {"symbol_rate", "SR", true},
+                 {"polarisation", "Pol"},
+                 {"ca", "CA", true},
+                 {"video_pid", "Video", true},
+                 {"audio_pid", "Audio", true},
+                 {"ac3_pid", "AC3", true},
+                 {"ttx_pid", "TTX", true},
+                 {"pcr_pid", "PCR", true},
+                 {"pmt_pid", "PMT", true},
+                 {"service_id", "SID", true}},
+                {}};
+    for (unsigned row = 1; row <= db.ViewCount(); ++row) {
+        const int channel = db.ViewChannel(row);
+        if (channel >= 0) table.rows.push_back(channelRow(db, row, static_cast<unsigned>(channel)));
+    }
+    return table;
+}
+
+std::string positionText(int16_t tenths) {
+    const int32_t value = tenths;  // 32-bit, so that -32768 has a magnitude
+    const int32_t magnitude = value < 0 ? -value : value;
+    return number(magnitude / 10) + "." + number(magnitude % 10) + (value < 0 ? " W" : " E");
+}
+
+Table satelliteTable(const TChannelDb& db, PositionStyle style) {
+    Table table{{{"index", "Index", true},
+                 {"id", "Id", true},
+                 {"name", "Name"},
+                 {"position", "Position", true},
+                 {"scan_tp_count", "TPs", true}},
+                {}};
+    for (unsigned s = 1; s < db.SatelliteCount(); ++s) {
+        TSatPosition position{};
+        db.GetSatellitePosition(s, &position);
+        const std::string shown =
+            style == PositionStyle::Degrees ? positionText(position.Position) : number(position.Position);
+        table.rows.push_back({number(s), number(db.Satellites[s].Id), text(db.SatelliteName(s)), shown,
+                              number(db.ScanTpCount(s))});
+    }
+    return table;
+}
+
+Table transponderTable(const TChannelDb& db, unsigned satellite) {
+    Table table{{{"entry", "TP#", true},
+                 {"frequency_mhz", "MHz", true},
+                 {"symbol_rate", "SR", true},
+                 {"polarisation", "Pol"},
+                 {"standard", "Standard"},
+                 {"modulation", "Modulation"},
+                 {"fec", "FEC"},
+                 {"pilot", "Pilot"}},
+                {}};
+    for (unsigned entry = 0; entry < db.ScanTpCount(satellite); ++entry) {
+        TScanTpRec e{};
+        db.GetScanTp(satellite, entry, &e);
+        table.rows.push_back({number(entry + 1), number(e.FrequencyMhz), number(e.SymbolRate),
+                              polarisationText(e), standardText(e), modulationText(e), fecText(e),
+                              pilotText(e)});
+    }
+    return table;
+}
+
+Table favouriteTable(const TChannelDb& db) {
+    Table table{{{"list", "List", true}, {"name", "Name"}, {"count", "Count", true}, {"members", "Members"}},
+                {}};
+    for (unsigned list = 0; list < db.FavListCount(); ++list) {
+        const auto l = static_cast<uint8_t>(list);
+        std::string members;
+        for (unsigned slot = 0; slot < db.FavCount(l); ++slot)
+            members += (slot ? " " : "") + number(db.Fav.Slots[list][slot]);
+        table.rows.push_back({number(list), text(db.FavListName(l)), number(db.FavCount(l)), members});
+    }
+    return table;
+}
+
+}  // namespace orbitax

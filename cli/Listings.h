@@ -1,0 +1,26 @@
+// The tables that the listing commands print, read from a loaded database.
+#pragma once
+
+#include "ChannelDb.h"
+#include "Table.h"
+
+namespace orbitax {
+
+// The rows of the current view, in view order.
+Table channelTable(const TChannelDb& db);
+
+enum class PositionStyle { Tenths, Degrees };
+
+// Satellites from index 1: the placeholder at 0 is not listed. Positions in signed tenths of a degree
+// for machines, or as the satellite page shows them ("19.2 E") for people.
+Table satelliteTable(const TChannelDb& db, PositionStyle style);
+
+// The transponder list of one satellite, which must be below SatelliteCount().
+Table transponderTable(const TChannelDb& db, unsigned satellite);
+
+Table favouriteTable(const TChannelDb& db);
+
+// "19.2 E", "5.0 W": the way the satellite page shows a position in tenths of a degree.
+std::string positionText(int16_t tenths);
+
+}  // namespace orbitax

@@ -1,0 +1,62 @@
+// The command line: which command runs, and the usage text when the words make no command.
+#include <array>
+#include <ostream>
+
+#include "Commands.h"
+
+namespace orbitax {
+
+namespace {
+
+struct Command {
+    CommandShape shape;  // name, positional arguments from/to, --csv, --view
+    int (*run)(const Invocation&, Streams);
+};
+
+constexpr std::array<Command, 9> Commands{{
+    {{"info", 1, 1, false, false}, infoCommand},
+    {{"check", 1, 1, false, false}, checkCommand},
+    {{"list", 1, 1, true, true}, listCommand},
+    {{"satellites", 1, 1, true, false}, satellitesCommand},
+    {{"transponders", 2, 2, true, false}, transpondersCommand},
+    {{"favourites", 1, 1, true, false}, favouritesCommand},
+    {{"convert", 2, 2, false, false}, convertCommand},
+    {{"edit", 2, 3, false, false}, editCommand},
+    {{"demo", 1, 1, false, false}, demoCommand},
+}};
+
+const Command* findCommand(std::string_view name) {
+    for (const Command& command : Commands)
+        if (command.shape.name == name) return &command;
+    return nullptr;
+}
+
+int usageError(std::ostream& err, const std::string& error) {
+    report(err, ExitUsage, error);
+    err << UsageText;
+    return ExitUsage;
+}
+
+}  // namespace
+
+int report(std::ostream& err, int status, std::string_view message) {
+    err << "orbitax: " << message << '\n';
+    return status;
+}
+
+int runOrbitax(const std::vector<std::string>& args, Streams io) {
+    const ParsedCommandLine parsed = parseCommandLine(args);
+    if (!parsed.error.empty()) return usageError(io.err, parsed.error);
+    const Invocation& inv = parsed.invocation;
+    if (inv.help) {
+        io.out << UsageText;
+        return ExitSuccess;
+    }
+    const Command* command = findCommand(inv.command);
+    if (!command) return usageError(io.err, "unknown command '" + inv.command + "'");
+    const std::string error = checkShape(inv, command->shape);
+    if (!error.empty()) return usageError(io.err, error);
+    return command->run(inv, io);
+}
+
+}  // namespace orbitax

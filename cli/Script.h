@@ -1,0 +1,40 @@
+// Edit scripts: reading the whole script into operations, then running them in order on a database.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ChannelDb.h"
+#include "ScriptOps.h"
+
+namespace orbitax {
+
+struct ScriptMessage {
+    unsigned line;
+    std::string text;
+};
+
+struct ScriptStep {
+    unsigned line;
+    const OpSpec* op;
+    std::vector<Arg> args;
+};
+
+struct ParsedScript {
+    std::vector<ScriptStep> steps;
+    std::optional<ScriptMessage> error;  // the first line that is no operation; steps are then incomplete
+};
+
+// Every line is checked before anything runs, so a typo on the last line costs no half-done edit.
+ParsedScript parseScript(std::string_view script);
+
+struct ScriptRun {
+    std::optional<ScriptMessage> error;   // an index that names nothing; the run stopped there
+    std::vector<ScriptMessage> refusals;  // operations that the model refused, which changed nothing
+};
+
+ScriptRun runScript(TChannelDb& db, const std::vector<ScriptStep>& steps);
+
+}  // namespace orbitax

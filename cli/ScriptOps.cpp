@@ -1,0 +1,177 @@
+// Each operation runs the model operation as it is, with no correction of its arguments. Where the model
+// checks an argument, its answer stands (a refusal changes nothing); where it takes an index on trust,
+// an index that names nothing is stopped here, before it reaches the model.
+#include "ScriptOps.h"
+
+#include <array>
+
+namespace orbitax {
+
+namespace {
+
+using Kind = OpOutcome::Kind;
+using Args = std::vector<Arg>;
+
+OpOutcome done() { return {}; }
+OpOutcome doneUnless(bool refused) { return {refused ? Kind::Refused : Kind::Done, {}}; }
+
+std::string indexesText(unsigned count) {
+    return count == 0 ? "it is empty" : "indexes 0 to " + std::to_string(count - 1);
+}
+
+OpOutcome outside(std::string what, int64_t index, std::string table, unsigned count) {
+    return {Kind::OutsideTable,
+            what + " " + std::to_string(index) + " is outside " + table + " (" + indexesText(count) + ")"};
+}
+
+bool isChannel(const TChannelDb& db, int64_t c) { return c < db.ChannelCount(); }
+OpOutcome outsideChannels(const TChannelDb& db, int64_t c) {
+    return outside("channel index", c, "the channel table", db.ChannelCount());
+}
+bool isSatellite(const TChannelDb& db, int64_t s) { return s < db.SatelliteCount(); }
+OpOutcome outsideSatellites(const TChannelDb& db, int64_t s) {
+    return outside("satellite", s, "the satellite table", db.SatelliteCount());
+}
+
+uint8_t u8(const Arg& a) { return static_cast<uint8_t>(a.number); }
+uint16_t u16(const Arg& a) { return static_cast<uint16_t>(a.number); }
+uint32_t u32(const Arg& a) { return static_cast<uint32_t>(a.number); }
+
+OpOutcome selectView(TChannelDb& db, const Args& a) {
+    db.SelectView(u8(a[0]), u8(a[1]));
+    return done();
+}
+
+OpOutcome moveChannel(TChannelDb& db, const Args& a) {
+    db.MoveChannel(u32(a[0]), u32(a[1]));
+    return done();
+}
+
+OpOutcome deleteChannels(TChannelDb& db, const Args& a) {
+    std::vector<uint16_t> channels;
+    for (const Arg& arg : a) channels.push_back(u16(arg));
+    db.DeleteChannels(channels.data(), static_cast<uint16_t>(channels.size()));
+    return done();
+}
+
+OpOutcome setChannelNumber(TChannelDb& db, const Args& a) {
+    if (!isChannel(db, a[0].number)) return outsideChannels(db, a[0].number);
+    return doneUnless(db.SetChannelNumber(u16(a[0]), u16(a[1])) == 0);
+}
+
+OpOutcome setCurrentChannel(TChannelDb& db, const Args& a) {
+    db.SetCurrentChannel(u16(a[0]));
+    return done();
+}
+
+OpOutcome addToFav(TChannelDb& db, const Args& a) {
+    if (!isChannel(db, a[1].number)) return outsideChannels(db, a[1].number);
+    db.AddToFav(u8(a[0]), u16(a[1]));
+    return done();
+}
+
+OpOutcome removeFromFav(TChannelDb& db, const Args& a) {
+    db.RemoveFromFav(u8(a[0]), u16(a[1]));
+    return done();
+}
+
+OpOutcome moveInFav(TChannelDb& db, const Args& a) {
+    return doneUnless(db.MoveInFav(u8(a[0]), u32(a[1]), u32(a[2])) == 0);
+}
+
+OpOutcome addFavList(TChannelDb& db, const Args&) { return doneUnless(db.AddFavList() == 0); }
+
+OpOutcome renameFavList(TChannelDb& db, const Args& a) {
+    return doneUnless(db.RenameFavList(u8(a[0]), a[1].text.c_str()) == 0);
+}
+
+OpOutcome addSatellite(TChannelDb& db, const Args& a) {
+    return doneUnless(db.AddSatellite(a[0].text.c_str()) < 0);
+}
+
+OpOutcome renameSatellite(TChannelDb& db, const Args& a) {
+    return doneUnless(db.RenameSatellite(u32(a[0]), a[1].text.c_str()) < 0);
+}
+
+OpOutcome setSatellitePosition(TChannelDb& db, const Args& a) {
+    const TSatPosition position{static_cast<int16_t>(a[1].number), u16(a[2])};
+    return doneUnless(db.SetSatellitePosition(u32(a[0]), &position) == 0);
+}
+
+OpOutcome addScanTp(TChannelDb& db, const Args& a) {
+    if (!isSatellite(db, a[0].number)) return outsideSatellites(db, a[0].number);
+    return doneUnless(db.AddScanTp(u32(a[0])) < 0);
+}
+
+OpOutcome deleteScanTp(TChannelDb& db, const Args& a) {
+    if (!isSatellite(db, a[0].number)) return outsideSatellites(db, a[0].number);
+    return doneUnless(db.DeleteScanTp(u32(a[0]), u32(a[1])) < 0);
+}
+
+OpOutcome putScanTp(TChannelDb& db, const Args& a) {
+    const unsigned satellite = u32(a[0]);
+    if (!isSatellite(db, satellite)) return outsideSatellites(db, satellite);
+    if (a[1].number >= db.ScanTpCount(satellite))
+        return outside("entry", a[1].number, "the list of satellite " + std::to_string(satellite),
+                       db.ScanTpCount(satellite));
+    const TScanTpRec entry{u16(a[2]), u16(a[3]), u32(a[4])};
+    db.PutScanTp(satellite, u32(a[1]), &entry);
+    return done();
+}
+
+OpOutcome compactTransponders(TChannelDb& db, const Args&) {
+    db.CompactTransponders();
+    return done();
+}
+
+constexpr const IntRange* U8 = &Uint8Range;
+constexpr const IntRange* U16 = &Uint16Range;
+constexpr const IntRange* U32 = &Uint32Range;
+constexpr const IntRange* I16 = &Int16Range;
+constexpr const IntRange* Name = nullptr;
+
+const std::array<OpSpec, 17>& operations() {
+    static const std::array<OpSpec, 17> table{{
+        {"SelectView", {{"KIND", U8}, {"LIST", U8}}, false, selectView},
+        {"MoveChannel", {{"FROM", U32}, {"TO", U32}}, false, moveChannel},
+        {"DeleteChannels", {{"IDX", U16}}, true, deleteChannels},
+        {"SetChannelNumber", {{"IDX", U16}, {"N", U16}}, false, setChannelNumber},
+        {"SetCurrentChannel", {{"ROW", U16}}, false, setCurrentChannel},
+        {"AddToFav", {{"L", U8}, {"CH", U16}}, false, addToFav},
+        {"RemoveFromFav", {{"L", U8}, {"CH", U16}}, false, removeFromFav},
+        {"MoveInFav", {{"L", U8}, {"FROM", U32}, {"TO", U32}}, false, moveInFav},
+        {"AddFavList", {}, false, addFavList},
+        {"RenameFavList", {{"L", U8}, {"\"name\"", Name}}, false, renameFavList},
+        {"AddSatellite", {{"\"name\"", Name}}, false, addSatellite},
+        {"RenameSatellite", {{"SAT", U32}, {"\"name\"", Name}}, false, renameSatellite},
+        {"SetSatellitePosition",
+         {{"SAT", U32}, {"POSITION", I16}, {"WORD34", U16}},
+         false,
+         setSatellitePosition},
+        {"AddScanTp", {{"SAT", U32}}, false, addScanTp},
+        {"DeleteScanTp", {{"SAT", U32}, {"ENTRY", U32}}, false, deleteScanTp},
+        {"PutScanTp",
+         {{"SAT", U32}, {"ENTRY", U32}, {"FREQ_MHZ", U16}, {"SYMBOL_RATE", U16}, {"PACKED", U32}},
+         false,
+         putScanTp},
+        {"CompactTransponders", {}, false, compactTransponders},
+    }};
+    return table;
+}
+
+}  // namespace
+
+const OpSpec* findOperation(std::string_view name) {
+    for (const OpSpec& op : operations())
+        if (op.name == name) return &op;
+    return nullptr;
+}
+
+std::string signature(const OpSpec& op) {
+    std::string text(op.name);
+    for (const Param& param : op.params) text += " " + std::string(param.name);
+    if (op.lastRepeats) text += "...";
+    return text;
+}
+
+}  // namespace orbitax

@@ -1,0 +1,45 @@
+// The operations an edit script may name: the model's own operations, with its names and argument order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ChannelDb.h"
+#include "Numbers.h"
+
+namespace orbitax {
+
+struct Param {
+    std::string_view name;
+    const IntRange* range;  // null for a name, which is taken as it is written
+};
+
+struct Arg {
+    int64_t number = 0;
+    std::string text;
+};
+
+struct OpOutcome {
+    enum class Kind { Done, Refused, OutsideTable };
+    Kind kind = Kind::Done;
+    std::string message;  // for OutsideTable: which index names nothing
+};
+
+using ApplyOp = OpOutcome (*)(TChannelDb& db, const std::vector<Arg>& args);
+
+struct OpSpec {
+    std::string_view name;
+    std::vector<Param> params;
+    bool lastRepeats;  // the last parameter takes one or more arguments
+    ApplyOp apply;
+};
+
+// The operation of that name (case matters, as in the model), or null.
+const OpSpec* findOperation(std::string_view name);
+
+// "SetChannelNumber IDX N": how a line of the operation is written.
+std::string signature(const OpSpec& op);
+
+}  // namespace orbitax

@@ -1,0 +1,44 @@
+// Aligned output of a table, for reading in a terminal.
+#include <algorithm>
+#include <ostream>
+
+#include "Table.h"
+
+namespace orbitax {
+
+namespace {
+
+// Widths count bytes: names are bytes and are printed as stored.
+std::vector<size_t> columnWidths(const Table& table) {
+    std::vector<size_t> widths;
+    for (const Column& column : table.columns) widths.push_back(column.title.size());
+    for (const auto& row : table.rows)
+        for (size_t i = 0; i < row.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    return widths;
+}
+
+void writeLine(const Table& table, const std::vector<size_t>& widths, const std::vector<std::string>& cells,
+               std::ostream& out) {
+    std::string line;
+    for (size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
+        if (i > 0) line += "  ";
+        const std::string padding(widths[i] - cells[i].size(), ' ');
+        line += table.columns[i].number ? padding + cells[i] : cells[i] + padding;
+    }
+    line.erase(line.find_last_not_of(' ') + 1);  // an empty or short last cell leaves no trailing blanks
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out << '\n';
+}
+
+}  // namespace
+
+void writeAligned(const Table& table, std::ostream& out) {
+    const std::vector<size_t> widths = columnWidths(table);
+    std::vector<std::string> titles;
+    for (const Column& column : table.columns) titles.push_back(column.title);
+    writeLine(table, widths, titles, out);
+    for (const auto& row : table.rows) writeLine(table, widths, row, out);
+}
+
+}  // namespace orbitax

@@ -1,0 +1,147 @@
+// What the listing commands print: exact CSV lines of the fixture, the aligned tables, info and check.
+#include <gtest/gtest.h>
+
+#include "CliTest.h"
+#include "Table.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct FieldCase {
+    std::string field, csv;
+};
+class CsvFieldTest : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(CsvFieldTest, QuotesOnlyWhatRfc4180Asks) {
+    EXPECT_EQ(orbitax::csvField(GetParam().field), GetParam().csv);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvFieldTest,
+    testing::Values(FieldCase{"Das Erste", "Das Erste"}, FieldCase{"", ""}, FieldCase{"a,b", "\"a,b\""},
+                    FieldCase{"say \"hi\"", "\"say \"\"hi\"\"\""}, FieldCase{"\"", "\"\"\"\""},
+                    FieldCase{"two\nlines", "\"two\nlines\""}, FieldCase{"cr\r", "\"cr\r\""},
+                    FieldCase{"semi;colon", "semi;colon"}));
+
+// The channels of the fixture as list --csv prints them after the row column, by channel index.
+const Lines ChannelCells = {
+    "0,2,Das Erste,0,11836,27500,H,5,101,102,103,104,105,106,28106",
+    "1,1,\"Radio, \"\"One\"\"\",1,10714,22000,V,0,0,201,0,0,0,0,300",
+    "2,3,Lost,9,,,,0,301,302,0,0,0,0,400",
+    "3,4,Data,0,11836,27500,H,0,0,0,0,0,0,0,500",
+};
+const std::string ChannelHeader =
+    "row,index,number,name,tp,frequency_mhz,symbol_rate,polarisation,ca,video_pid,audio_pid,ac3_pid,ttx_pid,"
+    "pcr_pid,pmt_pid,service_id";
+
+struct ViewCase {
+    std::vector<std::string> options;
+    std::vector<unsigned> channels;  // in row order
+};
+class ListCsvTest : public CliTest, public testing::WithParamInterface<ViewCase> {};
+
+TEST_P(ListCsvTest, PrintsTheRowsOfTheViewInViewOrder) {
+    std::vector<std::string> args{"list", "FILE", "--csv"};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    Lines expected{ChannelHeader};
+    for (unsigned row = 0; row < GetParam().channels.size(); ++row)
+        expected.push_back(std::to_string(row + 1) + "," + ChannelCells[GetParam().channels[row]]);
+    const Result r = run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ListCsvTest,
+                         testing::Values(ViewCase{{}, {0, 2}},  // the start view of the file: TV
+                                         ViewCase{{"--view", "tv"}, {0, 2}}, ViewCase{{"--view=radio"}, {1}},
+                                         ViewCase{{"--view", "all"}, {1, 0, 2, 3}},
+                                         ViewCase{{"--view", "fav=0"}, {2, 0}},
+                                         ViewCase{{"--view", "fav=1"}, {}}));
+
+struct ListingCase {
+    std::vector<std::string> args;
+    Lines expected;
+};
+class ListingCsvTest : public CliTest, public testing::WithParamInterface<ListingCase> {};
+
+TEST_P(ListingCsvTest, PrintsExactLines) {
+    const Result r = run(GetParam().args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out), GetParam().expected);
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ListingCsvTest,
+    testing::Values(ListingCase{{"satellites", "FILE", "--csv"},
+                                {"index,id,name,position,scan_tp_count", "1,130,Astra 19.2E,192,3",
+                                 "2,131,Thor 0.8W,-8,1"}},
+                    // System 5 and FEC 12 have no text on the page, so their cells stay empty.
+                    ListingCase{{"transponders", "FILE", "1", "--csv"},
+                                {"entry,frequency_mhz,symbol_rate,polarisation,standard,modulation,fec,pilot",
+                                 "1,10714,22000,H,DVB-S,QPSK,Auto,Off", "2,11836,27500,V,DVB-S2,8PSK,3/4,On",
+                                 "3,12000,30000,V,,,,Off"}},
+                    ListingCase{{"--csv", "transponders", "FILE", "2"},
+                                {"entry,frequency_mhz,symbol_rate,polarisation,standard,modulation,fec,pilot",
+                                 "1,11000,27500,H,DVB-S2,QPSK,9/10,Off"}},
+                    ListingCase{{"favourites", "FILE", "--csv"},
+                                {"list,name,count,members", "0,Favorite 1,2,2 0",
+                                 "1,\"Kids \"\"Fun\"\", Late\",0,"}}));
+
+TEST_F(CliTest, AlignedTablesPadColumnsAndShowPositionsInDegrees) {
+    EXPECT_EQ(lines(run({"satellites", "FILE"}).out), (Lines{
+                                                          "Index   Id  Name         Position  TPs",
+                                                          "    1  130  Astra 19.2E    19.2 E    3",
+                                                          "    2  131  Thor 0.8W       0.8 W    1",
+                                                      }));
+    EXPECT_EQ(lines(run({"favourites", "FILE"}).out), (Lines{
+                                                          "List  Name              Count  Members",
+                                                          "   0  Favorite 1            2  2 0",
+                                                          "   1  Kids \"Fun\", Late      0",
+                                                      }));
+}
+
+TEST_F(CliTest, AlignedListNamesTheViewAndLeavesUnknownTransponderCellsBlank) {
+    EXPECT_EQ(
+        lines(run({"list", "FILE"}).out),
+        (Lines{
+            "View kind 1 (TV): 2 channels",
+            "Row  Index  No.  Name       TP    MHz     SR  Pol  CA  Video  Audio  AC3  TTX  PCR  PMT    SID",
+            "  1      0    2  Das Erste   0  11836  27500  H     5    101    102  103  104  105  106  28106",
+            "  2      2    3  Lost        9                      0    301    302    0    0    0    0    400",
+        }));
+    EXPECT_EQ(lines(run({"transponders", "FILE", "2"}).out),
+              (Lines{
+                  "Satellite 2 \"Thor 0.8W\" at 0.8 W: 1 transponder",
+                  "TP#    MHz     SR  Pol  Standard  Modulation  FEC   Pilot",
+                  "  1  11000  27500  H    DVB-S2    QPSK        9/10  Off",
+              }));
+}
+
+TEST_F(CliTest, InfoCountsSatellitesWithoutThePlaceholder) {
+    const Result r = run({"info", "FILE"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out), (Lines{
+                                "File:               " + fixture(),
+                                "Version:            3",
+                                "Channels:           4",
+                                "Transponders:       2",
+                                "Satellites:         2 (not counting the placeholder at index 0)",
+                                "Scan transponders:  4",
+                                "Favourite lists:    2",
+                            }));
+}
+
+TEST_F(CliTest, CheckTellsWhetherTheEditorOpensTheFile) {
+    const Result good = run({"check", "FILE"});
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, fixture() + ": the editor opens this file (version 3)\n");
+    const Result refused = run({"check", "BAD"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(lines(refused.err).size(), 1u);
+    EXPECT_EQ(refused.err.rfind("orbitax: cannot load " + bad() + ": ", 0), 0u) << refused.err;
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// Edit scripts: splitting lines into words, numbers and their types, what each operation does to the
+// saved file, and the lines that stop the edit before anything is saved.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CliTest.h"
+#include "Numbers.h"
+#include "ScriptLexer.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct SplitCase {
+    std::string line;
+    Lines words;
+    std::string error;  // a part of the message, when the line cannot be split
+};
+class SplitWordsTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitWordsTest, SplitsAtBlanksAndKeepsQuotedBlanks) {
+    const orbitax::Words split = orbitax::splitWords(GetParam().line);
+    if (GetParam().error.empty()) {
+        EXPECT_EQ(split.error, "");
+        EXPECT_EQ(split.words, GetParam().words);
+    } else {
+        EXPECT_NE(split.error.find(GetParam().error), std::string::npos) << split.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SplitWordsTest,
+    testing::Values(SplitCase{"AddToFav 0  7", {"AddToFav", "0", "7"}, ""},
+                    SplitCase{"\tMoveInFav\t1 2\t3 ", {"MoveInFav", "1", "2", "3"}, ""},
+                    SplitCase{"RenameFavList 0 \"My  list\"", {"RenameFavList", "0", "My  list"}, ""},
+                    SplitCase{"AddSatellite \"Say \"\"hi\"\"\"", {"AddSatellite", "Say \"hi\""}, ""},
+                    SplitCase{"AddSatellite \"\"", {"AddSatellite", ""}, ""},
+                    SplitCase{"AddSatellite \"#1, a\"", {"AddSatellite", "#1, a"}, ""},
+                    SplitCase{"AddSatellite \"open", {}, "not closed"},
+                    SplitCase{"AddSatellite \"a\"b", {}, "follows a closing quote"},
+                    SplitCase{"AddSatellite a\"b\"", {}, "quote inside the word a\"b\""},
+                    SplitCase{std::string("AddSatellite a\0b", 16), {}, "NUL"}));
+
+TEST(ScriptLines, SkipBlankAndCommentLinesButCountThem) {
+    const auto lines =
+        orbitax::operationLines("# head\n\n   \nAddFavList\r\n  # indented\nCompactTransponders");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].number, 4u);
+    EXPECT_EQ(lines[0].text, "AddFavList");
+    EXPECT_EQ(lines[1].number, 6u);
+    EXPECT_EQ(lines[1].text, "CompactTransponders");
+}
+
+struct NumberCase {
+    std::string text;
+    const orbitax::IntRange* range;
+    std::optional<int64_t> value;
+};
+class NumberTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTest, AcceptsOnlyWholeNumbersThatFitTheType) {
+    const orbitax::ParsedNumber parsed = orbitax::parseInRange(GetParam().text, *GetParam().range);
+    EXPECT_EQ(parsed.value, GetParam().value);
+    EXPECT_EQ(parsed.error.empty(), parsed.value.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberTest,
+    testing::Values(NumberCase{"65535", &orbitax::Uint16Range, 65535},
+                    NumberCase{"70000", &orbitax::Uint16Range, {}},
+                    NumberCase{"-1", &orbitax::Uint16Range, {}}, NumberCase{"0x1F", &orbitax::Uint8Range, 31},
+                    NumberCase{"0X100", &orbitax::Uint8Range, {}}, NumberCase{"007", &orbitax::Uint8Range, 7},
+                    NumberCase{"0xFFFFFFFF", &orbitax::Uint32Range, 0xFFFFFFFF},
+                    NumberCase{"0x100000000", &orbitax::Uint32Range, {}},
+                    NumberCase{"-32768", &orbitax::Int16Range, -32768},
+                    NumberCase{"32768", &orbitax::Int16Range, {}},
+                    NumberCase{"99999999999999999999999", &orbitax::Uint32Range, {}},
+                    NumberCase{"12a", &orbitax::Uint16Range, {}}, NumberCase{"+1", &orbitax::Uint16Range, {}},
+                    NumberCase{"", &orbitax::Uint16Range, {}}, NumberCase{"0x", &orbitax::Uint16Range, {}},
+                    NumberCase{"-", &orbitax::Int16Range, {}}));
+
+// --- What scripts do to the saved file ---------------------------------------------------------------
+
+using Probe = std::function<std::string(const TChannelDb&)>;
+
+std::string numbers(const TChannelDb& db) {
+    std::string text;
+    for (unsigned c = 0; c < db.ChannelCount(); ++c)
+        text += std::string(c ? " " : "") + std::to_string(db.ChannelNumber(static_cast<uint16_t>(c)));
+    return text;
+}
+
+std::string favourites(const TChannelDb& db) {
+    std::string text;
+    for (unsigned list = 0; list < db.FavListCount(); ++list) {
+        text += (list ? "; " : "") + std::string(db.FavListName(static_cast<uint8_t>(list))) + ":";
+        for (unsigned slot = 0; slot < db.FavCount(static_cast<uint8_t>(list)); ++slot)
+            text += " " + std::to_string(db.Fav.Slots[list][slot]);
+    }
+    return text;
+}
+
+// Each satellite from 1 with its position, Word34 and list frequencies; then each transponder's SatIndex.
+std::string satellites(const TChannelDb& db) {
+    std::string text;
+    for (unsigned s = 1; s < db.SatelliteCount(); ++s) {
+        TSatPosition p{};
+        db.GetSatellitePosition(s, &p);
+        text += std::string(db.SatelliteName(s)) + " " + std::to_string(p.Position) + "/" +
+                std::to_string(p.Word34) + " [";
+        for (unsigned e = 0; e < db.ScanTpCount(s); ++e) {
+            TScanTpRec r{};
+            db.GetScanTp(s, e, &r);
+            text += (e ? " " : "") + std::to_string(r.FrequencyMhz);
+        }
+        text += "]; ";
+    }
+    for (unsigned t = 0; t < db.TransponderCount(); ++t)
+        text += "tp" + std::to_string(t) + "->" + std::to_string(db.Transponders[t].SatIndex) + " ";
+    return text;
+}
+
+std::string channels(const TChannelDb& db) {
+    std::string text;
+    for (unsigned c = 0; c < db.ChannelCount(); ++c) {
+        TChannelRec r{};
+        db.GetChannel(static_cast<int>(c), &r);
+        text += std::string(r.Name) + "#" + std::to_string(r.Number) + "@" + std::to_string(tpIndex(r)) + " ";
+    }
+    return text + "transponders " + std::to_string(db.TransponderCount());
+}
+
+struct EditCase {
+    std::string script;
+    Probe probe;
+    std::string expected;
+};
+class EditTest : public CliTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditTest, RunsTheOperationsInOrderAndSaves) {
+    const std::string scriptFile = path("edit.txt");
+    writeBytes(scriptFile, GetParam().script);
+    const Result r = run({"edit", "FILE", "OUT", scriptFile});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(GetParam().probe(*load(out())), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, EditTest,
+    testing::Values(
+        EditCase{"# fill the second list\n\n  RenameFavList 1 \"Sport \"\"Live\"\", HD\"\r\nAddToFav 1 3\n"
+                 "AddToFav 1 1\nMoveInFav 1 2 1\nRemoveFromFav 0 2\nAddFavList\nRenameFavList 2 Music",
+                 favourites, "Favorite 1: 0; Sport \"Live\", HD: 1 3; Music:"},
+        // The all-channel view by number holds channels 1 0 2 3; row 1 moves to row 3.
+        EditCase{"SelectView 0 0\nMoveChannel 1 3", numbers, "1 3 2 4"},
+        // Rows of the favourite view are the list's order: channel 2, then 0.
+        EditCase{"SelectView 16 0\nMoveChannel 1 2", numbers, "3 1 2 4"},
+        // Moving uses the view that loading selected (TV: channels 0 and 2) until a script selects another.
+        EditCase{"MoveChannel 2 1", numbers, "3 1 2 4"},
+        EditCase{"SetChannelNumber 3 0x46\nSetChannelNumber 0 65535", numbers, "65535 1 3 70"},
+        // The last channel fills the hole; transponder 1 lost its only channel; numbers become 1..3.
+        EditCase{"DeleteChannels 1", channels, "Das Erste#1@0 Data#3@0 Lost#2@9 transponders 1"},
+        EditCase{"DeleteChannels 0 3", channels, "Lost#2@9 Radio, \"One\"#1@0 transponders 1"},
+        EditCase{"AddSatellite \"Alpha Sat\"\nSetSatellitePosition 1 -123 7\nRenameSatellite 3 \"Thor 1.0W\"",
+                 satellites,
+                 "Alpha Sat -123/7 []; Astra 19.2E 192/0 [10714 11836 12000]; Thor 1.0W -8/0 [11000]; "
+                 "tp0->2 tp1->2 "},
+        EditCase{"AddScanTp 2\nDeleteScanTp 1 1\nPutScanTp 1 0 10700 22000 0x82004", satellites,
+                 "Astra 19.2E 192/0 [10700 12000]; Thor 0.8W -8/0 [1000 11000]; tp0->1 tp1->1 "}));
+
+TEST_F(CliTest, SetCurrentChannelAndPutScanTpWriteTheirValuesUncorrected) {
+    const Result r =
+        run({"edit", "FILE", "OUT", "-"}, "SetCurrentChannel 4660\nPutScanTp 2 0 500 99 0x83A89\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(load(out())->CurrentChannel(), 4660u);
+    // No clamping of 500 MHz or 99 kS/s, unlike the page's editor.
+    EXPECT_EQ(lines(run({"transponders", "OUT", "2", "--csv"}).out).back(), "1,500,99,V,DVB-S2,8PSK,5/6,On");
+}
+
+// Refused operations change nothing, so the saved file is the fixture byte for byte.
+struct RefusedCase {
+    std::string script;
+    bool noted;  // the model's result tells the refusal, and the tool passes it on
+};
+class RefusedTest : public CliTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedTest, ChangesNothingAndStillSaves) {
+    const Result r = run({"edit", "FILE", "OUT"}, GetParam().script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(readBytes(out()) == readBytes(fixture()));
+    const std::string op = GetParam().script.substr(0, GetParam().script.find(' '));
+    EXPECT_EQ(r.err,
+              GetParam().noted ? "orbitax: <stdin>:1: note: " + op + " was refused; nothing changed\n" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RefusedTest,
+    testing::Values(RefusedCase{"AddToFav 5 0", false}, RefusedCase{"RemoveFromFav 0 3", false},
+                    RefusedCase{"MoveChannel 0 1", false}, RefusedCase{"MoveChannel 1 3", false},
+                    RefusedCase{"DeleteChannels 4 65535", false}, RefusedCase{"MoveInFav 0 0 1", true},
+                    RefusedCase{"MoveInFav 0 1 3", true}, RefusedCase{"MoveInFav 2 1 1", true},
+                    RefusedCase{"RenameFavList 2 x", true}, RefusedCase{"RenameSatellite 3 x", true},
+                    RefusedCase{"SetSatellitePosition 3 10 0", true}, RefusedCase{"DeleteScanTp 2 1", true},
+                    RefusedCase{"SetChannelNumber 0 0", true}));
+
+// --- Lines that stop the edit -------------------------------------------------------------------------
+
+std::string repeated(const std::string& text, unsigned times) {
+    std::string all;
+    for (unsigned i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+struct BadLineCase {
+    std::string script;
+    unsigned line;
+    std::string message;  // a part of what follows "<stdin>:LINE: "
+};
+class BadLineTest : public CliTest, public testing::WithParamInterface<BadLineCase> {};
+
+TEST_P(BadLineTest, NamesTheLineAndWritesNothing) {
+    const Result r = run({"edit", "FILE", "OUT", "-"}, GetParam().script);
+    EXPECT_EQ(r.status, 2);
+    const std::string prefix = "orbitax: <stdin>:" + std::to_string(GetParam().line) + ": ";
+    EXPECT_EQ(r.err.rfind(prefix, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    EXPECT_EQ(files(), (Lines{"bad.bin", "fixture.bin"}));
+
+    const std::string before = "an earlier output";
+    writeBytes(out(), before);
+    EXPECT_EQ(run({"edit", "FILE", "OUT", "-"}, GetParam().script).status, 2);
+    EXPECT_EQ(readBytes(out()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, BadLineTest,
+    testing::Values(
+        BadLineCase{"AddFavList\nFooBar 1", 2, "unknown operation 'FooBar'"},
+        BadLineCase{"addfavlist", 1, "unknown operation 'addfavlist'"},
+        BadLineCase{"SetChannelNumber 0 70000", 1,
+                    "SetChannelNumber N: 70000 does not fit a uint16 (0 to 65535)"},
+        BadLineCase{"SetChannelNumber zero 1", 1, "SetChannelNumber IDX: 'zero' is not a whole number"},
+        BadLineCase{"SetSatellitePosition 1 40000 0", 1, "POSITION: 40000 does not fit a int16"},
+        BadLineCase{"SelectView 256 0", 1, "KIND: 256 does not fit a uint8"},
+        BadLineCase{"SetChannelNumber 0", 1, "takes 2 arguments, not 1: SetChannelNumber IDX N"},
+        BadLineCase{"AddFavList 1", 1, "takes 0 arguments, not 1"},
+        BadLineCase{"DeleteChannels", 1, "takes at least 1 argument, not 0: DeleteChannels IDX..."},
+        BadLineCase{"DeleteChannels" + repeated(" 0", 65536), 1, "takes at most 65535 arguments, not 65536"},
+        BadLineCase{"\n# two\nRenameFavList 0 \"open", 3, "a quote is not closed"},
+        // Checked when the line runs: the index names nothing in the table as it stands then.
+        BadLineCase{"SetChannelNumber 4 1", 1,
+                    "channel index 4 is outside the channel table (indexes 0 to 3)"},
+        BadLineCase{"DeleteChannels 0\nSetChannelNumber 3 1", 2, "channel index 3 is outside"},
+        BadLineCase{"AddFavList\nAddToFav 2 9", 2, "AddToFav: channel index 9 is outside"},
+        BadLineCase{"AddScanTp 3", 1, "satellite 3 is outside the satellite table (indexes 0 to 2)"},
+        BadLineCase{"DeleteScanTp 7 0", 1, "satellite 7 is outside"},
+        BadLineCase{"PutScanTp 2 1 11000 27500 0", 1,
+                    "entry 1 is outside the list of satellite 2 (indexes 0 to 0)"},
+        BadLineCase{"PutScanTp 9 0 11000 27500 0", 1, "satellite 9 is outside"}));
+
+}  // namespace

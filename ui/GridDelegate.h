@@ -1,0 +1,43 @@
+// Draws StringGrid's cells and makes its in-place editors.
+#pragma once
+
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <functional>
+#include <optional>
+
+// What the editor of one cell is to be, asked for right before the editor is made.
+struct GridEditorSetup {
+    enum Kind { Text, Spin, Combo };
+    Kind kind = Text;
+    int maxEditLength = 0;                              // Text: most characters, 0 = no limit
+    int minValue = 0, maxValue = 0, spinMaxLength = 0;  // Spin: range, and most characters when > 0
+    QStringList items;                                  // Combo: the choices, in order
+};
+
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    std::function<GridEditorSetup(const QModelIndex&)> editorSetup;
+    // Cells that get the drop-down arrow hint.
+    std::function<bool(const QModelIndex&)> hasComboHint;
+    // After an editor's result was written into its cell: the text, and the value of a spin editor.
+    std::function<void(const QModelIndex&, const QString& text, std::optional<int> value)> onCommit;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+    // Leaves `text` in an open editor as typing it (or choosing it from the list) would.
+    static void putText(QWidget* editor, const QString& text);
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+};

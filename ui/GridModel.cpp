@@ -1,0 +1,169 @@
+#include "GridModel.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QString RowMimeType = QStringLiteral("application/x-orbitax-grid-row");
+
+}  // namespace
+
+GridModel::GridModel(int columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::max(columns, 1)) {
+    for (int c = 0; c < columns_; ++c) titles_.append(QString());
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const Cell& cell = rows_[index.row()][index.column()];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return cell.text;
+        case Qt::CheckStateRole:
+            if (cell.check == Check::None) return {};
+            return cell.check == Check::Checked ? Qt::Checked : Qt::Unchecked;
+        case Qt::TextAlignmentRole:
+            if (alignmentOf) return static_cast<int>(alignmentOf(index.row() + 1, index.column()));
+            return {};
+        default: return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columns_) return {};
+    if (role == Qt::DisplayRole) return titles_[section];
+    if (role == Qt::TextAlignmentRole && alignmentOf) return static_cast<int>(alignmentOf(0, section));
+    return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    // The root accepts drops, so that a dragged row lands between two rows rather than on one.
+    if (!index.isValid()) return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // Rows are picked up by their fixed cell, as in a grid with movable rows; elsewhere dragging selects.
+    if (index.column() == 0) flags |= Qt::ItemIsDragEnabled;
+    // A check box is the cell's editor; whether a text editor opens is the grid's question to the page.
+    flags |= hasCheckBox(index.row(), index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    return flags;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
+    const int row = index.row(), col = index.column();
+    if (role == Qt::EditRole) {
+        setText(row, col, value.toString());
+        return true;
+    }
+    if (role == Qt::CheckStateRole && hasCheckBox(row, col)) {
+        const bool checked = value.toInt() == Qt::Checked;
+        setChecked(row, col, checked);
+        emit checkBoxToggled(row, col, checked);
+        return true;
+    }
+    return false;
+}
+
+bool GridModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                         const QModelIndex& destParent, int destChild) {
+    const int rows = rowCount();
+    if (count < 1 || sourceRow < 0 || sourceRow + count > rows || destChild < 0 || destChild > rows)
+        return false;
+    if (!beginMoveRows(sourceParent, sourceRow, sourceRow + count - 1, destParent, destChild)) return false;
+    const auto first = rows_.begin() + sourceRow, last = first + count, dest = rows_.begin() + destChild;
+    if (destChild > sourceRow)
+        std::rotate(first, last, dest);
+    else
+        std::rotate(dest, first, last);
+    endMoveRows();
+    return true;
+}
+
+QStringList GridModel::mimeTypes() const { return {RowMimeType}; }
+
+QMimeData* GridModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty()) return nullptr;
+    // The model's address tells a drop which grid the row came from.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << quint64(reinterpret_cast<quintptr>(this)) << qint32(indexes.first().row());
+    auto* data = new QMimeData;
+    data->setData(RowMimeType, bytes);
+    return data;
+}
+
+int GridModel::draggedRow(const QMimeData* data) const {
+    if (!data || !data->hasFormat(RowMimeType)) return -1;
+    QDataStream in(data->data(RowMimeType));
+    quint64 source = 0;
+    qint32 row = -1;
+    in >> source >> row;
+    if (in.status() != QDataStream::Ok || source != reinterpret_cast<quintptr>(this)) return -1;
+    return row >= 0 && row < rowCount() ? row : -1;
+}
+
+void GridModel::setTitle(int col, const QString& text) {
+    titles_[col] = text;
+    if (batchDepth_ > 0)
+        batchChanged_ = true;
+    else
+        emit headerDataChanged(Qt::Horizontal, col, col);
+}
+
+void GridModel::setText(int row, int col, const QString& text) {
+    rows_[row][col].text = text;
+    cellsChanged(row, row, col, col);
+}
+
+void GridModel::setRowCount(int rows) {
+    const int now = rowCount();
+    if (rows > now) {
+        beginInsertRows({}, now, rows - 1);
+        rows_.resize(rows, RowCells(columns_));
+        endInsertRows();
+    } else if (rows < now) {
+        beginRemoveRows({}, rows, now - 1);
+        rows_.resize(rows);
+        endRemoveRows();
+    }
+}
+
+void GridModel::clearCells(int row, int count, int fromCol) {
+    if (count < 1 || fromCol >= columns_) return;
+    for (int r = row; r < row + count; ++r)
+        for (int c = fromCol; c < columns_; ++c) rows_[r][c] = Cell{};
+    cellsChanged(row, row + count - 1, fromCol, columns_ - 1);
+}
+
+void GridModel::addCheckBoxes(int col, bool checked) {
+    for (RowCells& cells : rows_) cells[col].check = checked ? Check::Checked : Check::Unchecked;
+    if (!rows_.empty()) cellsChanged(0, rowCount() - 1, col, col);
+}
+
+void GridModel::setChecked(int row, int col, bool checked) {
+    if (!hasCheckBox(row, col)) return;
+    rows_[row][col].check = checked ? Check::Checked : Check::Unchecked;
+    cellsChanged(row, row, col, col);
+}
+
+void GridModel::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !std::exchange(batchChanged_, false)) return;
+    emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1));
+}
+
+void GridModel::cellsChanged(int firstRow, int lastRow, int firstCol, int lastCol) {
+    if (batchDepth_ > 0)
+        batchChanged_ = true;
+    else
+        emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+}

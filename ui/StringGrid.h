@@ -1,0 +1,120 @@
+// The grid of the editor's pages: a text grid with a title row and a fixed column, in-place editors,
+// check boxes and rows that are moved by dragging, driven by handlers that the pages assign.
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QStringList>
+#include <QTableView>
+#include <functional>
+
+class GridDelegate;
+class GridModel;
+
+// Coordinates are (column, row), both from 0, as the pages use them: row 0 holds the column titles (shown
+// in the header), column 0 is the fixed column (drawn like a header), data rows run from 1 to RowCount()-1.
+// Column numbers stay the same while columns are hidden.
+class StringGrid : public QTableView {
+    Q_OBJECT
+
+  public:
+    enum EditorType { edNormal = 0, edSpinEdit = 1, edComboList = 3 };
+
+    explicit StringGrid(int colCount, QWidget* parent = nullptr);
+
+    void SetColWidth(int col, int px);
+    void SetDefaultRowHeight(int px);
+
+    // Events. The grid never changes a page's data by itself; these tell the page what the user did.
+    // Alignment of a cell or title; starts as centred and at the bottom.
+    std::function<void(int ARow, int ACol, Qt::Alignment& align)> OnGetAlignment;
+    // Whether the cell gets an in-place editor; without a handler no cell does. A cell with a check box
+    // is edited by its box alone, which toggles whatever this says.
+    std::function<void(int ARow, int ACol, bool& canEdit)> OnCanEditCell;
+    // Right before an editor is made; the page sets MinValue/MaxValue/SpinMaxLength or the combo items here.
+    std::function<void(int ACol, int ARow, EditorType& editor)> OnGetEditorType;
+    // Cells that show the drop-down arrow hint; purely visual.
+    std::function<void(int ACol, int ARow, bool& hasCombo)> OnHasComboBox;
+    // After an edit was committed, the editor closed and its result written into the cell (GetRealCol and
+    // GetRealRow name the cell). The handler may refill or resize the whole grid. Cancelled edits give none.
+    std::function<void()> OnEditingDone;
+    // The user toggled a check box (mouse or Space); `state` is the new state. SetCheckBoxState gives none.
+    std::function<void(int ACol, int ARow, bool state)> OnCheckBoxClick;
+    // The user dragged data row FromIndex to ToIndex; the grid shows the row at its new place first.
+    std::function<void(int FromIndex, int ToIndex)> OnRowMoved;
+    // Delete was pressed while no editor was open. The grid removes nothing itself.
+    std::function<void()> OnDeleteKey;
+
+    int RowCount() const;
+    void SetRowCount(int n);  // n >= 1, the title row included; new rows are empty
+    QString GetCellEx(int col, int row) const;
+    void SetCellEx(int col, int row, const QString& text);
+    void ClearNormalCells();  // every cell of rows >= 1 and columns >= 1, check boxes included
+    void ClearNormalRows(int row, int count);
+
+    void HideColumn(int col);
+    void UnHideColumn(int col);
+    bool IsColumnHidden(int col) const;
+
+    // A box in every data row of `col`, unchecked unless `checked`; `unused` is kept for the callers' sake.
+    void AddCheckBoxColumn(int col, bool checked = false, bool unused = false);
+    void SetCheckBoxState(int col, int row, bool checked);  // only where a box is
+    bool GetCheckBoxState(int col, int row) const;
+    bool HasCheckBox(int col, int row) const;
+
+    // Items of the combo-list editor, in the order added.
+    void ClearComboString();
+    void AddComboString(const QString& text);
+    QStringList ComboStrings() const;
+
+    // Spin editor: its range, and the most characters of its text when > 0. The edit ends with an integer
+    // in range (text that is no integer counts as MinValue), written to the cell in decimal.
+    int MinValue = 0, MaxValue = 0, SpinMaxLength = 0;
+    int GetValue() const;        // the last spin edit's value
+    QString EditorText() const;  // the last edit's final text
+    int MaxEditLength = 0;       // most characters of the plain text editor; 0 = no limit
+
+    // The current cell; the rows are 0 when there is none.
+    int GetRealRow() const;
+    int GetRealCol() const;
+    int Row() const;
+    void SetRow(int row);
+
+    // Many SetCellEx calls between these cost one view update at the end.
+    void BeginUpdate();
+    void EndUpdate();
+
+    // For tests and automation: what a user does, through the same code as the mouse and the keyboard.
+    // Makes (col, row) current, opens its editor if OnCanEditCell allows (false otherwise), puts `text`
+    // in as typing or choosing would (a text that no combo item has stays the combo's text) and ends the
+    // edit as Enter does, so that OnEditingDone runs before this returns.
+    bool EditCell(int col, int row, const QString& text);
+    // Toggles the box as a click on it does; false when the cell has none.
+    bool ClickCheckBox(int col, int row);
+    // Drops data row `fromRow` at `toRow` as a mouse drag does.
+    void DragRow(int fromRow, int toRow);
+
+    using QTableView::edit;
+
+  protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    QModelIndex cellIndex(int col, int row) const;  // invalid unless (col, row) is a data cell
+    bool canEdit(const QModelIndex& index) const;
+    int dropTarget(const QPoint& pos, int fromRow) const;
+    void wireDelegate();
+
+    GridModel* model_;
+    GridDelegate* delegate_;
+    QStringList comboStrings_;
+    QString editorText_;
+    int spinValue_ = 0;
+    bool editCommitted_ = false;  // from a commit until its editor has closed
+    QPersistentModelIndex editedCell_;
+};
