@@ -367,6 +367,39 @@ class ChannelPageTest : public QObject {
         QVERIFY(f.messages.empty());
     }
 
+    // No editor of the grid leaves such text, but a cell may hold it all the same; nothing is stored then.
+    void textThatIsNoNumberIsRefusedWithAMessage_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("frequency, letters") << int(Frequency) << "abc"
+                                            << "10701";
+        QTest::newRow("symbol rate, empty") << int(SymbolRate) << ""
+                                            << "22001";
+        QTest::newRow("video PID, trailing junk") << int(VideoPid) << "12x" << QString::number(0x101);
+        QTest::newRow("service id, placeholder") << int(ServiceId) << "%1"
+                                                 << "1001";
+    }
+    void textThatIsNoNumberIsRefusedWithAMessage() {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        EditorFixture f;
+        QVERIFY(f.open(DbFileBuilder().channels(3).transponders(3).build()));
+        StringGrid* grid = f.form->ChannelGrid;
+        const QByteArray channels = bytesOf(f.db->Channels), transponders = bytesOf(f.db->Transponders);
+        grid->setCurrentIndex(grid->model()->index(1, col));  // data row 2
+        grid->SetCellEx(col, 2, text);
+        f.form->ChannelGridEditingDone();
+
+        QCOMPARE(bytesOf(f.db->Channels), channels);
+        QCOMPARE(bytesOf(f.db->Transponders), transponders);
+        QCOMPARE(grid->GetCellEx(col, 2), shown);
+        QCOMPARE(f.messages.size(), std::size_t{1});
+        QCOMPARE(f.messages[0].caption, QString("Channels"));
+        QVERIFY(f.messages[0].text.startsWith("\"" + text + "\" is not a number"));
+    }
+
     void aTransponderEditShowsOnEveryRowOfThatTransponder_data() {
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
@@ -522,6 +555,7 @@ class ChannelPageTest : public QObject {
         QCOMPARE(f.db->ChannelCount(), 0u);
         QCOMPARE(w.ChannelGrid->RowCount(), 2);
         for (int col = Ch; col < Count; ++col) QCOMPARE(w.ChannelGrid->GetCellEx(col, 1), QString());
+        QVERIFY(!w.ChannelGrid->HasCheckBox(Favorite, 1));
         QCOMPARE(bytesOf(w.CurrentChannelRec), QByteArray(sizeof(TChannelRec), '\0'));
 
         // The blank row is nothing to act on.
