@@ -136,10 +136,12 @@ void TEditorForm::BuildChannelPage() {
     AdvOfficePage1 = new QWidget(AdvOfficePager1);
     ChannelGrid = new StringGrid(channelcol::Count, AdvOfficePage1);
     ChannelGrid->setObjectName("ChannelGrid");
-    setColumns(ChannelGrid, {{"Ch", 64}, {"Favorite", 64}, {"Name", 84}, {"TP", 51}, {"Frequency", 78},
+    // The name column is wider than the receiver's 84 pixels so that a whole 23-character name shows.
+    setColumns(ChannelGrid, {{"Ch", 64}, {"Favorite", 64}, {"Name", 160}, {"TP", 51}, {"Frequency", 78},
                              {"Symbol Rate", 91}, {"Plarisation", 77}, {"CA", 70}, {"Video PID", 66},
                              {"Audio PID", 69}, {"AC-3 PID", 64}, {"TTX PID", 64}, {"PCR PID", 64},
                              {"PMT PID", 64}, {"Service ID", 64}});
+    ChannelGrid->SetDefaultRowHeight(21);
     AdvNavBarPanel1 = sidePanel(AdvOfficePage1, ChannelGrid);
     Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
     RadioButton1 = new QRadioButton("TV", AdvNavBarPanel1);

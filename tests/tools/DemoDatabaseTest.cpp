@@ -64,7 +64,8 @@ void expectSatellitesConsistent(const TChannelDb& db) {
         static const std::set<unsigned> offered[3] = {
             {0, 1, 2, 3, 4, 5, 8, 9}, {1, 2, 3, 5, 8, 9}, {0, 1, 2, 5, 7, 10}};
         if (systemCode(r) <= 2) {
-            EXPECT_TRUE(offered[systemCode(r)].count(fec(r))) << "system " << systemCode(r) << " fec " << fec(r);
+            EXPECT_TRUE(offered[systemCode(r)].count(fec(r)))
+                << "system " << systemCode(r) << " fec " << fec(r);
         }
     }
 }
@@ -301,8 +302,8 @@ TEST(DemoDatabase, OddTuningFilesNeitherBreakNorOverflowIt) {
     dir.write("Garbage-3.0E", garbage);
     dir.write(
         "Numbers-4.0E",
-        "S 4294967296000 H 27500000 3/4\nS 11000000 H 18446744073709551616 3/4\nS 65535999 V 65535999 3/4\n"
-        "S 949999 H 27500000 3/4\nS 65536000 H 27500000 3/4\nS 11000000 V 999 3/4\n");
+        "S 4294967296000 H 27500000 3/4\nS 11000000 H 18446744073709551616 3/4\nS 13875999 V 45000999 3/4\n"
+        "S 949999 H 27500000 3/4\nS 13876000 H 27500000 3/4\nS 11000000 V 999 3/4\n");
     dir.write(std::string(200, 'N') + "-5.0E", "S 11000000 H 27500000 3/4\n");
 
     auto db = std::make_unique<TChannelDb>();
@@ -314,8 +315,8 @@ TEST(DemoDatabase, OddTuningFilesNeitherBreakNorOverflowIt) {
     ASSERT_EQ(db->ScanTpCount(2), 1u);
     TScanTpRec r{};
     db->GetScanTp(2, 0, &r);
-    EXPECT_EQ(r.FrequencyMhz, 65535);
-    EXPECT_EQ(r.SymbolRate, 65535);
+    EXPECT_EQ(r.FrequencyMhz, 13875);
+    EXPECT_EQ(r.SymbolRate, 45000);
     expectSatellitesConsistent(*db);
     expectChannelsConsistent(*db);
     expectFavouritesConsistent(*db, false);

@@ -83,7 +83,7 @@ std::optional<TuningEntry> makeEntry(const RawTransponder& raw) {
     const auto system = systemCode(raw.system, raw.modulation);
     if (!khz || !rate || !polarisation || !system) return std::nullopt;
     if (*khz / 1000 < MinTuningMhz || *khz / 1000 > MaxTuningMhz) return std::nullopt;
-    if (*rate / 1000 == 0 || *rate / 1000 > 0xFFFF) return std::nullopt;
+    if (*rate / 1000 < MinSymbolRate || *rate / 1000 > MaxSymbolRate) return std::nullopt;
     TuningEntry entry;
     entry.frequencyKhz = static_cast<uint32_t>(*khz);
     entry.symbolRate = static_cast<uint16_t>(*rate / 1000);

@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
-// Lowest and highest frequency a scan transponder can hold: below 950 MHz no satellite tuner receives,
-// and the list stores whole MHz in 16 bits.
+// The frequencies and symbol rates the satellite page lets a user enter: a demo entry outside them would
+// be changed by the first edit of its row. Below 950 MHz no satellite tuner receives.
 inline constexpr uint32_t MinTuningMhz = 950;
-inline constexpr uint32_t MaxTuningMhz = 0xFFFF;
+inline constexpr uint32_t MaxTuningMhz = 13875;
+inline constexpr uint32_t MinSymbolRate = 1000;  // kS/s
+inline constexpr uint32_t MaxSymbolRate = 45000;
 
 // One transponder, already in the units and codes of a scan-transponder entry.
 struct TuningEntry {
