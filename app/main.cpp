@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     if (!options.ok) {
         std::fprintf(stderr,
-                     "usage: %s [FILE]\n       %s --screenshot OUT.png [--page channels|satellites|favorites] [FILE]\n",
+                     "usage: %s [FILE]\n       %s --screenshot OUT.png [--page "
+                     "channels|satellites|favorites] [FILE]\n",
                      argv[0], argv[0]);
         return 2;
     }
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     if (!options.file.isEmpty()) {
         if (!options.screenshot.isEmpty())  // no one to answer a message box
             EditorForm.ShowMessage = [](const QString& caption, const QString& text) {
-                std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+                std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
+                             text.toLocal8Bit().constData());
             };
         opened = EditorForm.OpenPath(options.file);
     }
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
         EditorForm.show();
         app.processEvents();
         if (!EditorForm.grab().save(options.screenshot, "PNG")) {
-            std::fprintf(stderr, "cannot write the screenshot %s\n", options.screenshot.toLocal8Bit().constData());
+            std::fprintf(stderr, "cannot write the screenshot %s\n",
+                         options.screenshot.toLocal8Bit().constData());
             return 1;
         }
         return opened ? 0 : 1;

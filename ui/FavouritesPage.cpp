@@ -6,7 +6,9 @@
 #include "VELOX9_Editor.h"
 
 void TEditorForm::ConnectFavouritesPage() {
-    FavListGrid->OnGetAlignment = [this](int r, int c, Qt::Alignment& a) { FavListGridGetAlignment(r, c, a); };
+    FavListGrid->OnGetAlignment = [this](int r, int c, Qt::Alignment& a) {
+        FavListGridGetAlignment(r, c, a);
+    };
     FavListGrid->OnCanEditCell = [this](int r, int c, bool& can) { FavListGridCanEditCell(r, c, can); };
     FavListGrid->OnEditingDone = [this] { FavListGridEditingDone(); };
     connect(AddList1, &QAction::triggered, this, [this] { AddList1Click(); });

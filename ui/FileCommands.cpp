@@ -23,7 +23,8 @@ void TEditorForm::SaveFileClick() {
 bool TEditorForm::OpenPath(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     if (Db.LoadFromFile(name.constData()) != 0) {
-        ShowMessage("Error", QString("Incorrect File\n\n%1:\n%2").arg(path, QString::fromStdString(Db.LastError())));
+        ShowMessage("Error",
+                    QString("Incorrect File\n\n%1:\n%2").arg(path, QString::fromStdString(Db.LastError())));
         return false;
     }
     SizeChannelGrid();
@@ -43,7 +44,8 @@ bool TEditorForm::OpenPath(const QString& path) {
         }
     }
     // Show the view that ViewKind and the radio buttons name, so that buttons and grid agree.
-    Db.SelectView(ViewKind, ViewKind == ViewFavourite ? static_cast<uint8_t>(std::max(SelectedFavList(), 0)) : 0);
+    Db.SelectView(ViewKind,
+                  ViewKind == ViewFavourite ? static_cast<uint8_t>(std::max(SelectedFavList(), 0)) : 0);
     SizeChannelGrid();
 
     FillChannelGrid();
@@ -63,18 +65,22 @@ bool TEditorForm::OpenPath(const QString& path) {
         SatComboBox2->setCurrentIndex(SatComboBox2->count() > 0 ? 0 : -1);
     }
     SatComboBox2->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{TransponderGrid, AddSatBtn, RenSatBtn, DelSatBtn, SatNameEdit,
-                                                      FavRadioBtn, DegreeEdit, SatDegreeComboBox, DegreeBtn})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TransponderGrid, AddSatBtn, RenSatBtn, DelSatBtn, SatNameEdit,
+                                         FavRadioBtn, DegreeEdit, SatDegreeComboBox, DegreeBtn})
         w->setEnabled(true);
     NoteSaved();
+    DiscardConfirmed = false;
     return true;
 }
 
 bool TEditorForm::SavePath(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     if (Db.SaveToFile(name.constData()) != 0) {
-        ShowMessage("Error", QString("The channel list could not be saved to %1:\n%2\n\nThe file on disk is unchanged.")
-                                 .arg(path, QString::fromStdString(Db.LastError())));
+        ShowMessage(
+            "Error",
+            QString("The channel list could not be saved to %1:\n%2\n\nThe file on disk is unchanged.")
+                .arg(path, QString::fromStdString(Db.LastError())));
         return false;
     }
     NoteSaved();

@@ -80,9 +80,9 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
         QMessageBox::warning(this, caption, text, QMessageBox::Ok);
     };
     AskSaveChanges = [this] {
-        return QMessageBox::question(this, EditorCaption, "The channel list has changes that are not saved.\nSave them?",
-                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                     QMessageBox::Save);
+        return QMessageBox::question(
+            this, EditorCaption, "The channel list has changes that are not saved.\nSave them?",
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
 
     BuildMenu();
@@ -137,10 +137,21 @@ void TEditorForm::BuildChannelPage() {
     ChannelGrid = new StringGrid(channelcol::Count, AdvOfficePage1);
     ChannelGrid->setObjectName("ChannelGrid");
     // The name column is wider than the receiver's 84 pixels so that a whole 23-character name shows.
-    setColumns(ChannelGrid, {{"Ch", 64}, {"Favorite", 64}, {"Name", 160}, {"TP", 51}, {"Frequency", 78},
-                             {"Symbol Rate", 91}, {"Plarisation", 77}, {"CA", 70}, {"Video PID", 66},
-                             {"Audio PID", 69}, {"AC-3 PID", 64}, {"TTX PID", 64}, {"PCR PID", 64},
-                             {"PMT PID", 64}, {"Service ID", 64}});
+    setColumns(ChannelGrid, {{"Ch", 64},
+                             {"Favorite", 64},
+                             {"Name", 160},
+                             {"TP", 51},
+                             {"Frequency", 78},
+                             {"Symbol Rate", 91},
+                             {"Plarisation", 77},
+                             {"CA", 70},
+                             {"Video PID", 66},
+                             {"Audio PID", 69},
+                             {"AC-3 PID", 64},
+                             {"TTX PID", 64},
+                             {"PCR PID", 64},
+                             {"PMT PID", 64},
+                             {"Service ID", 64}});
     ChannelGrid->SetDefaultRowHeight(21);
     AdvNavBarPanel1 = sidePanel(AdvOfficePage1, ChannelGrid);
     Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
@@ -173,8 +184,14 @@ void TEditorForm::BuildSatellitePage() {
     AdvOfficePage2 = new QWidget(AdvOfficePager1);
     TransponderGrid = new StringGrid(8, AdvOfficePage2);
     TransponderGrid->setObjectName("TransponderGrid");
-    setColumns(TransponderGrid, {{"TP#", 64}, {"Frequency", 85}, {"Symbol Rate", 90}, {"Plarisation", 74},
-                                 {"Standard", 68}, {"Modulation", 79}, {"FEC", 64}, {"Pilot", 64}});
+    setColumns(TransponderGrid, {{"TP#", 64},
+                                 {"Frequency", 85},
+                                 {"Symbol Rate", 90},
+                                 {"Plarisation", 74},
+                                 {"Standard", 68},
+                                 {"Modulation", 79},
+                                 {"FEC", 64},
+                                 {"Pilot", 64}});
     TransponderGrid->SetDefaultRowHeight(21);
     TransponderGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     AdvNavBarPanel2 = sidePanel(AdvOfficePage2, TransponderGrid);
@@ -197,13 +214,14 @@ void TEditorForm::BuildSatellitePage() {
     SatDegreeComboBox->addItems({"E", "W"});
     SatDegreeComboBox->setCurrentIndex(0);
     DegreeBtn = new QPushButton("Change", AdvNavBarPanel2);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label5, SatComboBox2, DelSatBtn, Label6, Label3, SatNameEdit,
-                                                      RenSatBtn, AddSatBtn, Label4, DegreeEdit, SatDegreeComboBox,
-                                                      DegreeBtn})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label5, SatComboBox2, DelSatBtn, Label6, Label3,
+                                                      SatNameEdit, RenSatBtn, AddSatBtn, Label4, DegreeEdit,
+                                                      SatDegreeComboBox, DegreeBtn})
         addToPanel(AdvNavBarPanel2, w);
     finishPanel(AdvNavBarPanel2);
-    for (QWidget* w : std::initializer_list<QWidget*>{SatComboBox2, DelSatBtn, SatNameEdit, RenSatBtn, AddSatBtn,
-                                                      DegreeEdit, SatDegreeComboBox, DegreeBtn, TransponderGrid})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{SatComboBox2, DelSatBtn, SatNameEdit, RenSatBtn, AddSatBtn,
+                                         DegreeEdit, SatDegreeComboBox, DegreeBtn, TransponderGrid})
         w->setEnabled(false);
 
     AdvPopupMenu2 = new QMenu(TransponderGrid);

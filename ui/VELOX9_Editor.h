@@ -31,8 +31,22 @@ inline constexpr uint8_t StartViewKind = 5;
 // Column numbers of the channel grid.
 namespace channelcol {
 enum : int {
-    Ch = 0, Favorite, Name, Tp, Frequency, SymbolRate, Polarisation, Ca, VideoPid, AudioPid, Ac3Pid, TtxPid,
-    PcrPid, PmtPid, ServiceId, Count
+    Ch = 0,
+    Favorite,
+    Name,
+    Tp,
+    Frequency,
+    SymbolRate,
+    Polarisation,
+    Ca,
+    VideoPid,
+    AudioPid,
+    Ac3Pid,
+    TtxPid,
+    PcrPid,
+    PmtPid,
+    ServiceId,
+    Count
 };
 }
 

@@ -47,9 +47,12 @@ class FavouritesPageTest : public QObject {
     void renameStoresTheTypedName_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("plain") << "Sport" << "Sport";
-        QTest::newRow("percent") << "50% off %s" << "50% off %s";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "Sport"
+                               << "Sport";
+        QTest::newRow("percent") << "50% off %s"
+                                 << "50% off %s";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("latin-1") << QString::fromUtf8("Télé Ünïcode") << QString::fromUtf8("Télé Ünïcode");
     }
     void renameStoresTheTypedName() {
@@ -60,7 +63,9 @@ class FavouritesPageTest : public QObject {
         f.form->FavComboBox->setCurrentIndex(2);
         QVERIFY(f.form->FavListGrid->EditCell(1, 2, typed));
         QCOMPARE(f.form->FavListGrid->GetCellEx(1, 2), stored);
-        QCOMPARE(QString::fromLatin1(f.db->FavListName(1).data(), static_cast<int>(f.db->FavListName(1).size())), stored);
+        QCOMPARE(
+            QString::fromLatin1(f.db->FavListName(1).data(), static_cast<int>(f.db->FavListName(1).size())),
+            stored);
         QCOMPARE(f.form->FavComboBox->itemText(1), stored);
         QCOMPARE(f.form->FavComboBox->currentIndex(), 2);  // the selection stays
     }

@@ -23,9 +23,10 @@ class FileCommandsTest : public QObject {
         QCOMPARE(w.windowTitle(), QString("ORBITA-X Editor 1.5"));
         QVERIFY(!w.SaveFile->isEnabled());
         QVERIFY(w.OpenFile->isEnabled() && w.Exit->isEnabled());
-        for (QWidget* c : std::initializer_list<QWidget*>{w.RadioButton1, w.RadioButton2, w.FavRadioBtn, w.ChannelGrid,
-                                                          w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
-                                                          w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{w.RadioButton1, w.RadioButton2, w.FavRadioBtn, w.ChannelGrid,
+                                             w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
+                                             w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
             QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
         QVERIFY(w.FavComboBox->isEnabled());
         QCOMPARE(w.FavComboBox->count(), 0);
@@ -62,12 +63,14 @@ class FileCommandsTest : public QObject {
 
     void openEnablesTheControlsAndFillsTheFavouriteBox() {
         EditorFixture f;
-        QVERIFY(f.open(DbFileBuilder().channels(4, 2).transponders(2).satellites(3).scanTps(2).favLists(3, 2).build()));
+        QVERIFY(f.open(
+            DbFileBuilder().channels(4, 2).transponders(2).satellites(3).scanTps(2).favLists(3, 2).build()));
         TEditorForm& w = *f.form;
         QVERIFY(w.SaveFile->isEnabled());
-        for (QWidget* c : std::initializer_list<QWidget*>{w.RadioButton1, w.RadioButton2, w.FavRadioBtn, w.ChannelGrid,
-                                                          w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
-                                                          w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{w.RadioButton1, w.RadioButton2, w.FavRadioBtn, w.ChannelGrid,
+                                             w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
+                                             w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
             QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
         QVERIFY(!w.SatComboBox->isEnabled());
         QVERIFY(!w.DelSatBtn->isVisible());
@@ -93,6 +96,31 @@ class FileCommandsTest : public QObject {
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(static_cast<unsigned>(lists), 1).build()));
         QCOMPARE(f.form->AddList1->isEnabled(), enabled);
         QCOMPARE(f.form->FavComboBox->count(), lists);
+    }
+
+    // The current channel is a row of the view loading selected; the grid then shows what the buttons say.
+    void openTakesTheCurrentChannelFromTheStartViewAndShowsTheButtonsView() {
+        EditorFixture f;
+        QVERIFY(f.open(DbFileBuilder().channels(3, 2).transponders(1).startView(2).build()));
+        QCOMPARE(QString::fromLatin1(f.form->CurrentChannelRec.Name), QString("Radio 004"));
+        QVERIFY(f.form->RadioButton1->isChecked());
+        QCOMPARE(f.form->ChannelGrid->RowCount(), 4);
+        QCOMPARE(f.form->ChannelGrid->GetCellEx(2, 1), QString("TV 001"));
+    }
+
+    void exitAsksOnlyWhenThereAreUnsavedChanges() {
+        EditorFixture f;
+        QVERIFY(f.open(DbFileBuilder().channels(2).satellites(3).build()));
+        f.form->ExitClick();  // nothing changed: ends without a question
+        QCOMPARE(f.saveQuestions, 0);
+        QCOMPARE(f.db->SatelliteCount(), 0u);  // the tables were released
+
+        QVERIFY(f.open(DbFileBuilder().channels(2).satellites(3).build()));
+        f.db->SetCurrentChannel(2);
+        f.answerToSaveQuestion = QMessageBox::Cancel;
+        f.form->ExitClick();
+        QCOMPARE(f.saveQuestions, 1);
+        QCOMPARE(f.db->SatelliteCount(), 3u);  // still running, nothing lost
     }
 
     void secondFileReplacesTheFavouriteNames() {
