@@ -225,7 +225,8 @@ void TEditorForm::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType
 }
 
 void TEditorForm::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
-    hasCombo = ACol == Polarisation && ARow >= 1;
+    // The arrow shows only where the list can open: rows of a loaded view.
+    hasCombo = ACol == Polarisation && ARow >= 1 && FileLoaded && static_cast<unsigned>(ARow) <= Db.ViewCount();
 }
 
 void TEditorForm::ChannelGridEditingDone() {
