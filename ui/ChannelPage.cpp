@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "Latin1.h"
@@ -37,18 +38,29 @@ SpinRange spinRange(int col) {
     }
 }
 
-// The channel field that a column from "CA" to "Service ID" shows.
-uint16_t& channelField(TChannelRec& rec, int col) {
+// Where in the record the field lies that a column from "CA" to "Service ID" shows. The record is packed,
+// so the field is copied rather than referenced.
+std::size_t channelFieldOffset(int col) {
     switch (col) {
-        case Ca: return rec.Ca;
-        case VideoPid: return rec.VideoPid;
-        case AudioPid: return rec.AudioPid;
-        case Ac3Pid: return rec.Ac3Pid;
-        case TtxPid: return rec.TtxPid;
-        case PcrPid: return rec.PcrPid;
-        case PmtPid: return rec.PmtPid;
-        default: return rec.ServiceId;
+        case Ca: return offsetof(TChannelRec, Ca);
+        case VideoPid: return offsetof(TChannelRec, VideoPid);
+        case AudioPid: return offsetof(TChannelRec, AudioPid);
+        case Ac3Pid: return offsetof(TChannelRec, Ac3Pid);
+        case TtxPid: return offsetof(TChannelRec, TtxPid);
+        case PcrPid: return offsetof(TChannelRec, PcrPid);
+        case PmtPid: return offsetof(TChannelRec, PmtPid);
+        default: return offsetof(TChannelRec, ServiceId);
     }
+}
+
+uint16_t channelField(const TChannelRec& rec, int col) {
+    uint16_t value;
+    std::memcpy(&value, reinterpret_cast<const char*>(&rec) + channelFieldOffset(col), sizeof value);
+    return value;
+}
+
+void setChannelField(TChannelRec& rec, int col, uint16_t value) {
+    std::memcpy(reinterpret_cast<char*>(&rec) + channelFieldOffset(col), &value, sizeof value);
 }
 
 const char* columnTitle(int col) {
@@ -226,7 +238,8 @@ void TEditorForm::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType
 
 void TEditorForm::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
     // The arrow shows only where the list can open: rows of a loaded view.
-    hasCombo = ACol == Polarisation && ARow >= 1 && FileLoaded && static_cast<unsigned>(ARow) <= Db.ViewCount();
+    hasCombo =
+        ACol == Polarisation && ARow >= 1 && FileLoaded && static_cast<unsigned>(ARow) <= Db.ViewCount();
 }
 
 void TEditorForm::ChannelGridEditingDone() {
@@ -291,7 +304,7 @@ void TEditorForm::ChannelGridEditingDone() {
             break;
         default:
             if (col < Ca || col > ServiceId) return;
-            channelField(rec, col) = static_cast<uint16_t>(value);
+            setChannelField(rec, col, static_cast<uint16_t>(value));
             putChannel();
             ChannelGrid->SetCellEx(col, row, QString::number(channelField(rec, col)));
             break;
