@@ -1,136 +1,118 @@
-// The model's heavy operations on a database at full capacity: 4000 channels, 600 transponders,
-// 20 full favourite lists, 256 satellites and their transponder lists.
+// Every model operation on the full-capacity database: 4000 channels, 600 transponders, 256 satellites,
+// 20000 scan transponders and 20 full favourite lists.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <numeric>
-#include <random>
 
-#include "ChannelDb.h"
-#include "DbFileBuilder.h"
-#include "DbSetup.h"
+#include "BenchDatabases.h"
 
 namespace {
 
-std::unique_ptr<TChannelDb> fullDatabase(unsigned satellites = 255) {
-    auto db = std::make_unique<TChannelDb>();
-    std::mt19937 random(42);
-    dbsetup::addTransponders(*db, MaxTransponders);
-    std::vector<uint16_t> numbers(MaxChannels);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    for (unsigned c = 0; c < MaxChannels; ++c)
-        dbsetup::addChannel(*db, {.number = numbers[c],
-                                  .videoPid = static_cast<uint16_t>(c % 3 ? 0x100 : 0),
-                                  .serviceId = static_cast<uint16_t>(c),
-                                  .tp = c % MaxTransponders});
-    for (unsigned list = 0; list < MaxFavLists; ++list) {
-        db->AddFavList();
-        for (unsigned m = 0; m < MaxFavSlots; ++m)
-            db->AddToFav(static_cast<uint8_t>(list), static_cast<uint16_t>(random() % MaxChannels));
-    }
-    std::vector<std::pair<uint32_t, std::string>> sats;
-    for (unsigned s = 0; s < satellites; ++s)
-        sats.emplace_back(128 + s, "Sat " + std::to_string(random() % 1000));
-    dbsetup::setSatellites(*db, sats);
-    std::vector<TScanTpRec> entries;
-    for (unsigned s = 0; s < satellites; ++s)
-        for (unsigned e = 0; e < 80; ++e)
-            entries.push_back(dbsetup::makeScanTp(128 + s, static_cast<uint16_t>(10700 + random() % 2000)));
-    dbsetup::setScanTps(*db, entries);
-    return db;
+const TChannelDb& full() {
+    static const auto db = makeDatabase(FullSize);
+    return *db;
 }
 
-void SelectTvView(benchmark::State& state) {
-    auto db = fullDatabase();
-    for (auto _ : state) {
-        db->SelectView(1, 0);
-        benchmark::DoNotOptimize(db->ViewCount());
-    }
-}
-BENCHMARK(SelectTvView)->Unit(benchmark::kMicrosecond);
-
-void MoveFirstRowToLast(benchmark::State& state) {
-    auto db = fullDatabase();
-    db->SelectView(0, 0);
-    for (auto _ : state) db->MoveChannel(1, MaxChannels);
-}
-BENCHMARK(MoveFirstRowToLast)->Unit(benchmark::kMicrosecond);
-
-// Times op on a fresh copy of the full database in every iteration; copying is not timed.
+// Times op on a fresh copy of the database in every iteration; the copy is not timed.
 template <class Op>
-void onFreshCopies(benchmark::State& state, const TChannelDb& full, Op op) {
+void onFreshCopies(benchmark::State& state, const TChannelDb& from, Op op) {
     auto db = std::make_unique<TChannelDb>();
     for (auto _ : state) {
         state.PauseTiming();
-        *db = full;
+        *db = from;
         state.ResumeTiming();
         op(*db);
     }
 }
 
-void DeleteOneChannel(benchmark::State& state) {
-    onFreshCopies(state, *fullDatabase(), [](TChannelDb& db) {
-        uint16_t channel = 17;
-        db.DeleteChannels(&channel, 1);
-    });
-}
-BENCHMARK(DeleteOneChannel)->Unit(benchmark::kMillisecond);
-
-void DeleteEveryChannel(benchmark::State& state) {
-    const auto full = fullDatabase();
-    auto db = std::make_unique<TChannelDb>();
-    std::vector<uint16_t> all(MaxChannels);
+void SelectView(benchmark::State& state) {
+    auto db = std::make_unique<TChannelDb>(full());
+    const auto kind = static_cast<uint8_t>(state.range(0));
     for (auto _ : state) {
-        state.PauseTiming();
-        *db = *full;
-        std::iota(all.begin(), all.end(), 0);
-        state.ResumeTiming();
-        db->DeleteChannels(all.data(), static_cast<uint16_t>(all.size()));
+        db->SelectView(kind, 0);
+        benchmark::DoNotOptimize(db->ViewCount());
     }
 }
-BENCHMARK(DeleteEveryChannel)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectView)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-void AddTheLastSatellite(benchmark::State& state) {
-    onFreshCopies(state, *fullDatabase(254),
+// From the first row of the all-channel view to its last, and back: every number between is rotated.
+void MoveChannel(benchmark::State& state) {
+    auto db = std::make_unique<TChannelDb>(full());
+    db->SelectView(0, 0);
+    const bool down = state.range(0) != 0;
+    for (auto _ : state) down ? db->MoveChannel(1, MaxChannels) : db->MoveChannel(MaxChannels, 1);
+}
+BENCHMARK(MoveChannel)->ArgName("down")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void DeleteChannels(benchmark::State& state) {
+    const auto n = static_cast<uint16_t>(state.range(0));
+    std::vector<uint16_t> channels(n);
+    onFreshCopies(state, full(), [&](TChannelDb& db) {
+        for (uint16_t i = 0; i < n; ++i) channels[i] = static_cast<uint16_t>(i * (MaxChannels / n));
+        db.DeleteChannels(channels.data(), n);
+    });
+}
+BENCHMARK(DeleteChannels)->ArgName("n")->Arg(1)->Arg(100)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// Half the transponders have lost their channels, so half the table moves.
+void CompactTransponders(benchmark::State& state) {
+    auto thinned = std::make_unique<TChannelDb>(full());
+    std::vector<uint16_t> onOdd;
+    for (unsigned c = 0; c < thinned->ChannelCount(); ++c)
+        if (thinned->ChannelTransponder(static_cast<uint16_t>(c)) % 2)
+            onOdd.push_back(static_cast<uint16_t>(c));
+    thinned->DeleteChannels(onOdd.data(), static_cast<uint16_t>(onOdd.size()));
+    onFreshCopies(state, *thinned, [](TChannelDb& db) { db.CompactTransponders(); });
+}
+BENCHMARK(CompactTransponders)->Unit(benchmark::kMicrosecond);
+
+void AddSatellite(benchmark::State& state) {
+    BenchSize size = FullSize;
+    size.satellites = MaxSatellites - 1;  // the new one is the 256th record
+    const auto db255 = makeDatabase(size);
+    onFreshCopies(state, *db255,
                   [](TChannelDb& db) { benchmark::DoNotOptimize(db.AddSatellite("Eurobird")); });
 }
-BENCHMARK(AddTheLastSatellite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddSatellite)->Unit(benchmark::kMicrosecond);
 
-void AddScanTransponder(benchmark::State& state) {
-    onFreshCopies(state, *fullDatabase(), [](TChannelDb& db) { db.AddScanTp(100); });
+void AddScanTp(benchmark::State& state) {
+    onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.AddScanTp(100)); });
 }
-BENCHMARK(AddScanTransponder)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddScanTp)->Unit(benchmark::kMicrosecond);
+
+void DeleteScanTp(benchmark::State& state) {
+    onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.DeleteScanTp(100, 0)); });
+}
+BENCHMARK(DeleteScanTp)->Unit(benchmark::kMicrosecond);
+
+void AddToFav(benchmark::State& state) {
+    auto db = std::make_unique<TChannelDb>(full());
+    const uint16_t last = db->Fav.Slots[0][MaxFavSlots - 1];
+    db->RemoveFromFav(0, last);
+    for (auto _ : state) {
+        db->AddToFav(0, last);  // appended at slot 100 after a search of the 99 others
+        state.PauseTiming();
+        db->RemoveFromFav(0, last);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AddToFav)->Unit(benchmark::kMicrosecond);
+
+void RemoveFromFav(benchmark::State& state) {
+    onFreshCopies(state, full(), [](TChannelDb& db) { db.RemoveFromFav(0, db.Fav.Slots[0][0]); });
+}
+BENCHMARK(RemoveFromFav)->Unit(benchmark::kMicrosecond);
+
+void MoveInFav(benchmark::State& state) {
+    auto db = std::make_unique<TChannelDb>(full());
+    for (auto _ : state) benchmark::DoNotOptimize(db->MoveInFav(0, 1, MaxFavSlots));
+}
+BENCHMARK(MoveInFav)->Unit(benchmark::kMicrosecond);
+
+void RecountFavs(benchmark::State& state) {
+    auto db = std::make_unique<TChannelDb>(full());
+    for (auto _ : state) db->RecountFavs();
+}
+BENCHMARK(RecountFavs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// --- The file, at full capacity: 4000 channels, 600 transponders, 256 satellites, 20000 scan TPs -----
-
-const std::vector<uint8_t>& fullImage() {
-    static const std::vector<uint8_t> image = dbfile::DbFileBuilder()
-                                                  .channels(3000, 1000)
-                                                  .transponders(600)
-                                                  .satellites(256)
-                                                  .scanTps(79)
-                                                  .favLists(20, 100)
-                                                  .build();
-    return image;
-}
-
-void LoadFullFromMemory(benchmark::State& state) {
-    auto db = std::make_unique<TChannelDb>();
-    const auto& image = fullImage();
-    for (auto _ : state) benchmark::DoNotOptimize(db->LoadFromBytes(image.data(), image.size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * image.size()));
-}
-BENCHMARK(LoadFullFromMemory)->Unit(benchmark::kMicrosecond);
-
-void SaveFullToMemory(benchmark::State& state) {
-    auto db = std::make_unique<TChannelDb>();
-    const auto& image = fullImage();
-    db->LoadFromBytes(image.data(), image.size());
-    std::vector<uint8_t> out;
-    for (auto _ : state) benchmark::DoNotOptimize(db->SaveToBytes(out));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * image.size()));
-}
-BENCHMARK(SaveFullToMemory)->Unit(benchmark::kMicrosecond);

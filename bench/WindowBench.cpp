@@ -1,73 +1,52 @@
-// Speed of the window at full capacity, offscreen: opening a file to filled grids, refilling the channel
-// grid, one frequency edit (which refills it), and a transponder list of 8000 entries.
+// The window at full capacity, offscreen: opening a file to filled pages, refilling the channel grid,
+// one frequency edit (which refills it), and a transponder list of 8000 entries. Each iteration also
+// processes the events it caused, so the repaint is in the time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "DbFileBuilder.h"
+#include "BenchDatabases.h"
 #include "VELOX9_Editor.h"
 
 namespace {
-
-QString writeFile(const QTemporaryDir& dir, const char* name, const std::vector<uint8_t>& image) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
-    return path;
-}
 
 struct Window {
     Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
         form->ShowMessage = [](const QString&, const QString&) {};
         form->show();
     }
+    void open(const BenchSize& size) { form->OpenPath(QString::fromStdString(fileOnDisk(size))); }
     std::unique_ptr<TChannelDb> db;
     std::unique_ptr<TEditorForm> form;
 };
 
-QTemporaryDir& folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-const QString& fullFile() {
-    static const QString path = writeFile(folder(), "full.bin",
-                                          dbfile::DbFileBuilder()
-                                              .channels(4000)
-                                              .transponders(600)
-                                              .satellites(256)
-                                              .scanTps(79)
-                                              .favLists(20, 100)
-                                              .build());
-    return path;
-}
-
-void OpenFullFile(benchmark::State& state) {
+void OpenFile(benchmark::State& state, const BenchSize& size) {
     Window w;
     for (auto _ : state) {
-        w.form->OpenPath(fullFile());
+        w.open(size);
         QApplication::processEvents();
     }
 }
-BENCHMARK(OpenFullFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFile, full, FullSize)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFile, typical, TypicalSize)->Unit(benchmark::kMillisecond);
 
-void FillChannelGrid4000(benchmark::State& state) {
+void FillChannelGrid(benchmark::State& state) {
     Window w;
-    w.form->OpenPath(fullFile());
+    w.open(FullSize);
+    w.db->SelectView(0, 0);
+    w.form->SizeChannelGrid();
     for (auto _ : state) {
         w.form->FillChannelGrid();
         QApplication::processEvents();
     }
+    state.counters["rows"] = w.db->ViewCount();
 }
-BENCHMARK(FillChannelGrid4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillChannelGrid)->Unit(benchmark::kMillisecond);
 
 void EditOneFrequency(benchmark::State& state) {
     Window w;
-    w.form->OpenPath(fullFile());
+    w.open(FullSize);
     int n = 0;
     for (auto _ : state) {
         w.form->ChannelGrid->EditCell(channelcol::Frequency, 1, QString::number(11000 + (n++ % 2)));
@@ -76,26 +55,21 @@ void EditOneFrequency(benchmark::State& state) {
 }
 BENCHMARK(EditOneFrequency)->Unit(benchmark::kMillisecond);
 
-void FillTransponderGrid8000(benchmark::State& state) {
+void FillTransponderGrid(benchmark::State& state) {
+    BenchSize size = TypicalSize;
+    size.satellites = 3;
+    size.scanTps = 16000;  // 8000 on each satellite
     Window w;
-    static const QString path = writeFile(
-        folder(), "scan.bin", dbfile::DbFileBuilder().channels(10).satellites(2).scanTps(8000).build());
-    w.form->OpenPath(path);
+    const auto db = makeDatabase(size);
+    *w.db = *db;
+    w.form->FileLoaded = 1;
     w.form->ShowPage(1);
     for (auto _ : state) {
         w.form->FillTransponderGrid(1);
         QApplication::processEvents();
     }
+    state.counters["rows"] = w.db->ScanTpCount(1);
 }
-BENCHMARK(FillTransponderGrid8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillTransponderGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,5 @@
 // Versions 2 and 3 of the database file: loading all or nothing, and writing the image to save.
 #include <cstring>
-#include <memory>
 
 #include "ChannelDb.h"
 #include "FileImage.h"
@@ -22,33 +21,26 @@ void append(std::vector<uint8_t>& out, const Block& block, std::size_t size = si
 
 }  // namespace fileimage
 
+// Each reader checks the whole image before it writes a byte, so a refused file leaves this database
+// exactly as it was without a copy being made.
 int TChannelDb::LoadFromBytes(const uint8_t* data, std::size_t size) {
     TDbFileHeader header;
     if (!readHeader(data, size, header, LastErrorText)) return -1;
-    // The readers fill a copy, so that a file refused half-way leaves this database as it was.
-    auto next = std::make_unique<TChannelDb>(*this);
-    next->LastErrorText.clear();
-    int result;
     switch (header.Version) {
-        case 1: result = next->LoadVersion1(data, size); break;
-        case 2: result = next->LoadVersion2(data, size); break;
-        case 3: result = next->LoadVersion3(data, size); break;
+        case 1: return LoadVersion1(data, size);
+        case 2: return LoadVersion2(data, size);
+        case 3: return LoadVersion3(data, size);
         default:
             return refuse(LastErrorText,
                           "version word " + std::to_string(header.Version) + " is not 1, 2 or 3");
     }
-    if (result != 0) return refuse(LastErrorText, next->LastErrorText);
-    *this = std::move(*next);
-    return 0;
 }
 
 namespace fileimage {
 
-// Loading steps shared by every version once the records are in their tables.
+// Loading steps shared by every version once the records are in their tables: the derived data and
+// the start view.
 int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView) {
-    if (db.Fav.ListCount > MaxFavLists)
-        return refuse(db.LastErrorText, "favourites block names " + std::to_string(db.Fav.ListCount) +
-                                            " lists, more than " + std::to_string(MaxFavLists));
     db.Version = version;
     db.IndexScanTps();
     db.TidyFavLists();
@@ -58,13 +50,22 @@ int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView) {
     return 0;
 }
 
-void readScanTps(TChannelDb& db, const Section& section, std::size_t extra) {
+// The scan-transponder entries of the section, with room for extra ones after them. Made before the
+// database is touched, so that a failed allocation changes nothing.
+std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra) {
+    const std::size_t count = (section.size - sizeof(TScanTpHeader)) / sizeof(TScanTpRec);
+    const auto* from = reinterpret_cast<const TScanTpRec*>(section.data + sizeof(TScanTpHeader));  // packed
+    std::vector<TScanTpRec> entries;
+    entries.reserve(count + extra);
+    entries.assign(from, from + count);
+    entries.resize(count + extra);
+    return entries;
+}
+
+void takeScanTps(TChannelDb& db, const Section& section, std::vector<TScanTpRec>&& entries) {
     std::memcpy(&db.ScanTpHeader, section.data, sizeof(TScanTpHeader));
     db.ScanTpHeader.Records = 0;
-    const std::size_t count = (section.size - sizeof(TScanTpHeader)) / sizeof(TScanTpRec);
-    db.ScanTpArray.assign(count + extra, TScanTpRec{});
-    if (count)
-        std::memcpy(db.ScanTpArray.data(), section.data + sizeof(TScanTpHeader), count * sizeof(TScanTpRec));
+    db.ScanTpArray = std::move(entries);
 }
 
 }  // namespace fileimage
@@ -78,8 +79,11 @@ int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t v
         return refuse(db.LastErrorText, "version word " + std::to_string(header.Version) + " is not " +
                                             std::to_string(version));
     Sections s;
-    if (!splitSections(data, size, header, version == 2 ? LayoutV2 : LayoutV3, s, db.LastErrorText))
+    if (!splitSections(data, size, header, version == 2 ? LayoutV2 : LayoutV3, s, db.LastErrorText) ||
+        !checkListCount(s.favourites, db.Fav.ListCount, db.LastErrorText))
         return -1;
+    std::vector<TSatelliteRec> satellites(MaxSatellites);
+    auto scanTps = scanTpEntries(s.scanTps, 0);
 
     const auto transponders = static_cast<uint16_t>(s.transponders.size / sizeof(TTransponderRec));
     if (transponders) std::memcpy(db.Transponders.data(), s.transponders.data, s.transponders.size);
@@ -106,12 +110,12 @@ int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t v
 
     std::memcpy(&db.SatHeader, s.satellites.data, sizeof(TSatTableHeader));
     db.SatHeader.Records = 0;
-    db.Satellites.assign(MaxSatellites, TSatelliteRec{});
     if (s.satellites.size > sizeof(TSatTableHeader))
-        std::memcpy(db.Satellites.data(), s.satellites.data + sizeof(TSatTableHeader),
+        std::memcpy(satellites.data(), s.satellites.data + sizeof(TSatTableHeader),
                     s.satellites.size - sizeof(TSatTableHeader));
+    db.Satellites = std::move(satellites);
 
-    readScanTps(db, s.scanTps, 0);
+    takeScanTps(db, s.scanTps, std::move(scanTps));
     return finishLoad(db, version, db.Settings.StartView);
 }
 

@@ -1,5 +1,6 @@
 // Favourite lists: up to 20 named lists whose members are packed at the start of their 100 slots.
 #include <algorithm>
+#include <bitset>
 #include <cstdio>
 #include <cstring>
 
@@ -108,7 +109,7 @@ void TChannelDb::RecountFavs() {
 void TChannelDb::TidyFavLists() {
     for (unsigned list = 0; list < FavListCount(); ++list) {
         uint16_t* slots = Fav.Slots[list];
-        std::array<bool, MaxChannels> seen{};
+        std::bitset<MaxChannels> seen;
         unsigned kept = 0;
         for (unsigned slot = 0; slot < MaxFavSlots; ++slot) {
             const uint16_t member = slots[slot];

@@ -91,6 +91,13 @@ bool readHeader(const uint8_t* data, std::size_t size, TDbFileHeader& header, st
     return true;
 }
 
+bool checkListCount(const Section& favourites, uint8_t currentListCount, std::string& error) {
+    const unsigned lists = favourites.size ? favourites.data[0] : currentListCount;
+    if (lists <= MaxFavLists) return true;
+    return fail(error, "favourites block names " + std::to_string(lists) + " lists, more than " +
+                           std::to_string(MaxFavLists));
+}
+
 uint64_t describedLength(const TDbFileHeader& h) {
     return uint64_t{sizeof(TDbFileHeader)} + h.TransponderSize + h.ChannelSize + h.SettingsSize + h.FavSize +
            h.SatIndexSize + h.SatEntrySize + h.Block8000Size + h.BitsASize + h.BitsBSize + h.SatelliteSize +

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Records.h"
 
@@ -60,12 +61,17 @@ void copyInto(Block& block, const Section& section) {
 // Sets the reason and answers -1.
 int refuse(std::string& lastError, std::string reason);
 
-// The steps every reader ends with once the records are in their tables: the checks that need the
-// loaded blocks, then the derived data and the start view. 0, or -1 with the reason in LastErrorText.
+// A favourites section may name at most 20 lists; without one the loaded block keeps currentListCount.
+bool checkListCount(const Section& favourites, uint8_t currentListCount, std::string& error);
+
+// The steps every reader ends with once the records are in their tables: the derived data and the start
+// view. Always 0.
 int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView);
 
-// Takes the scan-transponder section into the header and a new array with room for extra entries.
-void readScanTps(TChannelDb& db, const Section& section, std::size_t extra);
+// The scan-transponder entries of a checked section, with room for extra ones after them.
+std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra);
+// Takes the section's header and the entries into the database.
+void takeScanTps(TChannelDb& db, const Section& section, std::vector<TScanTpRec>&& entries);
 
 inline uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 inline uint32_t le32(const uint8_t* p) {

@@ -1,28 +1,34 @@
 // Reading a database file from disk, and replacing one on disk only once its successor is complete.
+#include "FileIo.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ChannelDb.h"
 #include "FileImage.h"
-#include "FileIo.h"
 
 namespace {
 
 fileio::WriteFunction writeData = ::write;
+bool flushToDisk = true;
 
 }  // namespace
 
 fileio::WriteFunction fileio::setWriteFunction(WriteFunction write) {
     return std::exchange(writeData, write ? write : ::write);
 }
+
+bool fileio::setFlushToDisk(bool flush) { return std::exchange(flushToDisk, flush); }
 
 namespace {
 
@@ -71,9 +77,15 @@ bool writeFully(int fd, const uint8_t* from, std::size_t size) {
     return true;
 }
 
+// A file's bytes, read into memory that is not cleared first: every byte of size is written by read.
+struct Image {
+    std::unique_ptr<uint8_t[]> data;
+    std::size_t size = 0;
+};
+
 // The bytes a load needs: the header, then as much as the header describes (never more than the file
 // has, and nothing of what follows the last section).
-int readImage(const char* fileName, std::vector<uint8_t>& image, std::string& error) {
+int readImage(const char* fileName, Image& image, std::string& error) {
     Descriptor fd(::open(fileName, O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return fileimage::refuse(error, reason("cannot open the file", errno));
     struct stat st {};
@@ -81,21 +93,23 @@ int readImage(const char* fileName, std::vector<uint8_t>& image, std::string& er
     if (!S_ISREG(st.st_mode)) return fileimage::refuse(error, "it is not a regular file");
 
     const auto fileSize = static_cast<uint64_t>(st.st_size);
-    image.assign(std::min<uint64_t>(fileSize, sizeof(TDbFileHeader)), 0);
-    ssize_t got = readFully(fd.get(), image.data(), image.size());
+    uint8_t head[sizeof(TDbFileHeader)];
+    ssize_t got = readFully(fd.get(), head, std::min<uint64_t>(fileSize, sizeof head));
     if (got < 0) return fileimage::refuse(error, reason("cannot read the file", errno));
-    image.resize(static_cast<std::size_t>(got));
-    if (image.size() < sizeof(TDbFileHeader)) return 0;  // the loader names what is missing
+    const auto have = static_cast<std::size_t>(got);
 
-    TDbFileHeader header;
-    std::memcpy(&header, image.data(), sizeof header);
-    const uint64_t wanted = std::min(fileSize, fileimage::describedLength(header));
-    if (wanted > image.max_size()) return fileimage::refuse(error, "the file is too large to load");
-    const std::size_t have = image.size();
-    image.resize(static_cast<std::size_t>(wanted));
-    got = readFully(fd.get(), image.data() + have, image.size() - have);
+    uint64_t wanted = have;
+    if (have == sizeof head) {
+        TDbFileHeader header;
+        std::memcpy(&header, head, sizeof header);
+        wanted = std::min(fileSize, fileimage::describedLength(header));
+    }
+    if (wanted > PTRDIFF_MAX) return fileimage::refuse(error, "the file is too large to load");
+    image.data.reset(new uint8_t[std::max<uint64_t>(wanted, 1)]);
+    std::memcpy(image.data.get(), head, have);
+    got = readFully(fd.get(), image.data.get() + have, static_cast<std::size_t>(wanted) - have);
     if (got < 0) return fileimage::refuse(error, reason("cannot read the file", errno));
-    image.resize(have + static_cast<std::size_t>(got));
+    image.size = have + static_cast<std::size_t>(got);
     return 0;
 }
 
@@ -137,7 +151,7 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::st
         failed = "cannot give the new file the old one's permissions";
     else if (!writeFully(fd.get(), image.data(), image.size()))
         failed = "cannot write the file";
-    else if (::fsync(fd.get()) != 0)
+    else if (flushToDisk && ::fsync(fd.get()) != 0)
         failed = "cannot flush the file to disk";
     else if (::close(fd.release()) != 0)
         failed = "cannot close the file";
@@ -151,7 +165,7 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::st
     // The rename itself reaches the disk with the folder; a failure here loses nothing already written.
     Descriptor folder(::open(target.has_parent_path() ? target.parent_path().c_str() : ".",
                              O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) ::fsync(folder.get());
+    if (flushToDisk && folder.get() >= 0) ::fsync(folder.get());
     return 0;
 }
 
@@ -159,9 +173,9 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::st
 
 int TChannelDb::LoadFromFile(const char* fileName) {
     if (!fileName || !*fileName) return fileimage::refuse(LastErrorText, "no file name was given");
-    std::vector<uint8_t> image;
+    Image image;
     if (readImage(fileName, image, LastErrorText) != 0) return -1;
-    return LoadFromBytes(image.data(), image.size());
+    return LoadFromBytes(image.data.get(), image.size);
 }
 
 int TChannelDb::SaveToFile(const char* fileName) {

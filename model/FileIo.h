@@ -1,4 +1,5 @@
-// The one seam of the file writer: tests replace the system's write to make a save fail part-way.
+// The seams of the file writer: tests replace the system's write to make a save fail part-way, and the
+// benchmark measures a save with and without its flush to disk.
 #pragma once
 
 #include <sys/types.h>
@@ -11,5 +12,9 @@ using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 
 // Installs the function that writes file data (nullptr restores the system's) and returns the old one.
 WriteFunction setWriteFunction(WriteFunction write);
+
+// Whether a save flushes the new file and its folder to disk before it counts as done (the default, and
+// what the editor always uses). Returns the old setting.
+bool setFlushToDisk(bool flush);
 
 }  // namespace fileio

@@ -70,13 +70,13 @@ TSatelliteRec convertV1Satellite(const uint8_t* record) {
     return rec;
 }
 
-void readSatellites(TChannelDb& db, const Section& section) {
+void readSatellites(TChannelDb& db, const Section& section, std::vector<TSatelliteRec>&& array) {
     TSatTableHeader fileHeader;
     std::memcpy(&fileHeader, section.data, sizeof fileHeader);
     const unsigned n = satCount(fileHeader);
     db.SatHeader.Packed = fileHeader.Packed;
     db.SatHeader.Records = 0;
-    db.Satellites.assign(MaxSatellites, TSatelliteRec{});
+    db.Satellites = std::move(array);
     const uint8_t* records = section.data + sizeof(TSatTableHeader);
     for (unsigned i = 0; i <= n; ++i) {
         if (i == InsertedIndex)
@@ -92,8 +92,8 @@ void readSatellites(TChannelDb& db, const Section& section) {
     for (TSatEntry& entry : db.SatEntries.Entries) followInsertion(entry.SatIndex);
 }
 
-void readScanTpsWithEurobird9(TChannelDb& db, const Section& section) {
-    readScanTps(db, section, builtin::Eurobird9Transponders);
+void readScanTpsWithEurobird9(TChannelDb& db, const Section& section, std::vector<TScanTpRec>&& entries) {
+    takeScanTps(db, section, std::move(entries));
     std::memcpy(db.ScanTpArray.data() + db.ScanTpHeader.Count, builtin::Eurobird9.data(),
                 sizeof builtin::Eurobird9);
     db.ScanTpHeader.Count += builtin::Eurobird9Transponders;
@@ -107,7 +107,11 @@ int TChannelDb::LoadVersion1(const uint8_t* data, std::size_t size) {
     if (header.Version != 1)
         return refuse(LastErrorText, "version word " + std::to_string(header.Version) + " is not 1");
     Sections s;
-    if (!splitSections(data, size, header, LayoutV1, s, LastErrorText)) return -1;
+    if (!splitSections(data, size, header, LayoutV1, s, LastErrorText) ||
+        !checkListCount(s.favourites, Fav.ListCount, LastErrorText))
+        return -1;
+    std::vector<TSatelliteRec> satellites(MaxSatellites);
+    auto scanTps = scanTpEntries(s.scanTps, builtin::Eurobird9Transponders);
 
     const auto transponders = static_cast<uint16_t>(s.transponders.size / V1TransponderSize);
     for (unsigned t = 0; t < transponders; ++t)
@@ -125,8 +129,8 @@ int TChannelDb::LoadVersion1(const uint8_t* data, std::size_t size) {
     copyInto(Opaque, s.opaque);
     copyInto(BitsA, s.bitsA);
     copyInto(BitsB, s.bitsB);
-    readSatellites(*this, s.satellites);
-    readScanTpsWithEurobird9(*this, s.scanTps);
+    readSatellites(*this, s.satellites, std::move(satellites));
+    readScanTpsWithEurobird9(*this, s.scanTps, std::move(scanTps));
     return finishLoad(*this, 1, 1);
 }
 

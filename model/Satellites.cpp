@@ -70,6 +70,30 @@ TScanTpRec newScanTp(uint32_t satelliteId) {
     return entry;
 }
 
+// The four sort keys in one word, most significant first, so that comparing words compares entries.
+uint64_t scanTpKey(const TScanTpRec& r) {
+    return uint64_t{satId(r)} << 34 | uint64_t{r.FrequencyMhz} << 18 | uint64_t{r.SymbolRate} << 2 |
+           polarisation(r);
+}
+
+// Notes each SatId's run while the entries are in order; false as soon as one is out of order.
+template <class It, class Runs>
+bool findRuns(It first, It last, Runs& start, Runs& length) {
+    uint64_t previous = 0;
+    unsigned runId = 0;
+    for (It e = first; e != last; ++e) {
+        const uint64_t key = scanTpKey(*e);
+        if (key < previous) return false;
+        const unsigned id = satId(*e);
+        if (e == first || id != runId) {
+            runId = id;
+            start[id] = static_cast<uint32_t>(e - first);
+        }
+        ++length[id];
+        previous = key;
+    }
+    return true;
+}
 }  // namespace
 
 // The header's 9-bit count may claim more records than the array holds.
@@ -139,10 +163,8 @@ int TChannelDb::CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec
 }
 
 int TChannelDb::CompareScanTp(const TScanTpRec& a, const TScanTpRec& b) {
-    if (satId(a) != satId(b)) return satId(a) < satId(b) ? -1 : 1;
-    if (a.FrequencyMhz != b.FrequencyMhz) return a.FrequencyMhz < b.FrequencyMhz ? -1 : 1;
-    if (a.SymbolRate != b.SymbolRate) return a.SymbolRate < b.SymbolRate ? -1 : 1;
-    return sign(static_cast<long long>(polarisation(a)) - polarisation(b));
+    const uint64_t ka = scanTpKey(a), kb = scanTpKey(b);
+    return ka < kb ? -1 : (ka > kb ? 1 : 0);
 }
 
 unsigned TChannelDb::scanTpTotal() const {
@@ -153,22 +175,26 @@ int TChannelDb::IndexScanTps() {
     if (Satellites.empty()) return -1;
     const auto first = ScanTpArray.begin();
     const auto last = first + scanTpTotal();
-    // Stable, so entries equal in every key keep their order from one sort to the next.
-    std::stable_sort(first, last,
-                     [](const TScanTpRec& a, const TScanTpRec& b) { return CompareScanTp(a, b) < 0; });
+    // Stable, so entries equal in every key keep their order from one sort to the next. A saved file is
+    // already in order: one pass sees that and finds where each SatId's run starts and how long it is.
+    constexpr unsigned SatIds = 0x200;
+    std::array<uint32_t, SatIds> runStart{}, runLength{};
+    if (!findRuns(first, last, runStart, runLength)) {
+        std::stable_sort(first, last, [](const TScanTpRec& a, const TScanTpRec& b) {
+            return scanTpKey(a) < scanTpKey(b);
+        });
+        runStart.fill(0);
+        runLength.fill(0);
+        findRuns(first, last, runStart, runLength);
+    }
     for (unsigned s = 0; s < SatelliteCount(); ++s) {
         TSatelliteRec& sat = Satellites[s];
         sat.ScanTps = 0;
         sat.ScanTpBytes = 0;
-        if (sat.Id > 0x1FF) continue;  // no 9-bit SatId can name it
-        const auto runStart = std::lower_bound(
-            first, last, sat.Id, [](const TScanTpRec& e, uint32_t id) { return satId(e) < id; });
-        const auto runEnd =
-            std::find_if(runStart, last, [&](const TScanTpRec& e) { return satId(e) != sat.Id; });
+        if (sat.Id >= SatIds || runLength[sat.Id] == 0) continue;  // no 9-bit SatId names it
         // A longer run than the 16-bit byte count can describe shows its first entries only.
-        const auto entries = std::min<long>(runEnd - runStart, MaxScanTpsPerSatellite);
-        if (entries == 0) continue;
-        sat.ScanTps = static_cast<uint32_t>(runStart - first);
+        const auto entries = std::min<uint32_t>(runLength[sat.Id], MaxScanTpsPerSatellite);
+        sat.ScanTps = runStart[sat.Id];
         sat.ScanTpBytes = static_cast<uint16_t>(entries * sizeof(TScanTpRec));
     }
     return 0;

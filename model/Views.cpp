@@ -1,5 +1,6 @@
 // Channel views and numbering: which channels the grid shows, in which order, and moving by rotation.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "ChannelDb.h"
@@ -75,10 +76,30 @@ int TChannelDb::CollectFavourite(uint8_t list, uint16_t* out, uint16_t& count) c
 }
 
 // Stable, so channels with equal numbers keep the order in which they were collected.
+// A stable sort by CompareNumber: a two-pass radix sort of the 17-bit keys (the number, or 0x10000 for
+// an index outside the table), which reads each record once.
 int TChannelDb::SortByNumber(uint8_t key, uint16_t* entries, unsigned n) const {
-    if (key != SortKeyNumber || !entries) return 0;
-    std::stable_sort(entries, entries + n,
-                     [this](uint16_t a, uint16_t b) { return CompareNumber(a, b) < 0; });
+    if (key != SortKeyNumber || !entries || n > MaxChannels) return 0;
+    std::array<uint32_t, MaxChannels> keys;
+    bool sorted = true;
+    for (unsigned i = 0; i < n; ++i) {
+        const TChannelRec* r = channelRec(entries[i]);
+        keys[i] = r ? uint32_t{r->Number} : 0x10000u;
+        sorted = sorted && (i == 0 || keys[i] >= keys[i - 1]);
+    }
+    if (sorted) return 0;
+    std::array<uint16_t, MaxChannels> order, next;
+    for (unsigned i = 0; i < n; ++i) order[i] = static_cast<uint16_t>(i);
+    for (const auto& [shift, buckets] : {std::pair{0u, 0x100u}, std::pair{8u, 0x200u}}) {
+        std::array<uint16_t, 0x201> start{};
+        for (unsigned i = 0; i < n; ++i) ++start[(keys[order[i]] >> shift & (buckets - 1)) + 1];
+        for (unsigned b = 1; b <= buckets; ++b) start[b] = static_cast<uint16_t>(start[b] + start[b - 1]);
+        for (unsigned i = 0; i < n; ++i) next[start[keys[order[i]] >> shift & (buckets - 1)]++] = order[i];
+        order = next;
+    }
+    std::array<uint16_t, MaxChannels> original;
+    std::copy_n(entries, n, original.begin());
+    for (unsigned i = 0; i < n; ++i) entries[i] = original[order[i]];
     return 0;
 }
 
