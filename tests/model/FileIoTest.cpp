@@ -1,9 +1,12 @@
 // Loading from and saving to disk: read-only files load, and a save that fails leaves the old file intact.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -145,25 +148,68 @@ TEST_F(FileIoTest, SaveIntoAMissingFolderFails) {
     EXPECT_NE(db().LastError().find("cannot create a temporary file"), std::string::npos) << db().LastError();
 }
 
+// Renaming over a device would replace the device node with a regular file (root may do that).
 TEST_F(FileIoTest, SaveOverADeviceOrFolderIsRefused) {
     const auto image = DbFileBuilder().build();
     ASSERT_EQ(db().LoadFromBytes(image.data(), image.size()), 0);
     fs::create_directories(file("folder"));
     EXPECT_EQ(db().SaveToFile(file("folder").c_str()), -1);
-    EXPECT_EQ(db().SaveToFile("/dev/null"), -1);
-    EXPECT_NE(db().LastError().find("not a regular file"), std::string::npos) << db().LastError();
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    for (const char* device : {"/dev/full", "/dev/null"}) {
+        EXPECT_EQ(db().SaveToFile(device), -1) << device;
+        EXPECT_NE(db().LastError().find("not a regular file"), std::string::npos) << db().LastError();
+        EXPECT_TRUE(fs::is_character_file(device)) << device;
+    }
+    EXPECT_TRUE(fs::is_directory(file("folder")));
 }
 
-TEST_F(FileIoTest, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+// The kernel itself refuses the write part-way, as on a full disk: the file size limit makes write fail
+// with EFBIG once the new file reaches it.
+TEST_F(FileIoTest, WriteRefusedByTheKernelLeavesTheOldFileIntact) {
+    const auto old = DbFileBuilder().channels(200).transponders(50).satellites(20).scanTps(40).build();
+    writeFile(file("db.bin"), old);
+    ASSERT_EQ(db().LoadFromFile(file("db.bin").c_str()), 0);
+    db().SetCurrentChannel(2);
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 20000;  // less than the new file needs
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = db().SaveToFile(file("db.bin").c_str());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(result, -1);
+    EXPECT_NE(db().LastError().find("cannot write the file: File too large"), std::string::npos)
+        << db().LastError();
+    EXPECT_TRUE(readFile(file("db.bin")) == old);
+    EXPECT_EQ(entries(), std::vector<std::string>{"db.bin"});
+}
+
+// Root is not bound by permissions, so the save runs in a child that has dropped to an ordinary user.
+TEST_F(FileIoTest, SaveIntoAFolderWithoutWritePermissionLeavesTheOldFile) {
     const auto old = DbFileBuilder().channels(2).build();
     writeFile(file("db.bin"), old);
     ASSERT_EQ(db().LoadFromFile(file("db.bin").c_str()), 0);
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(db().SaveToFile(file("db.bin").c_str()), -1);
-    EXPECT_NE(db().LastError().find("Permission denied"), std::string::npos) << db().LastError();
+    db().SetCurrentChannel(2);
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file("db.bin"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    if (::geteuid() != 0) fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        const bool refused = db().SaveToFile(file("db.bin").c_str()) == -1 &&
+                             db().LastError().find("Permission denied") != std::string::npos;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: the save was not refused for want of permission; 3: no user to drop to";
     EXPECT_TRUE(readFile(file("db.bin")) == old);
+    EXPECT_EQ(entries(), std::vector<std::string>{"db.bin"});
 }
 
 TEST_F(FileIoTest, NothingLoadedSavesNothing) {

@@ -1,4 +1,6 @@
 // The main window's start state and its file commands, driven as a user drives them.
+#include <unistd.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,8 +8,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <cerrno>
 
 #include "EditorFixture.h"
+#include "FileIo.h"
 #include "VELOX9_MoveTo.h"
 
 using dbfile::DbFileBuilder;
@@ -169,6 +173,29 @@ class FileCommandsTest : public QObject {
         QCOMPARE(f.messages[0].caption, QString("Error"));
         QVERIFY(f.messages[0].text.contains("missing/out.bin"));
         QVERIFY(f.messages[0].text.contains("cannot create a temporary file"));
+    }
+
+    // A write that fails part-way: the user is told which file and why, and the old file stays as it was.
+    void saveThatFailsPartWaySaysWhatFailed() {
+        EditorFixture f;
+        const auto image = DbFileBuilder().channels(3).build();
+        QVERIFY(f.open(image));
+        f.db->SetCurrentChannel(2);
+        f.nextSaveName = f.nextOpenName;
+        const auto failing = [](int fd, const void* data, std::size_t size) -> ssize_t {
+            if (size > 1000) return ::write(fd, data, 1000);
+            errno = ENOSPC;
+            return -1;
+        };
+        fileio::setWriteFunction(failing);
+        f.form->SaveFileClick();
+        fileio::setWriteFunction(nullptr);
+        QCOMPARE(f.messages.size(), std::size_t{1});
+        QCOMPARE(f.messages[0].caption, QString("Error"));
+        QVERIFY(f.messages[0].text.contains(f.nextSaveName));
+        QVERIFY(f.messages[0].text.contains("No space left on device"));
+        QVERIFY(f.fileBytes(f.nextSaveName) == image);
+        QVERIFY(f.form->IsModified());
     }
 
     void saveBeforeAnyFileDoesNothing() {
