@@ -142,6 +142,10 @@ namespace {
 
 void writeImage(const TChannelDb& db, std::vector<uint8_t>& out, uint32_t version) {
     const std::size_t start = out.size();
+    // One allocation for the whole image: the fixed part, then the records.
+    out.reserve(start + 13906 + db.TransponderCount() * sizeof(TTransponderRec) +
+                db.ChannelCount() * (version == 2 ? 68 : sizeof(TChannelRec)) +
+                db.SatelliteCount() * sizeof(TSatelliteRec) + db.ScanTpArray.size() * sizeof(TScanTpRec));
     TDbFileHeader header{};
     header.Version = version;
     append(out, header);
