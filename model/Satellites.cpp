@@ -76,22 +76,28 @@ uint64_t scanTpKey(const TScanTpRec& r) {
            polarisation(r);
 }
 
-// Notes each SatId's run while the entries are in order; false as soon as one is out of order.
+// Notes each SatId's run while the entries are in order; false as soon as one is out of order. The SatId
+// is the key's top part, so a run ends where that part changes, and only run ends are stored.
 template <class It, class Runs>
 bool findRuns(It first, It last, Runs& start, Runs& length) {
-    uint64_t previous = 0;
-    unsigned runId = 0;
-    for (It e = first; e != last; ++e) {
+    if (first == last) return true;
+    uint64_t previous = scanTpKey(*first);
+    std::size_t runFrom = 0;
+    const auto closeRun = [&](std::size_t end) {
+        const auto id = static_cast<unsigned>(previous >> 34);
+        start[id] = static_cast<uint32_t>(runFrom);
+        length[id] = static_cast<uint32_t>(end - runFrom);
+    };
+    for (It e = first + 1; e != last; ++e) {
         const uint64_t key = scanTpKey(*e);
         if (key < previous) return false;
-        const unsigned id = satId(*e);
-        if (e == first || id != runId) {
-            runId = id;
-            start[id] = static_cast<uint32_t>(e - first);
+        if ((key >> 34) != (previous >> 34)) {
+            closeRun(static_cast<std::size_t>(e - first));
+            runFrom = static_cast<std::size_t>(e - first);
         }
-        ++length[id];
         previous = key;
     }
+    closeRun(static_cast<std::size_t>(last - first));
     return true;
 }
 }  // namespace

@@ -76,30 +76,34 @@ int TChannelDb::CollectFavourite(uint8_t list, uint16_t* out, uint16_t& count) c
 }
 
 // Stable, so channels with equal numbers keep the order in which they were collected.
-// A stable sort by CompareNumber: a two-pass radix sort of the 17-bit keys (the number, or 0x10000 for
-// an index outside the table), which reads each record once.
+// A stable sort by CompareNumber. Each entry's 17-bit key (its number, or 0x10000 for an index outside
+// the table) is packed above its 12-bit place, and the packed words are radix-sorted on the key in two
+// stable passes, so each record is read once and no comparison is made.
 int TChannelDb::SortByNumber(uint8_t key, uint16_t* entries, unsigned n) const {
     if (key != SortKeyNumber || !entries || n > MaxChannels) return 0;
-    std::array<uint32_t, MaxChannels> keys;
+    std::array<uint32_t, MaxChannels> packed, other;
     bool sorted = true;
+    uint32_t previous = 0;
     for (unsigned i = 0; i < n; ++i) {
         const TChannelRec* r = channelRec(entries[i]);
-        keys[i] = r ? uint32_t{r->Number} : 0x10000u;
-        sorted = sorted && (i == 0 || keys[i] >= keys[i - 1]);
+        const uint32_t k = r ? uint32_t{r->Number} : 0x10000u;
+        sorted = sorted && k >= previous;
+        previous = k;
+        packed[i] = k << 12 | i;  // places < 4096
     }
     if (sorted) return 0;
-    std::array<uint16_t, MaxChannels> order, next;
-    for (unsigned i = 0; i < n; ++i) order[i] = static_cast<uint16_t>(i);
-    for (const auto& [shift, buckets] : {std::pair{0u, 0x100u}, std::pair{8u, 0x200u}}) {
+    const auto pass = [n](const std::array<uint32_t, MaxChannels>& from,
+                          std::array<uint32_t, MaxChannels>& to, unsigned shift, unsigned buckets) {
         std::array<uint16_t, 0x201> start{};
-        for (unsigned i = 0; i < n; ++i) ++start[(keys[order[i]] >> shift & (buckets - 1)) + 1];
+        for (unsigned i = 0; i < n; ++i) ++start[(from[i] >> shift & (buckets - 1)) + 1];
         for (unsigned b = 1; b <= buckets; ++b) start[b] = static_cast<uint16_t>(start[b] + start[b - 1]);
-        for (unsigned i = 0; i < n; ++i) next[start[keys[order[i]] >> shift & (buckets - 1)]++] = order[i];
-        order = next;
-    }
+        for (unsigned i = 0; i < n; ++i) to[start[from[i] >> shift & (buckets - 1)]++] = from[i];
+    };
+    pass(packed, other, 12, 0x100);  // key bits 0-7
+    pass(other, packed, 20, 0x200);  // key bits 8-16
     std::array<uint16_t, MaxChannels> original;
     std::copy_n(entries, n, original.begin());
-    for (unsigned i = 0; i < n; ++i) entries[i] = original[order[i]];
+    for (unsigned i = 0; i < n; ++i) entries[i] = original[packed[i] & 0xFFF];
     return 0;
 }
 

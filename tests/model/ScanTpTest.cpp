@@ -1,7 +1,10 @@
 // Satellite transponder lists: one sorted flat array cut into one run per satellite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <random>
 
 #include "ChannelDb.h"
 #include "DbSetup.h"
@@ -144,6 +147,42 @@ TEST_F(ScanTps, IndexingWithoutTablesIsRefused) {
     EXPECT_EQ(fresh.IndexScanTps(), -1);
     EXPECT_EQ(fresh.AddScanTp(0), -1);
     EXPECT_EQ(fresh.ScanTpCount(0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every satellite's list against the entries with its SatId picked out of a plain stable sort, on
+// 20000 random entries, many equal in every key.
+TEST(ScanTpRuns, MatchAPlainStableSortAtFullCapacity) {
+    auto db = std::make_unique<TChannelDb>();
+    std::vector<std::pair<uint32_t, std::string>> sats;
+    for (unsigned s = 1; s < MaxSatellites; ++s) sats.emplace_back(s * 2, "S" + std::to_string(s));
+    dbsetup::setSatellites(*db, sats);
+    std::mt19937 random(11);
+    std::vector<TScanTpRec> entries;
+    for (unsigned e = 0; e < 20000; ++e) {
+        TScanTpRec r = makeScanTp(random() % 520, static_cast<uint16_t>(10700 + random() % 50),
+                                  static_cast<uint16_t>(27500 + random() % 3), random() % 4);
+        setFec(r, e % 11);  // no key: tells equal entries apart
+        entries.push_back(r);
+    }
+    dbsetup::setScanTps(*db, entries);
+    std::stable_sort(entries.begin(), entries.end(), [](const TScanTpRec& a, const TScanTpRec& b) {
+        return TChannelDb::CompareScanTp(a, b) < 0;
+    });
+    for (unsigned s = 0; s < db->SatelliteCount(); ++s) {
+        std::vector<uint32_t> expected, got;
+        for (const TScanTpRec& r : entries)
+            if (satId(r) == db->Satellites[s].Id) expected.push_back(uint32_t{r.Packed} ^ r.FrequencyMhz);
+        for (unsigned e = 0; e < db->ScanTpCount(s); ++e) {
+            TScanTpRec r{};
+            db->GetScanTp(s, e, &r);
+            got.push_back(uint32_t{r.Packed} ^ r.FrequencyMhz);
+        }
+        ASSERT_EQ(got, expected) << "satellite " << s;
+    }
 }
 
 }  // namespace

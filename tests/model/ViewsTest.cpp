@@ -1,7 +1,10 @@
 // Views: which channels each kind shows and in which order, finding a row, moving by rotating numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <random>
 
 #include "ChannelDb.h"
 #include "DbSetup.h"
@@ -188,6 +191,32 @@ TEST_F(Views, MoveOnAStaleViewChangesNothing) {
     db().SetChannelCount(3);
     db().MoveChannel(1, 4);
     EXPECT_EQ(numbersOf(db(), {0, 1, 2, 3}), (std::vector<uint16_t>{30, 10, 20, 5}));
+}
+
+}  // namespace
+
+namespace {
+
+// The view's order against a plain stable sort by number, on a full table with many equal numbers and
+// entries that name no channel.
+TEST(ViewOrder, IsAStableSortByNumberAtFullCapacity) {
+    auto db = std::make_unique<TChannelDb>();
+    std::mt19937 random(7);
+    for (unsigned c = 0; c < MaxChannels; ++c)
+        dbsetup::addChannel(*db, {.number = static_cast<uint16_t>(random() % (c % 2 ? 300 : 65536))});
+    db->SelectView(ViewAll, 0);
+    std::vector<uint16_t> expected(MaxChannels);
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](uint16_t a, uint16_t b) { return db->ChannelNumber(a) < db->ChannelNumber(b); });
+    EXPECT_EQ(dbsetup::viewChannels(*db), expected);
+
+    std::vector<uint16_t> entries = {5, 4000, 3, 65535, 5, 1};
+    std::vector<uint16_t> sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](uint16_t a, uint16_t b) { return db->CompareNumber(a, b) < 0; });
+    db->SortByNumber(SortKeyNumber, entries.data(), static_cast<unsigned>(entries.size()));
+    EXPECT_EQ(entries, sorted);
 }
 
 }  // namespace
