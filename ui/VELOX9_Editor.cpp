@@ -58,6 +58,15 @@ void setColumns(StringGrid* grid, const std::vector<std::pair<const char*, int>>
     }
 }
 
+// The grid's context menu, shown where the user right-clicks.
+QMenu* contextMenu(StringGrid* grid) {
+    auto* menu = new QMenu(grid);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
+                     [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    return menu;
+}
+
 }  // namespace
 
 TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent), Db(db) {
@@ -171,12 +180,9 @@ void TEditorForm::BuildChannelPage() {
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, FavRadioBtn, ChannelGrid})
         w->setEnabled(false);
 
-    AdvPopupMenu1 = new QMenu(ChannelGrid);
+    AdvPopupMenu1 = contextMenu(ChannelGrid);
     DeleteChannel1 = AdvPopupMenu1->addAction("Delete Channel");
     MoveChannelPop = AdvPopupMenu1->addAction("Move Channel");
-    ChannelGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ChannelGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { AdvPopupMenu1->popup(ChannelGrid->viewport()->mapToGlobal(at)); });
     AdvOfficePager1->addTab(AdvOfficePage1, "Channels");
 }
 
@@ -224,12 +230,9 @@ void TEditorForm::BuildSatellitePage() {
                                          DegreeEdit, SatDegreeComboBox, DegreeBtn, TransponderGrid})
         w->setEnabled(false);
 
-    AdvPopupMenu2 = new QMenu(TransponderGrid);
+    AdvPopupMenu2 = contextMenu(TransponderGrid);
     DeleteSatelliteTransponders1 = AdvPopupMenu2->addAction("Delete Transponder");
     AddSatTransponder = AdvPopupMenu2->addAction("Add Transponder");
-    TransponderGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(TransponderGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { AdvPopupMenu2->popup(TransponderGrid->viewport()->mapToGlobal(at)); });
     AdvOfficePager1->addTab(AdvOfficePage2, "Satellite Transponders");
 }
 
@@ -250,13 +253,10 @@ void TEditorForm::BuildFavouritesPage() {
                                FavListGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     layout->addStretch(1);
 
-    AdvPopupMenu3 = new QMenu(FavListGrid);
+    AdvPopupMenu3 = contextMenu(FavListGrid);
     AddList1 = AdvPopupMenu3->addAction("Add List");
     DeleteList1 = AdvPopupMenu3->addAction("Delete List");
     DeleteList1->setEnabled(false);  // the model cannot remove a list
-    FavListGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FavListGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { AdvPopupMenu3->popup(FavListGrid->viewport()->mapToGlobal(at)); });
     AdvOfficePager1->addTab(AdvOfficePage4, "Favorites");
 }
 
