@@ -163,9 +163,11 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::st
         return fileimage::refuse(error, reason(failed, cause));
     }
     // The rename itself reaches the disk with the folder; a failure here loses nothing already written.
-    Descriptor folder(::open(target.has_parent_path() ? target.parent_path().c_str() : ".",
-                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (flushToDisk && folder.get() >= 0) ::fsync(folder.get());
+    if (flushToDisk) {
+        Descriptor folder(::open(target.has_parent_path() ? target.parent_path().c_str() : ".",
+                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.get() >= 0) ::fsync(folder.get());
+    }
     return 0;
 }
 

@@ -27,7 +27,6 @@ bool TEditorForm::OpenPath(const QString& path) {
                     QString("Incorrect File\n\n%1:\n%2").arg(path, QString::fromStdString(Db.LastError())));
         return false;
     }
-    SizeChannelGrid();
 
     // The receiver's current channel, as a row of the view that loading selected.
     const uint32_t row = Db.CurrentChannel();

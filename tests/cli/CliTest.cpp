@@ -33,15 +33,7 @@ void addTransponder(TChannelDb& db, uint32_t khz, uint16_t symbolRate, bool vert
     db.SetTransponderCount(static_cast<uint16_t>(index + 1));
 }
 
-TScanTpRec scanTp(unsigned satId, uint16_t mhz, uint16_t symbolRate, unsigned pol, unsigned system,
-                  unsigned fecCode, unsigned pilotBit) {
-    TScanTpRec e = dbsetup::makeScanTp(satId, mhz, symbolRate, pol);
-    setBit2(e, 1);
-    setSystemCode(e, system);
-    setFec(e, fecCode);
-    setPilot(e, pilotBit);
-    return e;
-}
+constexpr auto scanTp = dbsetup::makeTunedScanTp;
 
 void setPosition(TChannelDb& db, unsigned satellite, int16_t tenths) {
     const TSatPosition position{tenths, 0};

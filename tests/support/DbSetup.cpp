@@ -60,6 +60,16 @@ TScanTpRec makeScanTp(unsigned satId, uint16_t mhz, uint16_t symbolRate, unsigne
     return e;
 }
 
+TScanTpRec makeTunedScanTp(unsigned satId, uint16_t mhz, uint16_t symbolRate, unsigned pol, unsigned system,
+                           unsigned fecCode, unsigned pilotBit) {
+    TScanTpRec e = makeScanTp(satId, mhz, symbolRate, pol);
+    setBit2(e, 1);
+    setSystemCode(e, system);
+    setFec(e, fecCode);
+    setPilot(e, pilotBit);
+    return e;
+}
+
 void setScanTps(TChannelDb& db, const std::vector<TScanTpRec>& entries) {
     db.ScanTpArray = entries;
     db.ScanTpHeader.Count = static_cast<uint32_t>(entries.size());

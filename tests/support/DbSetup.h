@@ -35,6 +35,10 @@ void setSatellites(TChannelDb& db, const std::vector<std::pair<uint32_t, std::st
 
 TScanTpRec makeScanTp(unsigned satId, uint16_t mhz, uint16_t symbolRate = 27500, unsigned pol = 0);
 
+// The same with the tuning fields an entry the editor makes carries: Bit2 set, system, FEC and pilot.
+TScanTpRec makeTunedScanTp(unsigned satId, uint16_t mhz, uint16_t symbolRate, unsigned pol, unsigned system,
+                           unsigned fecCode, unsigned pilotBit);
+
 // Replaces the scan-transponder array and sorts it into runs.
 void setScanTps(TChannelDb& db, const std::vector<TScanTpRec>& entries);
 

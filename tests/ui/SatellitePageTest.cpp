@@ -25,12 +25,7 @@ struct Sat {
 
 TScanTpRec entry(unsigned satId, uint16_t mhz, unsigned system = 2, unsigned fecCode = 10, unsigned pol = 0,
                  unsigned pilotOn = 0, uint16_t symbolRate = 27500) {
-    TScanTpRec e = dbsetup::makeScanTp(satId, mhz, symbolRate, pol);
-    setBit2(e, 1);
-    setSystemCode(e, system);
-    setFec(e, fecCode);
-    setPilot(e, pilotOn);
-    return e;
+    return dbsetup::makeTunedScanTp(satId, mhz, symbolRate, pol, system, fecCode, pilotOn);
 }
 
 // A file image holding these satellites (after the placeholder) and scan transponders.
