@@ -71,6 +71,10 @@ class TChannelDb {
     unsigned ChannelTransponder(uint16_t channel) const;
 
     void MoveChannel(uint32_t from, uint32_t to);
+    // Gives the channels the numbers they hold between them, ascending, in the order given, so the set of
+    // numbers stays the same and every other channel keeps its own. A repeat or an index that names no
+    // channel refuses the whole call: 1 when renumbered, 0 when refused.
+    int RenumberInOrder(const uint16_t* channels, unsigned n);
     void DeleteChannels(uint16_t* channels, uint16_t n);
     void CompactTransponders();
 

@@ -173,3 +173,18 @@ void TChannelDb::MoveChannel(uint32_t from, uint32_t to) {
         std::rotate(numbers.begin(), numbers.begin() + 1, numbers.end());
     for (size_t i = 0; i < channels.size(); ++i) SetChannelNumber(channels[i], numbers[i]);
 }
+
+int TChannelDb::RenumberInOrder(const uint16_t* channels, unsigned n) {
+    if (!channels || n > ChannelCount()) return 0;
+    std::array<bool, MaxChannels> seen{};
+    std::vector<uint16_t> numbers(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const uint16_t c = channels[i];
+        if (!isChannel(c) || seen[c]) return 0;
+        seen[c] = true;
+        numbers[i] = Channels[c].Number;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (unsigned i = 0; i < n; ++i) Channels[channels[i]].Number = numbers[i];
+    return 1;
+}

@@ -186,6 +186,22 @@ TEST_F(Views, MoveKeepsTheOldNumberWhereTheRotationBringsZero) {
     EXPECT_EQ(numbersOf(db, {0, 1, 2}), (std::vector<uint16_t>{6, 5, 5}));
 }
 
+// Numbers 5, 10, 20, 30 handed out in the order 1, 3, 0, 5: the rest keep theirs (2 #20, 4 #40).
+TEST_F(Views, RenumberInOrderHandsOutTheSameNumbersInTheGivenOrder) {
+    const uint16_t order[] = {1, 3, 0, 5};
+    ASSERT_EQ(db().RenumberInOrder(order, 4), 1);
+    EXPECT_EQ(numbersOf(db(), {1, 3, 0, 5, 2, 4}), (std::vector<uint16_t>{5, 10, 20, 30, 20, 40}));
+}
+
+TEST_F(Views, RenumberInOrderRefusesRepeatsAndMissingChannels) {
+    const uint16_t repeat[] = {1, 3, 1};
+    const uint16_t missing[] = {1, 6};
+    EXPECT_EQ(db().RenumberInOrder(repeat, 3), 0);
+    EXPECT_EQ(db().RenumberInOrder(missing, 2), 0);
+    EXPECT_EQ(db().RenumberInOrder(nullptr, 0), 0);
+    EXPECT_EQ(numbersOf(db(), {0, 1, 2, 3, 4, 5}), (std::vector<uint16_t>{30, 10, 20, 5, 40, 20}));
+}
+
 TEST_F(Views, MoveOnAStaleViewChangesNothing) {
     db().SelectView(0, 0);
     db().SetChannelCount(3);
