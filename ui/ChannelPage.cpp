@@ -38,31 +38,6 @@ SpinRange spinRange(int col) {
     }
 }
 
-// Where in the record the field lies that a column from "CA" to "Service ID" shows. The record is packed,
-// so the field is copied rather than referenced.
-std::size_t channelFieldOffset(int col) {
-    switch (col) {
-        case Ca: return offsetof(TChannelRec, Ca);
-        case VideoPid: return offsetof(TChannelRec, VideoPid);
-        case AudioPid: return offsetof(TChannelRec, AudioPid);
-        case Ac3Pid: return offsetof(TChannelRec, Ac3Pid);
-        case TtxPid: return offsetof(TChannelRec, TtxPid);
-        case PcrPid: return offsetof(TChannelRec, PcrPid);
-        case PmtPid: return offsetof(TChannelRec, PmtPid);
-        default: return offsetof(TChannelRec, ServiceId);
-    }
-}
-
-uint16_t channelField(const TChannelRec& rec, int col) {
-    uint16_t value;
-    std::memcpy(&value, reinterpret_cast<const char*>(&rec) + channelFieldOffset(col), sizeof value);
-    return value;
-}
-
-void setChannelField(TChannelRec& rec, int col, uint16_t value) {
-    std::memcpy(reinterpret_cast<char*>(&rec) + channelFieldOffset(col), &value, sizeof value);
-}
-
 const char* columnTitle(int col) {
     switch (col) {
         case Frequency: return "Frequency";
@@ -122,55 +97,22 @@ void TEditorForm::ConnectChannelPage() {
     connect(MoveChannelPop, &QAction::triggered, this, [this] { MoveChannelPopClick(); });
 }
 
+// The grid reads its rows from the view when it paints them; a refill is a new view and boxes of the
+// selected list.
 void TEditorForm::FillChannelGrid() {
-    const int list = SelectedFavList();
-    const unsigned count = Db.ViewCount();
-    ChannelGrid->BeginUpdate();
+    selectShownView(Db, ViewKind, SelectedFavList());
     if (ViewKind == ViewFavourite)
         ChannelGrid->HideColumn(Favorite);
     else
         ChannelGrid->UnHideColumn(Favorite);
-    if (count == 0) {
-        ChannelGrid->SetRowCount(2);
-        ChannelGrid->SetCellEx(Ch, 1, QString());
-        ChannelGrid->ClearNormalCells();
-    } else {
-        ChannelGrid->AddCheckBoxColumn(Favorite, false, false);
-    }
-    for (unsigned n = 1; n <= count; ++n) {
-        const int row = static_cast<int>(n);
-        const int channel = Db.ViewChannel(n);
-        TChannelRec rec{};
-        Db.GetChannel(channel, &rec);
-        const unsigned tp = tpIndex(rec);
-        ChannelGrid->SetCellEx(Ch, row, QString::number(n));
-        ChannelGrid->SetCellEx(Name, row, nameToText(rec.Name));
-        ChannelGrid->SetCellEx(Tp, row, QString::number(tp));
-        // A channel that names no transponder shows no tuning data rather than whatever lies past the table.
-        if (tp < Db.TransponderCount()) {
-            TTransponderRec t{};
-            Db.GetTransponder(static_cast<int>(tp), &t);
-            ChannelGrid->SetCellEx(Frequency, row, QString::number(t.FrequencyKhz / 1000));
-            ChannelGrid->SetCellEx(SymbolRate, row, QString::number(t.SymbolRate));
-            ChannelGrid->SetCellEx(Polarisation, row, isVertical(t) ? "V" : "H");
-        } else {
-            for (int col : {Frequency, SymbolRate, Polarisation}) ChannelGrid->SetCellEx(col, row, QString());
-        }
-        for (int col = Ca; col <= ServiceId; ++col)
-            ChannelGrid->SetCellEx(col, row, QString::number(channelField(rec, col)));
-        ChannelGrid->SetCheckBoxState(
-            Favorite, row,
-            list >= 0 && Db.IsInFav(static_cast<uint8_t>(list), static_cast<uint16_t>(channel)));
-    }
-    ChannelGrid->EndUpdate();
+    ChannelModel->setFavList(SelectedFavList());
+    ChannelModel->viewChanged();
 }
 
 void TEditorForm::RadioButton1Click() {
     if (!FileLoaded || isTvKind(ViewKind)) return;
     ViewKind = tvKind(Db.ListMode());
     RadioButton1->setChecked(true);
-    Db.SelectView(ViewKind, 0);
-    SizeChannelGrid();
     FillChannelGrid();
 }
 
@@ -178,8 +120,6 @@ void TEditorForm::RadioButton2Click() {
     if (!FileLoaded || isRadioKind(ViewKind)) return;
     ViewKind = radioKind(Db.ListMode());
     RadioButton2->setChecked(true);
-    Db.SelectView(ViewKind, 0);
-    SizeChannelGrid();
     FillChannelGrid();
 }
 
@@ -187,19 +127,16 @@ void TEditorForm::FavRadioBtnClick() {
     if (!FileLoaded || ViewKind == ViewFavourite) return;
     ViewKind = ViewFavourite;
     FavRadioBtn->setChecked(true);
-    selectShownView(Db, ViewKind, SelectedFavList());
-    SizeChannelGrid();
     FillChannelGrid();
 }
 
 // The check boxes of every view follow the selected list; the favourite view also shows it.
 void TEditorForm::FavComboBoxChange() {
     if (!FileLoaded) return;
-    if (ViewKind == ViewFavourite) {
-        selectShownView(Db, ViewKind, SelectedFavList());
-        SizeChannelGrid();
-    }
-    FillChannelGrid();
+    if (ViewKind == ViewFavourite)
+        FillChannelGrid();
+    else
+        ChannelModel->setFavList(SelectedFavList());
 }
 
 void TEditorForm::ChannelGridGetAlignment(int, int, Qt::Alignment& align) {
@@ -242,6 +179,7 @@ void TEditorForm::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
         ACol == Polarisation && ARow >= 1 && FileLoaded && static_cast<unsigned>(ARow) <= Db.ViewCount();
 }
 
+// The edit becomes a step on the document's history; the grid repaints what the step touched.
 void TEditorForm::ChannelGridEditingDone() {
     if (!FileLoaded) return;
     const int col = ChannelGrid->GetRealCol();
@@ -252,9 +190,7 @@ void TEditorForm::ChannelGridEditingDone() {
     Db.GetChannel(channel, &rec);
     const unsigned tp = tpIndex(rec);
     const bool onTransponder = tp < Db.TransponderCount();
-    TTransponderRec t{};
-    if (onTransponder) Db.GetTransponder(static_cast<int>(tp), &t);
-    const QString text = ChannelGrid->GetCellEx(col, row);
+    const QString text = ChannelGrid->EditorText();
 
     // Typed text goes into messages in one substitution, so a "%1" in it is never taken as a placeholder.
     int value = 0;
@@ -268,47 +204,42 @@ void TEditorForm::ChannelGridEditingDone() {
                 QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
                         "channel is unchanged.")
                     .arg(text, columnTitle(col), QString::number(range.min), QString::number(range.max)));
-            FillChannelGrid();
             return;
         }
         value = std::clamp(value, spinRange(col).min, spinRange(col).max);
     }
 
-    // CurrentChannelRec stays a true copy when the receiver's current channel is the one edited.
-    const bool isCurrent = findChannel(Db, CurrentChannelRec) == channel;
-    const auto putChannel = [&] {
-        Db.PutChannel(&rec, static_cast<uint16_t>(channel));
-        if (isCurrent) CurrentChannelRec = rec;
-    };
-    switch (col) {
-        case Name: {
-            const QByteArray name = textToName(text, 23);
-            std::memset(rec.Name, 0, sizeof rec.Name);
-            std::memcpy(rec.Name, name.constData(), static_cast<std::size_t>(name.size()));
-            putChannel();
-            ChannelGrid->SetCellEx(Name, row, nameToText(rec.Name));  // what was stored, not what was typed
-            break;
-        }
-        case Frequency:
-        case SymbolRate:
-        case Polarisation:
-            if (!onTransponder) return;
-            if (col == Frequency)
-                t.FrequencyKhz = static_cast<uint32_t>(value) * 1000u;
-            else if (col == SymbolRate)
-                t.SymbolRate = static_cast<uint16_t>(value);
-            else
-                setVertical(t, text != "H");
-            Db.PutTransponder(&t, static_cast<uint16_t>(tp));
-            FillChannelGrid();  // every row on this transponder shows the new value
-            break;
-        default:
-            if (col < Ca || col > ServiceId) return;
-            setChannelField(rec, col, static_cast<uint16_t>(value));
-            putChannel();
-            ChannelGrid->SetCellEx(col, row, QString::number(channelField(rec, col)));
-            break;
+    const auto c = static_cast<uint16_t>(channel);
+    if (col >= Frequency && col <= Polarisation) {
+        if (!onTransponder) return;
+        TTransponderRec before{};
+        Db.GetTransponder(static_cast<int>(tp), &before);
+        TTransponderRec after = before;
+        if (col == Frequency)
+            after.FrequencyKhz = static_cast<uint32_t>(value) * 1000u;
+        else if (col == SymbolRate)
+            after.SymbolRate = static_cast<uint16_t>(value);
+        else
+            setVertical(after, text != "H");
+        if (std::memcmp(&before, &after, sizeof before) != 0)
+            Doc->Push(new EditTransponderCommand(*Doc, ShownView(), col, c, static_cast<uint16_t>(tp), before,
+                                                 after));
+        return;
     }
+    TChannelRec after = rec;
+    if (col == Name) {
+        const QByteArray name = textToName(text, 23);
+        std::memset(after.Name, 0, sizeof after.Name);
+        std::memcpy(after.Name, name.constData(), static_cast<std::size_t>(name.size()));
+    } else if (col >= Ca && col <= ServiceId) {
+        setChannelField(after, col, static_cast<uint16_t>(value));
+    } else {
+        return;
+    }
+    if (std::memcmp(&rec, &after, sizeof rec) == 0) return;
+    // CurrentChannelRec stays a true copy when the receiver's current channel is the one edited.
+    TChannelRec* current = findChannel(Db, CurrentChannelRec) == channel ? &CurrentChannelRec : nullptr;
+    Doc->Push(new EditChannelCommand(*Doc, ShownView(), col, c, rec, after, current));
 }
 
 // The box shows what the list holds afterwards: a full list or no selected list leaves it clear.
@@ -317,44 +248,29 @@ void TEditorForm::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
     const int channel = Db.ViewChannel(static_cast<uint32_t>(ARow));
     if (channel < 0) return;
     const int list = SelectedFavList();
-    if (list < 0) {
-        ChannelGrid->SetCheckBoxState(ACol, ARow, false);
-        return;
-    }
+    if (list < 0) return;
     const auto l = static_cast<uint8_t>(list);
     const auto c = static_cast<uint16_t>(channel);
-    if (State) {
-        Db.AddToFav(l, c);
-        if (!Db.IsInFav(l, c))
-            ShowMessage("Favorite",
-                        QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
-                                "from it before you add another.")
-                            .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
-    } else {
-        Db.RemoveFromFav(l, c);
+    if (State == (Db.IsInFav(l, c) != 0)) return;
+    if (State && Db.FavCount(l) >= MaxFavSlots) {
+        ShowMessage("Favorite", QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
+                                        "from it before you add another.")
+                                    .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
+        return;
     }
-    ChannelGrid->SetCheckBoxState(ACol, ARow, Db.IsInFav(l, c) != 0);
+    Doc->Push(new ToggleFavouriteCommand(*Doc, ShownView(), l, c, State));
 }
 
 void TEditorForm::ChannelGridRowMoved(int FromIndex, int ToIndex) {
     if (!FileLoaded) return;
     const int count = static_cast<int>(Db.ViewCount());
-    const int list = SelectedFavList();
-    if (count < 2 || FromIndex < 1 || ToIndex < 1 || FromIndex > count || ToIndex > count) {
-        FillChannelGrid();  // a dragged row goes back to where the model keeps it
+    if (count < 2 || FromIndex < 1 || ToIndex < 1 || FromIndex > count || ToIndex > count) return;
+    if (FromIndex == ToIndex) {
+        ChannelGrid->SetRow(ToIndex);  // nothing moves; the row stays current
         return;
     }
-    const auto from = static_cast<uint32_t>(FromIndex);
-    const auto to = static_cast<uint32_t>(ToIndex);
-    if (ViewKind == ViewFavourite) {
-        Db.MoveInFav(static_cast<uint8_t>(list), from, to);
-        selectShownView(Db, ViewKind, list);
-    } else {
-        Db.MoveChannel(from, to);
-        Db.SelectView(ViewKind, 0);
-    }
-    FillChannelGrid();
-    ChannelGrid->SetRow(ToIndex);
+    Doc->Push(new MoveChannelCommand(*Doc, ShownView(), static_cast<uint32_t>(FromIndex),
+                                     static_cast<uint32_t>(ToIndex)));
 }
 
 void TEditorForm::DeleteChannel1Click() {
@@ -362,34 +278,8 @@ void TEditorForm::DeleteChannel1Click() {
     const int row = ChannelGrid->GetRealRow();
     const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
     if (channel < 0) return;
-
-    // The deletion moves the last record into the hole and renumbers transponders, so the current
-    // channel is followed to its new index and its record taken again before it is looked up.
-    int current = findChannel(Db, CurrentChannelRec);
-    const int last = static_cast<int>(Db.ChannelCount()) - 1;
-    uint16_t doomed[1] = {static_cast<uint16_t>(channel)};
-    Db.DeleteChannels(doomed, 1);
-    if (current == channel)
-        current = -1;
-    else if (current == last)
-        current = channel;
-    if (current >= 0) Db.GetChannel(current, &CurrentChannelRec);
-
-    selectShownView(Db, ViewKind, SelectedFavList());
-    ChannelGrid->ClearNormalRows(row, 1);
-    SizeChannelGrid();
-
-    const unsigned found = current >= 0 ? Db.FindViewRow(CurrentChannelRec.ServiceId,
-                                                         static_cast<uint16_t>(tpIndex(CurrentChannelRec)))
-                                        : 0;
-    if (found != 0) {
-        Db.SetCurrentChannel(static_cast<uint16_t>(found));
-    } else {
-        Db.SetCurrentChannel(1);
-        CurrentChannelRec = TChannelRec{};
-        if (Db.ViewCount() > 0) Db.GetChannel(Db.ViewChannel(1), &CurrentChannelRec);
-    }
-    FillChannelGrid();
+    Doc->Push(new DeleteChannelCommand(*Doc, ShownView(), static_cast<uint16_t>(channel),
+                                       static_cast<uint32_t>(row), &CurrentChannelRec));
 }
 
 void TEditorForm::MoveChannelPopClick() {

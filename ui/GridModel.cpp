@@ -17,21 +17,22 @@ GridModel::GridModel(int columns, QObject* parent)
     for (int c = 0; c < columns_; ++c) titles_.append(QString());
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : dataRows(); }
 
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    const Cell& cell = rows_[index.row()][index.column()];
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: return cell.text;
+        case Qt::EditRole: return text(index.row(), index.column());
         case Qt::CheckStateRole:
-            if (cell.check == Check::None) return {};
-            return cell.check == Check::Checked ? Qt::Checked : Qt::Unchecked;
+            switch (checkState(index.row(), index.column())) {
+                case CheckState::None: return {};
+                case CheckState::Checked: return Qt::Checked;
+                case CheckState::Unchecked: return Qt::Unchecked;
+            }
+            return {};
         case Qt::TextAlignmentRole:
             if (alignmentOf) return static_cast<int>(alignmentOf(index.row() + 1, index.column()));
             return {};
@@ -61,31 +62,16 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
     const int row = index.row(), col = index.column();
     if (role == Qt::EditRole) {
-        setText(row, col, value.toString());
+        storeText(row, col, value.toString());
         return true;
     }
     if (role == Qt::CheckStateRole && hasCheckBox(row, col)) {
         const bool checked = value.toInt() == Qt::Checked;
-        setChecked(row, col, checked);
+        storeCheck(row, col, checked);
         emit checkBoxToggled(row, col, checked);
         return true;
     }
     return false;
-}
-
-bool GridModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
-                         const QModelIndex& destParent, int destChild) {
-    const int rows = rowCount();
-    if (count < 1 || sourceRow < 0 || sourceRow + count > rows || destChild < 0 || destChild > rows)
-        return false;
-    if (!beginMoveRows(sourceParent, sourceRow, sourceRow + count - 1, destParent, destChild)) return false;
-    const auto first = rows_.begin() + sourceRow, last = first + count, dest = rows_.begin() + destChild;
-    if (destChild > sourceRow)
-        std::rotate(first, last, dest);
-    else
-        std::rotate(dest, first, last);
-    endMoveRows();
-    return true;
 }
 
 QStringList GridModel::mimeTypes() const { return {RowMimeType}; }
@@ -113,19 +99,52 @@ int GridModel::draggedRow(const QMimeData* data) const {
 
 void GridModel::setTitle(int col, const QString& text) {
     titles_[col] = text;
-    if (batchDepth_ > 0)
-        batchChanged_ = true;
+    emit headerDataChanged(Qt::Horizontal, col, col);
+}
+
+void GridModel::cellsChanged(int firstRow, int lastRow, int firstCol, int lastCol) {
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, rowCount() - 1);
+    if (firstRow > lastRow) return;
+    emit dataChanged(index(firstRow, std::max(firstCol, 0)), index(lastRow, std::min(lastCol, columns_ - 1)));
+}
+
+void GridModel::rebuild() {
+    beginResetModel();
+    endResetModel();
+}
+
+// --- TextGridModel ----------------------------------------------------------------------------------
+
+TextGridModel::TextGridModel(int columns, QObject* parent) : GridModel(columns, parent) {}
+
+bool TextGridModel::storeText(int row, int col, const QString& text) {
+    setText(row, col, text);
+    return true;
+}
+
+bool TextGridModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                             const QModelIndex& destParent, int destChild) {
+    const int rows = rowCount();
+    if (count < 1 || sourceRow < 0 || sourceRow + count > rows || destChild < 0 || destChild > rows)
+        return false;
+    if (!beginMoveRows(sourceParent, sourceRow, sourceRow + count - 1, destParent, destChild)) return false;
+    const auto first = rows_.begin() + sourceRow, last = first + count, dest = rows_.begin() + destChild;
+    if (destChild > sourceRow)
+        std::rotate(first, last, dest);
     else
-        emit headerDataChanged(Qt::Horizontal, col, col);
+        std::rotate(dest, first, last);
+    endMoveRows();
+    return true;
 }
 
-void GridModel::setText(int row, int col, const QString& text) {
+void TextGridModel::setText(int row, int col, const QString& text) {
     rows_[row][col].text = text;
-    cellsChanged(row, row, col, col);
+    changed(row, row, col, col);
 }
 
-void GridModel::setRowCount(int rows) {
-    const int now = rowCount();
+void TextGridModel::setRowCount(int rows) {
+    const int now = dataRows();
     if (rows > now) {
         beginInsertRows({}, now, rows - 1);
         rows_.resize(rows, RowCells(columns_));
@@ -137,33 +156,33 @@ void GridModel::setRowCount(int rows) {
     }
 }
 
-void GridModel::clearCells(int row, int count, int fromCol) {
+void TextGridModel::clearCells(int row, int count, int fromCol) {
     if (count < 1 || fromCol >= columns_) return;
     for (int r = row; r < row + count; ++r)
         for (int c = fromCol; c < columns_; ++c) rows_[r][c] = Cell{};
-    cellsChanged(row, row + count - 1, fromCol, columns_ - 1);
+    changed(row, row + count - 1, fromCol, columns_ - 1);
 }
 
-void GridModel::addCheckBoxes(int col, bool checked) {
-    for (RowCells& cells : rows_) cells[col].check = checked ? Check::Checked : Check::Unchecked;
-    if (!rows_.empty()) cellsChanged(0, rowCount() - 1, col, col);
+void TextGridModel::addCheckBoxes(int col, bool checked) {
+    for (RowCells& cells : rows_) cells[col].check = checked ? CheckState::Checked : CheckState::Unchecked;
+    if (!rows_.empty()) changed(0, dataRows() - 1, col, col);
 }
 
-void GridModel::setChecked(int row, int col, bool checked) {
+void TextGridModel::setChecked(int row, int col, bool checked) {
     if (!hasCheckBox(row, col)) return;
-    rows_[row][col].check = checked ? Check::Checked : Check::Unchecked;
-    cellsChanged(row, row, col, col);
+    rows_[row][col].check = checked ? CheckState::Checked : CheckState::Unchecked;
+    changed(row, row, col, col);
 }
 
-void GridModel::endBatch() {
+void TextGridModel::endBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0 || !std::exchange(batchChanged_, false)) return;
     emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
-    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1));
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(dataRows() - 1, columns_ - 1));
 }
 
-void GridModel::cellsChanged(int firstRow, int lastRow, int firstCol, int lastCol) {
+void TextGridModel::changed(int firstRow, int lastRow, int firstCol, int lastCol) {
     if (batchDepth_ > 0)
         batchChanged_ = true;
     else
-        emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+        cellsChanged(firstRow, lastRow, firstCol, lastCol);
 }

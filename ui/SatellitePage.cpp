@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Latin1.h"
+#include "ScanTpTexts.h"
 #include "VELOX9_Editor.h"
 
 namespace {
@@ -19,60 +21,13 @@ constexpr int MinSymbolRate = 1000;
 constexpr int MaxSymbolRate = 45000;
 constexpr int MaxTenthsOfDegree = 1800;
 
-// System codes of a scan transponder.
-constexpr unsigned SysS2Qpsk = 0;
-constexpr unsigned SysS28psk = 1;
-constexpr unsigned SysS = 2;
+bool isS2(unsigned system) { return system == SysS2Qpsk || system == SysS28psk; }
 
-constexpr unsigned FecThreeQuarters = 2;
-constexpr unsigned FecAuto = 10;
-
-// FEC code n has the text FecTexts[n].
-const QStringList& fecTexts() {
-    static const QStringList texts{"1/2", "2/3", "3/4", "3/5",  "4/5", "5/6",
-                                   "6/7", "7/8", "8/9", "9/10", "Auto"};
-    return texts;
-}
-
-// The FEC codes each system allows, in the order the editor offers them.
-const std::vector<unsigned>& allowedFecs(unsigned system) {
-    static const std::vector<unsigned> s2Qpsk{0, 1, 2, 3, 4, 5, 8, 9};
-    static const std::vector<unsigned> s28psk{1, 2, 3, 5, 8, 9};
-    static const std::vector<unsigned> s{0, 1, 2, 5, 7, 10};
-    static const std::vector<unsigned> none;
-    switch (system) {
-        case SysS2Qpsk: return s2Qpsk;
-        case SysS28psk: return s28psk;
-        case SysS: return s;
-        default: return none;
-    }
-}
-
-QString standardText(unsigned system) {
-    switch (system) {
-        case SysS2Qpsk:
-        case SysS28psk: return "DVB-S2";
-        case SysS: return "DVB-S";
-        default: return {};
-    }
-}
-
-QString modulationText(unsigned system) {
-    switch (system) {
-        case SysS2Qpsk:
-        case SysS: return "QPSK";
-        case SysS28psk: return "8PSK";
-        default: return {};
-    }
-}
-
-// The system code that the Standard and Modulation texts of a row name, or -1.
-int systemOfTexts(const QString& standard, const QString& modulation) {
-    if (standard == "DVB-S") return SysS;
-    if (standard != "DVB-S2") return -1;
-    if (modulation == "QPSK") return SysS2Qpsk;
-    if (modulation == "8PSK") return SysS28psk;
-    return -1;
+// The entry that grid row `row` shows, or a zeroed one.
+TScanTpRec shownEntry(const TChannelDb& db, unsigned satellite, int row) {
+    TScanTpRec entry{};
+    if (row >= 1) db.GetScanTp(satellite, static_cast<unsigned>(row) - 1, &entry);
+    return entry;
 }
 
 // "ASTRA 1  (19.2 E)": the name goes in as text, never as a format.
@@ -131,41 +86,8 @@ void TEditorForm::FillSatelliteCombos() {
     }
 }
 
-void TEditorForm::FillTransponderGrid(unsigned satellite) {
-    // The placeholder is never listed, so its entries are never shown either.
-    const unsigned n = satellite >= 1 ? Db.ScanTpCount(satellite) : 0;
-    TransponderGrid->BeginUpdate();
-    if (n == 0) {
-        TransponderGrid->SetRowCount(2);
-        TransponderGrid->ClearNormalCells();
-        TransponderGrid->SetCellEx(0, 1, QString());
-    } else {
-        TransponderGrid->SetRowCount(static_cast<int>(n) + 1);
-        TransponderGrid->ClearNormalCells();
-        for (unsigned e = 0; e < n; ++e) {
-            TScanTpRec entry{};
-            Db.GetScanTp(satellite, e, &entry);
-            const int row = static_cast<int>(e) + 1;
-            TransponderGrid->SetCellEx(0, row, QString::number(row));
-            ShowTransponderRow(row, entry);
-        }
-    }
-    TransponderGrid->EndUpdate();
-}
-
-// A code without a text shows an empty cell, also when the row is redrawn after an edit, so the row
-// never keeps a text that the entry does not hold.
-void TEditorForm::ShowTransponderRow(int row, const TScanTpRec& entry) {
-    const unsigned system = systemCode(entry);
-    const unsigned fecCode = fec(entry);
-    TransponderGrid->SetCellEx(1, row, QString::number(entry.FrequencyMhz));
-    TransponderGrid->SetCellEx(2, row, QString::number(entry.SymbolRate));
-    TransponderGrid->SetCellEx(3, row, polarisation(entry) == 0 ? "H" : "V");
-    TransponderGrid->SetCellEx(4, row, standardText(system));
-    TransponderGrid->SetCellEx(5, row, modulationText(system));
-    TransponderGrid->SetCellEx(6, row, fecCode < fecTexts().size() ? fecTexts()[fecCode] : QString());
-    TransponderGrid->SetCellEx(7, row, pilot(entry) ? "On" : "Off");
-}
+// The grid reads the satellite's entries when it paints them.
+void TEditorForm::FillTransponderGrid(unsigned satellite) { TransponderModel->setSatellite(satellite); }
 
 void TEditorForm::ClampScanTp(TScanTpRec& entry) {
     entry.FrequencyMhz =
@@ -201,6 +123,7 @@ void TEditorForm::TransponderGridHasComboBox(int ACol, int, bool& hasCombo) {
 
 void TEditorForm::TransponderGridGetEditorType(int ACol, int ARow, StringGrid::EditorType& editor) {
     StringGrid& grid = *TransponderGrid;
+    const unsigned system = systemCode(shownEntry(Db, SelectedSatellite(), ARow));
     switch (ACol) {
         case 1:
         case 2:
@@ -229,15 +152,11 @@ void TEditorForm::TransponderGridGetEditorType(int ACol, int ARow, StringGrid::E
             break;
         case 5:
             grid.AddComboString("QPSK");
-            if (grid.GetCellEx(4, ARow) == "DVB-S2") grid.AddComboString("8PSK");
+            if (isS2(system)) grid.AddComboString("8PSK");
             break;
-        case 6: {
-            const int system = systemOfTexts(grid.GetCellEx(4, ARow), grid.GetCellEx(5, ARow));
-            if (system >= 0)
-                for (unsigned code : allowedFecs(static_cast<unsigned>(system)))
-                    grid.AddComboString(fecTexts()[code]);
+        case 6:
+            for (unsigned code : allowedFecs(system)) grid.AddComboString(fecTexts()[code]);
             break;
-        }
         case 7:
             grid.AddComboString("Off");
             grid.AddComboString("On");
@@ -254,8 +173,9 @@ void TEditorForm::TransponderGridEditingDone() {
         static_cast<unsigned>(row) > Db.ScanTpCount(s))
         return;
     const unsigned entryIndex = static_cast<unsigned>(row) - 1;
-    TScanTpRec entry{};
-    Db.GetScanTp(s, entryIndex, &entry);
+    TScanTpRec before{};
+    Db.GetScanTp(s, entryIndex, &before);
+    TScanTpRec entry = before;
 
     const QString text = grid.EditorText();
     switch (col) {
@@ -275,14 +195,18 @@ void TEditorForm::TransponderGridEditingDone() {
             if (text == "DVB-S") {
                 setSystemCode(entry, SysS);
             } else if (text == "DVB-S2") {
-                // DVB-S2 keeps the modulation the row shows; a row without one keeps its code.
-                const int system = systemOfTexts(text, grid.GetCellEx(5, row));
-                if (system >= 0) setSystemCode(entry, static_cast<unsigned>(system));
+                // DVB-S2 keeps the modulation the row shows (DVB-S shows QPSK); a row without one keeps its
+                // code.
+                const unsigned system = systemCode(entry);
+                if (system == SysS28psk)
+                    setSystemCode(entry, SysS28psk);
+                else if (system == SysS2Qpsk || system == SysS)
+                    setSystemCode(entry, SysS2Qpsk);
             }
             break;
         case 5:
             // DVB-S has QPSK only, whatever was chosen.
-            if (grid.GetCellEx(4, row) == "DVB-S")
+            if (systemCode(entry) == SysS)
                 setSystemCode(entry, SysS);
             else if (text == "QPSK")
                 setSystemCode(entry, SysS2Qpsk);
@@ -301,8 +225,8 @@ void TEditorForm::TransponderGridEditingDone() {
         default: break;
     }
     ClampScanTp(entry);
-    Db.PutScanTp(s, entryIndex, &entry);
-    ShowTransponderRow(row, entry);
+    if (std::memcmp(&entry, &before, sizeof entry) != 0)
+        Doc->Push(new EditScanTpCommand(*Doc, col, s, entryIndex, before, entry));
 }
 
 // Only the current row counts, even when a range of rows is selected.
@@ -311,9 +235,7 @@ void TEditorForm::DeleteSatelliteTransponders1Click() {
     if (!FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
     const int row = TransponderGrid->Row();
     if (row < 1 || static_cast<unsigned>(row) > Db.ScanTpCount(s)) return;
-    Db.DeleteScanTp(s, static_cast<unsigned>(row) - 1);
-    FillTransponderGrid(s);
-    TransponderGrid->SetRow(std::min(row, TransponderGrid->RowCount() - 1));
+    Doc->Push(new DeleteScanTpCommand(*Doc, s, static_cast<unsigned>(row) - 1));
 }
 
 void TEditorForm::AddSatTransponderClick() {
@@ -322,19 +244,18 @@ void TEditorForm::AddSatTransponderClick() {
     // A new entry names its satellite by the low 9 bits of the Id; a wider Id would hand the entry to
     // another satellite's list, or to none.
     if (Db.Satellites[s].Id > 0x1FF) return;
-    if (Db.AddScanTp(s) != 0) return;  // the list is full
-    FillTransponderGrid(s);
+    if (Db.ScanTpCount(s) >= TChannelDb::MaxScanTpsPerSatellite) return;  // the list is full
+    Doc->Push(new AddScanTpCommand(*Doc, s));
 }
 
 void TEditorForm::AddSatBtnClick() {
     if (!FileLoaded || SatNameEdit->text().isEmpty()) return;
     const QByteArray name = textToName(SatNameEdit->text(), 24);
     if (name.isEmpty()) return;
-    const int added = Db.AddSatellite(name.constData());
-    if (added < 0) return;  // the table is full; the name stays for another try
-    FillSatelliteCombos();
-    SatComboBox2->setCurrentIndex(added >= 1 ? added - 1 : 0);
-    FillTransponderGrid(added >= 1 ? static_cast<unsigned>(added) : 1);
+    // A full table, or no Id left to give: the name stays for another try.
+    if (Db.Satellites.empty() || Db.SatelliteCount() >= MaxSatellites || Db.NewSatelliteId() < 0) return;
+    const unsigned shown = SelectedSatellite();
+    Doc->Push(new AddSatelliteCommand(*Doc, name, shown < Db.SatelliteCount() ? Db.Satellites[shown].Id : 0));
     SatNameEdit->clear();
 }
 
@@ -343,10 +264,7 @@ void TEditorForm::RenSatBtnClick() {
     if (!FileLoaded || s < 1 || s >= Db.SatelliteCount() || SatNameEdit->text().isEmpty()) return;
     const QByteArray name = textToName(SatNameEdit->text(), 24);
     if (name.isEmpty()) return;
-    const int entry = SatComboBox2->currentIndex();
-    Db.RenameSatellite(s, name.constData());
-    FillSatelliteCombos();
-    SatComboBox2->setCurrentIndex(entry);
+    Doc->Push(new RenameSatelliteCommand(*Doc, s, name));
     SatNameEdit->clear();
 }
 
@@ -377,8 +295,5 @@ void TEditorForm::DegreeBtnClick() {
     const int magnitude = static_cast<int>(std::trunc(tenths));
     const TSatPosition position{
         static_cast<int16_t>(SatDegreeComboBox->currentIndex() == 0 ? magnitude : -magnitude), 0};
-    const int entry = SatComboBox2->currentIndex();
-    Db.SetSatellitePosition(s, &position);
-    FillSatelliteCombos();
-    SatComboBox2->setCurrentIndex(entry);
+    Doc->Push(new SetPositionCommand(*Doc, s, position));
 }

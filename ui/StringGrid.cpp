@@ -15,7 +15,20 @@
 #include "GridModel.h"
 
 StringGrid::StringGrid(int colCount, QWidget* parent)
-    : QTableView(parent), model_(new GridModel(colCount, this)), delegate_(new GridDelegate(this)) {
+    : QTableView(parent),
+      model_(new TextGridModel(colCount, this)),
+      texts_(static_cast<TextGridModel*>(model_)),
+      delegate_(new GridDelegate(this)) {
+    setUp();
+}
+
+StringGrid::StringGrid(GridModel* source, QWidget* parent)
+    : QTableView(parent), model_(source), delegate_(new GridDelegate(this)) {
+    model_->setParent(this);
+    setUp();
+}
+
+void StringGrid::setUp() {
     model_->alignmentOf = [this](int row, int col) {
         Qt::Alignment align = Qt::AlignHCenter | Qt::AlignBottom;
         if (OnGetAlignment) OnGetAlignment(row, col, align);
@@ -78,7 +91,9 @@ void StringGrid::SetDefaultRowHeight(int px) {
 
 int StringGrid::RowCount() const { return model_->rowCount() + 1; }
 
-void StringGrid::SetRowCount(int n) { model_->setRowCount(std::max(n, 1) - 1); }
+void StringGrid::SetRowCount(int n) {
+    if (texts_) texts_->setRowCount(std::max(n, 1) - 1);
+}
 
 QModelIndex StringGrid::cellIndex(int col, int row) const { return model_->index(row - 1, col); }
 
@@ -93,15 +108,17 @@ void StringGrid::SetCellEx(int col, int row, const QString& text) {
     const QModelIndex index = cellIndex(col, row);
     if (row == 0)
         model_->setTitle(col, text);
-    else if (index.isValid())
-        model_->setText(index.row(), col, text);
+    else if (index.isValid() && texts_)
+        texts_->setText(index.row(), col, text);
 }
 
-void StringGrid::ClearNormalCells() { model_->clearCells(0, model_->rowCount(), 1); }
+void StringGrid::ClearNormalCells() {
+    if (texts_) texts_->clearCells(0, texts_->rowCount(), 1);
+}
 
 void StringGrid::ClearNormalRows(int row, int count) {
     const int first = std::max(row, 1), end = std::min(row + count, RowCount());
-    if (first < end) model_->clearCells(first - 1, end - first, 1);
+    if (first < end && texts_) texts_->clearCells(first - 1, end - first, 1);
 }
 
 void StringGrid::HideColumn(int col) { setColumnHidden(col, true); }
@@ -111,12 +128,12 @@ void StringGrid::UnHideColumn(int col) { setColumnHidden(col, false); }
 bool StringGrid::IsColumnHidden(int col) const { return isColumnHidden(col); }
 
 void StringGrid::AddCheckBoxColumn(int col, bool checked, bool) {
-    if (col >= 0 && col < model_->columnCount()) model_->addCheckBoxes(col, checked);
+    if (texts_ && col >= 0 && col < model_->columnCount()) texts_->addCheckBoxes(col, checked);
 }
 
 void StringGrid::SetCheckBoxState(int col, int row, bool checked) {
     const QModelIndex index = cellIndex(col, row);
-    if (index.isValid()) model_->setChecked(index.row(), col, checked);
+    if (index.isValid() && texts_) texts_->setChecked(index.row(), col, checked);
 }
 
 bool StringGrid::GetCheckBoxState(int col, int row) const {
@@ -160,9 +177,13 @@ void StringGrid::SetRow(int row) {
     scrollTo(index);
 }
 
-void StringGrid::BeginUpdate() { model_->beginBatch(); }
+void StringGrid::BeginUpdate() {
+    if (texts_) texts_->beginBatch();
+}
 
-void StringGrid::EndUpdate() { model_->endBatch(); }
+void StringGrid::EndUpdate() {
+    if (texts_) texts_->endBatch();
+}
 
 bool StringGrid::EditCell(int col, int row, const QString& text) {
     const QModelIndex index = cellIndex(col, row);

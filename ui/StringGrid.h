@@ -1,5 +1,6 @@
-// The grid of the editor's pages: a text grid with a title row and a fixed column, in-place editors,
-// check boxes and rows that are moved by dragging, driven by handlers that the pages assign.
+// The grid of the editor's pages: a title row and a fixed column, in-place editors, check boxes and rows
+// that are moved by dragging, driven by handlers that the pages assign. What the cells show comes from its
+// GridModel: the pages give it models that read the database; without one it keeps texts of its own.
 #pragma once
 
 #include <QPersistentModelIndex>
@@ -9,6 +10,7 @@
 
 class GridDelegate;
 class GridModel;
+class TextGridModel;
 
 // Coordinates are (column, row), both from 0, as the pages use them: row 0 holds the column titles (shown
 // in the header), column 0 is the fixed column (drawn like a header), data rows run from 1 to RowCount()-1.
@@ -19,7 +21,11 @@ class StringGrid : public QTableView {
   public:
     enum EditorType { edNormal = 0, edSpinEdit = 1, edComboList = 3 };
 
+    // A grid that keeps its own texts.
     explicit StringGrid(int colCount, QWidget* parent = nullptr);
+    // A grid that shows `source`, which it takes over.
+    explicit StringGrid(GridModel* source, QWidget* parent = nullptr);
+    GridModel* Source() const { return model_; }
 
     void SetColWidth(int col, int px);
     void SetDefaultRowHeight(int px);
@@ -45,6 +51,8 @@ class StringGrid : public QTableView {
     std::function<void()> OnDeleteKey;
 
     int RowCount() const;
+    // The setters of data cells and rows below change only a grid that keeps its own texts; a grid over
+    // a model of the database shows what the model reads. Titles (row 0) are set on either.
     void SetRowCount(int n);  // n >= 1, the title row included; new rows are empty
     QString GetCellEx(int col, int row) const;
     void SetCellEx(int col, int row, const QString& text);
@@ -110,7 +118,10 @@ class StringGrid : public QTableView {
     int dropTarget(const QPoint& pos, int fromRow) const;
     void wireDelegate();
 
+    void setUp();
+
     GridModel* model_;
+    TextGridModel* texts_ = nullptr;  // the model, when the grid keeps its own texts
     GridDelegate* delegate_;
     QStringList comboStrings_;
     QString editorText_;

@@ -69,7 +69,8 @@ QMenu* contextMenu(StringGrid* grid) {
 
 }  // namespace
 
-TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent), Db(db) {
+TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
+    : QMainWindow(parent), Db(db), Doc(new Document(db, this)) {
     setWindowTitle(EditorCaption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     resize(969, 680);
@@ -95,6 +96,7 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     };
 
     BuildMenu();
+    BuildEditMenu();
     AdvOfficePager1 = new QTabWidget(this);
     AdvOfficePager1->setMovable(false);
     setCentralWidget(AdvOfficePager1);
@@ -110,7 +112,6 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     ConnectSatellitePage();
     ConnectFavouritesPage();
 
-    ChannelGrid->SetRowCount(25);
     SaveFile->setEnabled(false);
     SatComboBox->setEnabled(false);
 
@@ -125,6 +126,7 @@ TEditorForm::~TEditorForm() {
         grid->OnRowMoved = nullptr;
         grid->OnDeleteKey = nullptr;
     }
+    disconnect(Doc, nullptr, this, nullptr);
 }
 
 void TEditorForm::BuildMenu() {
@@ -143,7 +145,8 @@ void TEditorForm::BuildMenu() {
 
 void TEditorForm::BuildChannelPage() {
     AdvOfficePage1 = new QWidget(AdvOfficePager1);
-    ChannelGrid = new StringGrid(channelcol::Count, AdvOfficePage1);
+    ChannelModel = new ChannelGridModel(Db);
+    ChannelGrid = new StringGrid(ChannelModel, AdvOfficePage1);
     ChannelGrid->setObjectName("ChannelGrid");
     // The name column is wider than the receiver's 84 pixels so that a whole 23-character name shows.
     setColumns(ChannelGrid, {{"Ch", 64},
@@ -188,7 +191,8 @@ void TEditorForm::BuildChannelPage() {
 
 void TEditorForm::BuildSatellitePage() {
     AdvOfficePage2 = new QWidget(AdvOfficePager1);
-    TransponderGrid = new StringGrid(8, AdvOfficePage2);
+    TransponderModel = new TransponderGridModel(Db);
+    TransponderGrid = new StringGrid(TransponderModel, AdvOfficePage2);
     TransponderGrid->setObjectName("TransponderGrid");
     setColumns(TransponderGrid, {{"TP#", 64},
                                  {"Frequency", 85},
@@ -238,13 +242,13 @@ void TEditorForm::BuildSatellitePage() {
 
 void TEditorForm::BuildFavouritesPage() {
     AdvOfficePage4 = new QWidget(AdvOfficePager1);
-    FavListGrid = new StringGrid(2, AdvOfficePage4);
+    FavListModel = new FavListGridModel(Db);
+    FavListGrid = new StringGrid(FavListModel, AdvOfficePage4);
     FavListGrid->setObjectName("FavListGrid");
     setColumns(FavListGrid, {{"No.", 64}, {"List Name", 219}});
     FavListGrid->SetDefaultRowHeight(21);
     FavListGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     FavListGrid->MaxEditLength = 24;
-    FavListGrid->SetRowCount(1);
     auto* layout = new QHBoxLayout(AdvOfficePage4);
     layout->addWidget(FavListGrid);
     // Both columns and a vertical scroll bar, never a horizontal one.

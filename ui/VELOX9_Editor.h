@@ -1,7 +1,8 @@
-// TEditorForm: the editor's one main window over one database. The window owns no data: every edit goes
-// to the database at once and the page redraws what changed. Its handlers live in one file per page:
-// ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp, FileCommands.cpp; layout and exit here in
-// VELOX9_Editor.cpp.
+// TEditorForm: the editor's one main window over one database. The window owns no data: its grids'
+// models read the database when they paint, and every change is a step (EditCommands.h) pushed on the
+// open document's history; after a step ran, was undone or redone, ShowChange repaints what it touched.
+// Its handlers live in one file per page: ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp,
+// FileCommands.cpp; the Edit menu and ShowChange in EditMenu.cpp; layout and exit in VELOX9_Editor.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -12,7 +13,12 @@
 #include <vector>
 
 #include "ChannelDb.h"
+#include "ChannelFields.h"
+#include "ChannelGridModel.h"
+#include "Document.h"
+#include "EditCommands.h"
 #include "StringGrid.h"
+#include "TransponderGridModel.h"
 
 class QAction;
 class QComboBox;
@@ -28,28 +34,6 @@ class TMoveToForm;
 inline constexpr const char* EditorCaption = "ORBITA-X Editor 1.5";
 inline constexpr uint8_t StartViewKind = 5;
 
-// Column numbers of the channel grid.
-namespace channelcol {
-enum : int {
-    Ch = 0,
-    Favorite,
-    Name,
-    Tp,
-    Frequency,
-    SymbolRate,
-    Polarisation,
-    Ca,
-    VideoPid,
-    AudioPid,
-    Ac3Pid,
-    TtxPid,
-    PcrPid,
-    PmtPid,
-    ServiceId,
-    Count
-};
-}
-
 class TEditorForm : public QMainWindow {
     Q_OBJECT
 
@@ -58,6 +42,8 @@ class TEditorForm : public QMainWindow {
     ~TEditorForm() override;
 
     TChannelDb& Db;
+    // The open file and its history of steps.
+    Document* const Doc;
 
     // --- Window-wide state ------------------------------------------------------------------------
     uint32_t FileLoaded = 0;
@@ -85,6 +71,9 @@ class TEditorForm : public QMainWindow {
     QAction* OpenFile = nullptr;
     QAction* SaveFile = nullptr;
     QAction* Exit = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
     QTabWidget* AdvOfficePager1 = nullptr;
     QWidget* AdvOfficePage1 = nullptr;
     QWidget* AdvOfficePage2 = nullptr;
@@ -101,6 +90,7 @@ class TEditorForm : public QMainWindow {
     QComboBox* FavComboBox = nullptr;
     QComboBox* SatComboBox = nullptr;
     StringGrid* ChannelGrid = nullptr;
+    ChannelGridModel* ChannelModel = nullptr;
     QMenu* AdvPopupMenu1 = nullptr;
     QAction* DeleteChannel1 = nullptr;
     QAction* MoveChannelPop = nullptr;
@@ -120,12 +110,14 @@ class TEditorForm : public QMainWindow {
     QComboBox* SatDegreeComboBox = nullptr;
     QPushButton* DegreeBtn = nullptr;
     StringGrid* TransponderGrid = nullptr;
+    TransponderGridModel* TransponderModel = nullptr;
     QMenu* AdvPopupMenu2 = nullptr;
     QAction* DeleteSatelliteTransponders1 = nullptr;
     QAction* AddSatTransponder = nullptr;
 
     // Favorites
     StringGrid* FavListGrid = nullptr;
+    FavListGridModel* FavListModel = nullptr;
     QMenu* AdvPopupMenu3 = nullptr;
     QAction* AddList1 = nullptr;
     QAction* DeleteList1 = nullptr;
@@ -186,22 +178,29 @@ class TEditorForm : public QMainWindow {
     void SizeChannelGrid();
     // The selected satellite: entry of SatComboBox2 + 1.
     unsigned SelectedSatellite() const;
+    // The view the channel page shows, as a step records it.
+    ChannelView ShownView() const;
+    // After a step ran, was undone or redone: repaints what it touched and shows its page and row.
+    void ShowChange(const DbChange& change);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildMenu();
+    void BuildEditMenu();
+    void ShowChannelChange(const DbChange& change);
+    void ShowSatelliteChange(const DbChange& change);
+    // Shows view `kind` (of list `favList` for the favourite view) with its radio button and column.
+    void ShowView(uint8_t kind, int favList);
     void BuildChannelPage();
     void BuildSatellitePage();
     void BuildFavouritesPage();
     void ConnectChannelPage();
     void ConnectSatellitePage();
     void ConnectFavouritesPage();
-    void NoteSaved();
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 
-    std::vector<uint8_t> SavedImage;
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
 };
