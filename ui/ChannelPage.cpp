@@ -278,7 +278,7 @@ void TEditorForm::DeleteChannel1Click() {
     const int row = ChannelGrid->GetRealRow();
     const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
     if (channel < 0) return;
-    Doc->Push(new DeleteChannelCommand(*Doc, ShownView(), static_cast<uint16_t>(channel),
+    Doc->Push(new DeleteChannelCommand(*Doc, ShownView(), {static_cast<uint16_t>(channel)},
                                        static_cast<uint32_t>(row), &CurrentChannelRec));
 }
 

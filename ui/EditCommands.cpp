@@ -1,7 +1,9 @@
 // The steps' shared part, and the steps of the channel page.
 #include "EditCommands.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "ChannelFields.h"
 #include "Document.h"
@@ -172,13 +174,13 @@ DbChange MoveChannelCommand::change(bool undone) const {
 
 // --- DeleteChannelCommand -----------------------------------------------------------------------------
 
-DeleteChannelCommand::DeleteChannelCommand(Document& doc, ChannelView view, uint16_t channel, uint32_t row,
-                                           TChannelRec* current)
+DeleteChannelCommand::DeleteChannelCommand(Document& doc, ChannelView view, std::vector<uint16_t> channels,
+                                           uint32_t row, TChannelRec* current)
     : RecordedCommand(
-          doc, "Delete Channel",
+          doc, channels.size() == 1 ? "Delete Channel" : "Delete Channels",
           dbpart::Channels | dbpart::Transponders | dbpart::Favourites | dbpart::Bits | dbpart::Settings),
       View(view),
-      Channel(channel),
+      Channels(std::move(channels)),
       Row(row),
       Current(current) {}
 
@@ -191,6 +193,23 @@ int findChannel(const TChannelDb& db, const TChannelRec& wanted) {
             db.ChannelTransponder(static_cast<uint16_t>(c)) == tpIndex(wanted))
             return static_cast<int>(c);
     return -1;
+}
+
+// Where channel `at` stands after DeleteChannels(channels): each hole is filled with the table's last
+// record, so the channel moves when it is that last one; -1 when it is deleted.
+int indexAfterDelete(int at, std::vector<uint16_t> channels, unsigned count) {
+    for (std::size_t i = 0; i < channels.size() && at >= 0; ++i) {
+        const uint16_t c = channels[i];
+        if (c >= count) continue;
+        const auto last = static_cast<uint16_t>(count - 1);
+        if (at == c)
+            at = -1;
+        else if (at == last)
+            at = c;
+        std::replace(channels.begin() + static_cast<std::ptrdiff_t>(i) + 1, channels.end(), last, c);
+        --count;
+    }
+    return at;
 }
 
 void selectView(TChannelDb& db, const ChannelView& view) {
@@ -208,19 +227,14 @@ void DeleteChannelCommand::operate(TChannelDb& db) {
     CurrentBefore = current;
     // The deletion moves the last record into the hole and renumbers transponders, so the current
     // channel is followed to its new index and its record taken again before it is looked up.
-    int at = findChannel(db, current);
-    const int last = static_cast<int>(db.ChannelCount()) - 1;
-    uint16_t doomed[1] = {Channel};
-    db.DeleteChannels(doomed, 1);
-    if (at == Channel)
-        at = -1;
-    else if (at == last)
-        at = Channel;
-    if (at >= 0) db.GetChannel(at, &current);
+    const int now = indexAfterDelete(findChannel(db, current), Channels, db.ChannelCount());
+    std::vector<uint16_t> doomed = Channels;
+    db.DeleteChannels(doomed.data(), static_cast<uint16_t>(doomed.size()));
+    if (now >= 0) db.GetChannel(now, &current);
 
     selectView(db, View);
     const unsigned found =
-        at >= 0 ? db.FindViewRow(current.ServiceId, static_cast<uint16_t>(tpIndex(current))) : 0;
+        now >= 0 ? db.FindViewRow(current.ServiceId, static_cast<uint16_t>(tpIndex(current))) : 0;
     if (found != 0) {
         db.SetCurrentChannel(static_cast<uint16_t>(found));
     } else {
@@ -238,7 +252,7 @@ DbChange DeleteChannelCommand::change(bool undone) const {
     DbChange c = channelChange(View);
     c.viewReshaped = true;
     if (undone)
-        c.channel = Channel;
+        c.channel = Channels.empty() ? -1 : Channels.front();
     else
         c.row = static_cast<int>(Row);
     return c;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUndoCommand>
 #include <cstdint>
+#include <vector>
 
 #include "ChannelDb.h"
 #include "DbChange.h"
@@ -140,11 +141,11 @@ class MoveChannelCommand : public RecordedCommand {
     uint32_t From, To;
 };
 
-// "Delete Channel": the channel leaves the table, every list and the numbering; the receiver's current
-// channel is found again in the rebuilt view.
+// "Delete Channel": the channels leave the table, every list and the numbering; the receiver's current
+// channel is found again in the rebuilt view. `row` is the row the first of them stood in.
 class DeleteChannelCommand : public RecordedCommand {
   public:
-    DeleteChannelCommand(Document& doc, ChannelView view, uint16_t channel, uint32_t row,
+    DeleteChannelCommand(Document& doc, ChannelView view, std::vector<uint16_t> channels, uint32_t row,
                          TChannelRec* current);
 
   protected:
@@ -154,7 +155,7 @@ class DeleteChannelCommand : public RecordedCommand {
 
   private:
     ChannelView View;
-    uint16_t Channel;
+    std::vector<uint16_t> Channels;
     uint32_t Row;
     TChannelRec* Current;
     TChannelRec CurrentBefore{};

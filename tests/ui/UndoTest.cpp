@@ -238,6 +238,42 @@ class UndoTest : public QObject {
         QCOMPARE(w.ChannelGrid->Row(), 5);
     }
 
+    // The window deletes one channel a step; the same step takes several, as a later selection will.
+    void deletingSeveralChannelsFollowsTheCurrentOneAndUndoes_data() {
+        QTest::addColumn<QList<int>>("channels");
+        QTest::addColumn<int>("currentRow");
+        QTest::addColumn<QString>("currentAfter");
+        QTest::newRow("holes filled from the end") << QList<int>{0, 2} << 8 << "TV 008";
+        // The radio channels go first; then the current channel, the last record, fills channel 0's hole.
+        QTest::newRow("the current one fills a hole") << QList<int>{8, 9, 10, 11, 0} << 8 << "TV 008";
+        QTest::newRow("the current one among them") << QList<int>{1, 3} << 2 << "TV 001";
+        QTest::newRow("every TV channel") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << 3 << "";
+    }
+    void deletingSeveralChannelsFollowsTheCurrentOneAndUndoes() {
+        QFETCH(QList<int>, channels);
+        QFETCH(int, currentRow);
+        QFETCH(QString, currentAfter);
+        auto image = richImage();
+        dbfile::writeLe(image, dbfile::sectionOffset(image, dbfile::Section::Settings) + 4,
+                        static_cast<uint32_t>(currentRow));
+        Window f;
+        QVERIFY(f.exposed);
+        QVERIFY(f.open(image));
+        TEditorForm& w = f.w();
+        const auto opened = savedBytes(*f.db);
+        const QByteArray current = bytesOf(w.CurrentChannelRec);
+        std::vector<uint16_t> doomed(channels.begin(), channels.end());
+        w.Doc->Push(new DeleteChannelCommand(*w.Doc, w.ShownView(), doomed, 1, &w.CurrentChannelRec));
+        QCOMPARE(f.db->ChannelCount(), 12u - channels.size());
+        QCOMPARE(QString::fromLatin1(w.CurrentChannelRec.Name), currentAfter);
+        if (!currentAfter.isEmpty())
+            QCOMPARE(w.ChannelGrid->GetCellEx(Name, int(f.db->CurrentChannel())), currentAfter);
+        QCOMPARE(w.UndoAction->text(), QString("Undo Delete Channels"));
+        f.undo();
+        QVERIFY(savedBytes(*f.db) == opened);
+        QCOMPARE(bytesOf(w.CurrentChannelRec), current);
+    }
+
     void repeatedEditsOfOneCellAreOneStep_data() {
         QTest::addColumn<QStringList>("typed");  // into the one cell, one edit each
         QTest::addColumn<int>("steps");
