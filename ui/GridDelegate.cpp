@@ -1,6 +1,7 @@
 #include "GridDelegate.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -77,7 +78,9 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (!paintPlainText(painter, opt)) QStyledItemDelegate::paint(painter, option, index);
     if (!hasComboHint || !hasComboHint(index)) return;
     QStyleOption arrow;
     const int side = std::min(option.rect.height(), 12);
@@ -87,6 +90,72 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     arrow.direction = option.direction;
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, option.widget);
+}
+
+namespace {
+
+// Texts laid out for one font, shared by the grids.
+struct LaidOutTexts {
+    QHash<QString, QStaticText> texts;
+    QFont font;
+};
+
+LaidOutTexts& laidOutTexts() {
+    static LaidOutTexts cache;
+    return cache;
+}
+
+}  // namespace
+
+void GridDelegate::ForgetLaidOutTexts() { laidOutTexts().texts.clear(); }
+
+// The style lays a cell's text out anew on every paint, which is most of a grid's repaint; the texts of a
+// grid repeat (numbers, "H", "V"), so each is laid out once.
+const QStaticText& GridDelegate::laidOut(const QString& text, const QFont& font) {
+    LaidOutTexts& cache = laidOutTexts();
+    if (font != cache.font || cache.texts.size() > 20000) {
+        cache.texts.clear();
+        cache.font = font;
+    }
+    auto it = cache.texts.find(text);
+    if (it == cache.texts.end()) {
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.setPerformanceHint(QStaticText::AggressiveCaching);
+        staticText.prepare(QTransform(), font);
+        it = cache.texts.insert(text, staticText);
+    }
+    return *it;
+}
+
+bool GridDelegate::paintPlainText(QPainter* painter, const QStyleOptionViewItem& opt) const {
+    if ((opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) ||
+        (opt.state & QStyle::State_HasFocus) || opt.text.contains(u'\n'))
+        return false;
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    const QStaticText& text = laidOut(opt.text, opt.font);
+    const QSizeF size = text.size();
+    if (size.width() > textRect.width()) return false;  // the style elides it
+
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                            : QPalette::Inactive;
+    if (selected)
+        painter->fillRect(opt.rect, opt.palette.brush(group, QPalette::Highlight));
+    else if (opt.backgroundBrush.style() != Qt::NoBrush)
+        painter->fillRect(opt.rect, opt.backgroundBrush);
+    if (opt.text.isEmpty()) return true;
+
+    const QRect place = QStyle::alignedRect(opt.direction, opt.displayAlignment, size.toSize(), textRect);
+    const QPen pen = painter->pen();
+    painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(opt.font);
+    painter->drawStaticText(place.topLeft(), text);
+    painter->setPen(pen);
+    return true;
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {

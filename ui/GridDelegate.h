@@ -1,6 +1,8 @@
 // Draws StringGrid's cells and makes its in-place editors.
 #pragma once
 
+#include <QFont>
+#include <QStaticText>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -36,8 +38,16 @@ class GridDelegate : public QStyledItemDelegate {
 
     // Leaves `text` in an open editor as typing it (or choosing it from the list) would.
     static void putText(QWidget* editor, const QString& text);
+    // Forgets the texts laid out so far (for measuring a first paint).
+    static void ForgetLaidOutTexts();
 
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool eventFilter(QObject* object, QEvent* event) override;
+
+  private:
+    // A plain text cell, drawn with its text laid out once and kept: false when the cell needs the
+    // style's full drawing (a box, the focus frame, a text too wide for the cell).
+    bool paintPlainText(QPainter* painter, const QStyleOptionViewItem& option) const;
+    static const QStaticText& laidOut(const QString& text, const QFont& font);
 };

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -234,7 +235,9 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 }
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    closingEditor_ = true;
     QTableView::closeEditor(editor, hint);
+    closingEditor_ = false;
     if (!std::exchange(editCommitted_, false)) return;
     // The editor is released now, so the page's handler may refill or resize the grid.
     if (editedCell_.isValid() && editedCell_ != currentIndex())
@@ -261,6 +264,31 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+// An editor made in the viewport asks for a new layout, which the scroll area answers by laying out and
+// repainting its scroll bars on every edit; the viewport has no layout, so there is nothing to answer.
+bool StringGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) return true;
+    return QTableView::viewportEvent(event);
+}
+
+bool StringGrid::focusStaysWithEditor(const QFocusEvent* event) const {
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return false;
+    return event->gotFocus() ? closingEditor_ : state() == EditingState;
+}
+
+// Qt's view repaints all of itself, frame and scroll bars included, whenever it gains or loses the focus,
+// also for its own in-place editor; between the grid and that editor only the current cell looks different.
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    if (!focusStaysWithEditor(event)) return QTableView::focusInEvent(event);
+    viewport()->update(visualRect(currentIndex()));
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+    if (!focusStaysWithEditor(event)) return QTableView::focusOutEvent(event);
+    viewport()->update(visualRect(currentIndex()));
 }
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,

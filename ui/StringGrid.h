@@ -107,6 +107,9 @@ class StringGrid : public QTableView {
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void startDrag(Qt::DropActions supportedActions) override;
@@ -115,6 +118,8 @@ class StringGrid : public QTableView {
   private:
     QModelIndex cellIndex(int col, int row) const;  // invalid unless (col, row) is a data cell
     bool canEdit(const QModelIndex& index) const;
+    // Focus going to or coming back from the cell's own editor.
+    bool focusStaysWithEditor(const QFocusEvent* event) const;
     int dropTarget(const QPoint& pos, int fromRow) const;
     void wireDelegate();
 
@@ -126,6 +131,7 @@ class StringGrid : public QTableView {
     QStringList comboStrings_;
     QString editorText_;
     int spinValue_ = 0;
-    bool editCommitted_ = false;  // from a commit until its editor has closed
+    bool editCommitted_ = false;
+    bool closingEditor_ = false;  // from a commit until its editor has closed
     QPersistentModelIndex editedCell_;
 };
