@@ -11,13 +11,21 @@
 namespace {
 
 // Everything but the frequency that two matching channels must share, in one word.
+// Small, so that the lists of a full database stay in the allocator's heap rather than fresh pages.
 struct Identity {
     uint64_t group;
+    uint64_t name;  // a hash: two names that differ share one with odds of 1 in 2^64, and then only
+                    // the preference for the same name can go wrong, never the rules
     uint32_t khz;
-    std::string_view name;
-    uint32_t order;  // place in the number order, for ties
+    uint16_t order;  // place in the number order, for ties
     uint16_t index;
 };
+
+uint64_t nameHash(std::string_view name) {
+    uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a, the same on every platform
+    for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
+    return hash;
+}
 
 uint64_t groupOf(const TChannelDb& db, const TChannelRec& c, uint32_t& khz) {
     khz = 0;
@@ -43,8 +51,8 @@ std::vector<Identity> identities(const TChannelDb& db) {
         const TChannelRec& r = db.Channels[c];
         Identity& id = ids[c];
         id.group = groupOf(db, r, id.khz);
-        id.name = nameText(r.Name);
-        id.order = place;
+        id.name = nameHash(nameText(r.Name));
+        id.order = static_cast<uint16_t>(place);
         id.index = c;
     }
     return ids;
@@ -66,15 +74,23 @@ std::vector<Identity> unmatched(const std::vector<Identity>& ids, const std::vec
 
 int compareKey(const Identity& x, const Identity& y, bool byName) {
     if (x.group != y.group) return x.group < y.group ? -1 : 1;
-    if (!byName) return 0;
-    return x.name < y.name ? -1 : (y.name < x.name ? 1 : 0);
+    if (!byName || x.name == y.name) return 0;
+    return x.name < y.name ? -1 : 1;
 }
 
 // Within one key both runs are sorted by frequency; taking the lower one whenever the two are too far
-// apart pairs as many as can be paired.
+// apart pairs as many as can be paired. Channels an earlier walk paired are passed over.
 void pairRuns(const Identity* a, const Identity* aEnd, const Identity* b, const Identity* bEnd,
               uint32_t tolerance, ChannelMatches& m) {
     while (a != aEnd && b != bEnd) {
+        if (m.partnerInB[a->index] >= 0) {
+            ++a;
+            continue;
+        }
+        if (m.partnerInA[b->index] >= 0) {
+            ++b;
+            continue;
+        }
         const uint32_t gap = a->khz > b->khz ? a->khz - b->khz : b->khz - a->khz;
         if (gap <= tolerance) {
             m.partnerInB[a->index] = b->index;
@@ -90,10 +106,9 @@ void pairRuns(const Identity* a, const Identity* aEnd, const Identity* b, const 
     }
 }
 
-void matchPass(const std::vector<Identity>& idsA, const std::vector<Identity>& idsB, bool byName,
-               uint32_t tolerance, ChannelMatches& m) {
-    const std::vector<Identity> a = unmatched(idsA, m.partnerInB, byName);
-    const std::vector<Identity> b = unmatched(idsB, m.partnerInA, byName);
+// One walk over both sorted lists, pairing within each run of equal keys.
+void walkRuns(const std::vector<Identity>& a, const std::vector<Identity>& b, bool byName, uint32_t tolerance,
+              ChannelMatches& m) {
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
         const int order = compareKey(a[i], b[j], byName);
@@ -112,6 +127,14 @@ void matchPass(const std::vector<Identity>& idsA, const std::vector<Identity>& i
     }
 }
 
+// The exact frequency first, so that a channel takes the nearer of two candidates.
+void matchPass(const std::vector<Identity>& idsA, const std::vector<Identity>& idsB, bool byName,
+               ChannelMatches& m) {
+    const std::vector<Identity> a = unmatched(idsA, m.partnerInB, byName);
+    const std::vector<Identity> b = unmatched(idsB, m.partnerInA, byName);
+    for (const uint32_t tolerance : {0u, MatchToleranceKhz}) walkRuns(a, b, byName, tolerance, m);
+}
+
 }  // namespace
 
 ChannelMatches MatchChannels(const TChannelDb& a, const TChannelDb& b) {
@@ -120,7 +143,6 @@ ChannelMatches MatchChannels(const TChannelDb& a, const TChannelDb& b) {
     m.partnerInA.assign(b.ChannelCount(), -1);
     const std::vector<Identity> idsA = identities(a);
     const std::vector<Identity> idsB = identities(b);
-    for (const bool byName : {true, false})
-        for (const uint32_t tolerance : {0u, MatchToleranceKhz}) matchPass(idsA, idsB, byName, tolerance, m);
+    for (const bool byName : {true, false}) matchPass(idsA, idsB, byName, m);
     return m;
 }

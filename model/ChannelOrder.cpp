@@ -25,22 +25,21 @@ std::vector<uint16_t> numberOrder(const TChannelDb& db) {
     return order;
 }
 
+// Partners' places are distinct, so laying the matched channels out by place sorts them in one pass;
+// the others follow in their current order.
 std::vector<std::vector<uint16_t>> orderedGroups(const TChannelDb& db, const TChannelDb& reference,
                                                  const ChannelMatches& m) {
-    std::vector<unsigned> rank(reference.ChannelCount());
+    std::vector<int> atPlace(reference.ChannelCount(), -1);
     const std::vector<uint16_t> referenceOrder = numberOrder(reference);
-    for (unsigned place = 0; place < referenceOrder.size(); ++place) rank[referenceOrder[place]] = place;
-
-    std::vector<std::vector<uint16_t>> groups(Groups);
-    for (uint16_t c : numberOrder(db)) groups[groupOf(db.Channels[c])].push_back(c);
-    for (auto& group : groups) {
-        // Stable, so the channels without a partner keep their current order behind the others.
-        std::stable_sort(group.begin(), group.end(), [&](uint16_t x, uint16_t y) {
-            const int px = m.partnerInB[x], py = m.partnerInB[y];
-            if (px < 0 || py < 0) return px >= 0 && py < 0;
-            return rank[px] < rank[py];
-        });
+    for (unsigned place = 0; place < referenceOrder.size(); ++place) {
+        const int partner = m.partnerInA[referenceOrder[place]];
+        if (partner >= 0) atPlace[place] = partner;
     }
+    std::vector<std::vector<uint16_t>> groups(Groups);
+    for (const int c : atPlace)
+        if (c >= 0) groups[groupOf(db.Channels[c])].push_back(static_cast<uint16_t>(c));
+    for (uint16_t c : numberOrder(db))
+        if (m.partnerInB[c] < 0) groups[groupOf(db.Channels[c])].push_back(c);
     return groups;
 }
 

@@ -70,11 +70,12 @@ uint64_t entryKey(const TScanTpRec& e) {
     return uint64_t{e.FrequencyMhz} << 48 | uint64_t{e.SymbolRate} << 32 | (e.Packed & Shown);
 }
 
+// A list as the page shows it is in this order already, unless an entry was edited since the last sort.
 std::vector<TScanTpRec> sortedList(const TChannelDb& db, unsigned satellite) {
     std::vector<TScanTpRec> list(db.ScanTpCount(satellite));
     for (unsigned e = 0; e < list.size(); ++e) db.GetScanTp(satellite, e, &list[e]);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TScanTpRec& x, const TScanTpRec& y) { return entryKey(x) < entryKey(y); });
+    const auto before = [](const TScanTpRec& x, const TScanTpRec& y) { return entryKey(x) < entryKey(y); };
+    if (!std::is_sorted(list.begin(), list.end(), before)) std::stable_sort(list.begin(), list.end(), before);
     return list;
 }
 
