@@ -6,9 +6,8 @@
 #include "Commands.h"
 #include "DbDiff.h"
 #include "DbFiles.h"
-#include "Listings.h"
 #include "Names.h"
-#include "ScanTpTexts.h"
+#include "ReceiverRules.h"
 #include "Table.h"
 
 namespace orbitax {
@@ -63,7 +62,7 @@ class Rows {
         std::string text =
             mhzText(t.FrequencyKhz) + " " + (isVertical(t) ? "V" : "H") + " " + number(t.SymbolRate);
         if (t.SatIndex != 0 && t.SatIndex < db.SatelliteCount())
-            text += ", " + positionText(db.Satellites[t.SatIndex].Position);
+            text += ", " + PositionText(db.Satellites[t.SatIndex].Position);
         return text;
     }
     void addOrRemove(const TChannelDb& db, uint16_t c, bool added);
@@ -71,8 +70,12 @@ class Rows {
                   std::string a, std::string b, bool quote = false);
     void transponderRows(const ChannelChange& ch);
     static std::string entryText(const TScanTpRec& e) {
-        return number(e.FrequencyMhz) + " " + number(e.SymbolRate) + " " + polarisationText(e) + " " +
-               standardText(e) + " " + modulationText(e) + " " + fecText(e) + " " + pilotText(e);
+        std::string text = number(e.FrequencyMhz) + " " + number(e.SymbolRate);
+        for (const std::string_view part :
+             {PolarisationText(polarisation(e)), StandardText(systemCode(e)), ModulationText(systemCode(e)),
+              FecText(fec(e)), PilotText(pilot(e))})
+            text += " " + std::string(part);
+        return text;
     }
     std::string satelliteLabel(const TChannelDb& db, unsigned s) const { return quoted(db.SatelliteName(s)); }
     static std::string listLabel(const TChannelDb& db, unsigned list) {
@@ -145,7 +148,7 @@ void Rows::satellites(const DbDifferences& d) {
     const auto whole = [&](const TChannelDb& db, unsigned s, bool added) {
         const std::string id = number(db.Satellites[s].Id);
         const std::string line = satelliteLabel(db, s) + ": Id " + id + ", " +
-                                 positionText(db.Satellites[s].Position) + ", " +
+                                 PositionText(db.Satellites[s].Position) + ", " +
                                  countOf(db.ScanTpCount(s), "transponder");
         rows.push_back({"satellite", added ? "added" : "removed", added ? "" : number(s),
                         added ? number(s) : "", std::string(db.SatelliteName(s)), "id", added ? "" : id,
@@ -163,7 +166,7 @@ void Rows::satellites(const DbDifferences& d) {
         if (ch.moved) {
             const int16_t pa = a_.Satellites[ch.a].Position, pb = b_.Satellites[ch.b].Position;
             rows.push_back({"satellite", "position", ia, ib, name, "position", number(pa), number(pb),
-                            label + positionText(pa) + " -> " + positionText(pb)});
+                            label + PositionText(pa) + " -> " + PositionText(pb)});
         }
         for (const TScanTpRec& e : ch.entriesAdded)
             rows.push_back(

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "Names.h"
+#include "ReceiverRules.h"
 
 namespace orbitax {
 
@@ -137,7 +138,7 @@ OpOutcome putChannel(TChannelDb& db, const Args& a) {
     r.TtxPid = u16(a[7]);
     r.PmtPid = u16(a[8]);
     r.Ca = u16(a[9]);
-    storeName(r.Name, a[10].text.c_str(), 23);
+    storeName(r.Name, a[10].text.c_str(), ChannelNameLength);
     setTpIndex(r, u16(a[11]));
     db.PutChannel(&r, u16(a[0]));
     return done();
