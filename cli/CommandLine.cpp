@@ -33,7 +33,8 @@ const char* const UsageText =
     "  SetTransponderCount N\n"
     "Without SCRIPT, or with -, the script is read from standard input.\n"
     "\n"
-    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line.\n";
+    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line;\n"
+    "diff: 0 equal, 1 different, 2 bad usage or a file that cannot be read.\n";
 
 namespace {
 
