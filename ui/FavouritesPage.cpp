@@ -64,7 +64,8 @@ void TEditorForm::AddList1Click() {
 void TEditorForm::UpdateAddList1() {
     const bool room = FileLoaded && Db.FavListCount() < MaxFavLists;
     AddList1->setEnabled(room);
-    AddList1->setToolTip(room        ? QString("Adds a favourite list named \"Favorite N\".")
-                         : FileLoaded ? QString("A channel list holds at most %1 favourite lists.").arg(MaxFavLists)
-                                      : QString("Open a channel list first: its file keeps the favourite lists."));
+    AddList1->setToolTip(room ? QString("Adds a favourite list named \"Favorite N\".")
+                         : FileLoaded
+                             ? QString("A channel list holds at most %1 favourite lists.").arg(MaxFavLists)
+                             : QString("Open a channel list first: its file keeps the favourite lists."));
 }

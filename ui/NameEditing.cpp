@@ -27,8 +27,9 @@ QValidator::State Latin1NameValidator::validate(QString& input, int& pos) const 
 }
 
 QString latin1RefusalHint(const QString& characters) {
-    return QString("\"%1\" cannot be stored: names in the channel list hold Western European (Latin-1) "
-                   "characters only.")
+    return QString(
+               "\"%1\" cannot be stored: names in the channel list hold Western European (Latin-1) "
+               "characters only.")
         .arg(characters);
 }
 

@@ -35,6 +35,7 @@ class FixedColumnView : public QTableView {
         setDefaultDropAction(Qt::MoveAction);
         setDropIndicatorShown(true);
         setFrameShape(QFrame::NoFrame);
+        setSelectionMode(SingleSelection);
         setContextMenuPolicy(Qt::CustomContextMenu);
     }
 
@@ -51,7 +52,8 @@ class FixedColumnView : public QTableView {
     }
     void startDrag(Qt::DropActions actions) override { grid_->startDrag(actions); }
     void dropEvent(QDropEvent* event) override {
-        const QPoint at = grid_->viewport()->mapFrom(grid_, viewport()->mapTo(grid_, event->position().toPoint()));
+        const QPoint at =
+            grid_->viewport()->mapFrom(grid_, viewport()->mapTo(grid_, event->position().toPoint()));
         stopAutoScroll();
         setState(NoState);
         viewport()->update();
@@ -100,7 +102,7 @@ void StringGrid::makeFixedColumn() {
     fixed_ = new FixedColumnView(this);
     fixed_->setModel(model_);
     fixed_->setSelectionModel(selectionModel());
-    fixed_->setItemDelegate(delegate_);
+    fixed_->setItemDelegate(new GridDelegate(fixed_));  // draws the fixed cells; edits nothing
     for (int c = 1; c < model_->columnCount(); ++c) fixed_->setColumnHidden(c, true);
     fixed_->setColumnWidth(0, columnWidth(0));
     fixed_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
@@ -140,9 +142,15 @@ void StringGrid::updateGeometries() {
 QTableView* StringGrid::FixedColumn() const { return fixed_; }
 
 void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int sideways = horizontalScrollBar()->value();
     QTableView::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    // The fixed column is always in view: going to one of its cells scrolls only up or down.
+    if (index.column() == 0) {
+        horizontalScrollBar()->setValue(sideways);
+        return;
+    }
     // A cell that ended up under the fixed column is brought out from under it.
-    if (!index.isValid() || index.column() == 0) return;
     const int hidden = columnWidth(0) - visualRect(index).left();
     if (hidden > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
 }

@@ -111,6 +111,8 @@ class StringGrid : public QTableView {
     void DragRow(int fromRow, int toRow);
 
     using QTableView::edit;
+    // A cell scrolled to is shown whole, not under the fixed column.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -121,7 +123,6 @@ class StringGrid : public QTableView {
     void startDrag(Qt::DropActions supportedActions) override;
     void dropEvent(QDropEvent* event) override;
     void keyboardSearch(const QString&) override {}  // a key typed on a cell never moves to another row
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
 
