@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,16 +48,8 @@ void addToPanel(QGroupBox* panel, QWidget* w) { static_cast<QVBoxLayout*>(panel-
 
 void finishPanel(QGroupBox* panel) { static_cast<QVBoxLayout*>(panel->layout())->addStretch(1); }
 
-// A combo box's list opens wide enough for its longest entry, even where the box itself is narrower,
-// and the box's tooltip shows the whole chosen entry.
-void fitPopupToEntries(QComboBox* combo) {
-    const auto fit = [combo] {
-        QAbstractItemView* view = combo->view();
-        view->setMinimumWidth(view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() +
-                              2 * view->frameWidth() + 8);
-    };
-    QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, fit);
-    QObject::connect(combo->model(), &QAbstractItemModel::dataChanged, combo, fit);
+// A side panel's box is narrower than its longest entries; its tooltip shows the chosen entry whole.
+void showEntryAsToolTip(QComboBox* combo) {
     QObject::connect(combo, &QComboBox::currentTextChanged, combo,
                      [combo](const QString& text) { combo->setToolTip(text); });
 }
@@ -194,7 +185,7 @@ void TEditorForm::BuildChannelPage() {
     SatComboBox = new QComboBox(AdvNavBarPanel1);
     SatComboBox->setPlaceholderText("Choose Satellites");
     SatComboBox->setVisible(false);
-    fitPopupToEntries(FavComboBox);
+    showEntryAsToolTip(FavComboBox);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, RadioButton1, RadioButton2, FavRadioBtn, Label2,
                                                       FavComboBox, SatComboBox})
         addToPanel(AdvNavBarPanel1, w);
@@ -230,7 +221,7 @@ void TEditorForm::BuildSatellitePage() {
     Label5 = sectionLabel("  Select Satellite", AdvNavBarPanel2);
     SatComboBox2 = new QComboBox(AdvNavBarPanel2);
     SatComboBox2->setPlaceholderText("Choose Satellites ...");
-    fitPopupToEntries(SatComboBox2);
+    showEntryAsToolTip(SatComboBox2);
     DelSatBtn = new QPushButton("Delete", AdvNavBarPanel2);
     DelSatBtn->setVisible(false);
     Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);

@@ -455,6 +455,7 @@ class UserInputTest : public QObject {
         QVERIFY(list->isVisible());
         QVERIFY(list->viewport()->width() > QFontMetrics(list->font()).horizontalAdvance(entry));
         f.form->SatComboBox2->hidePopup();
+        QCOMPARE(f.form->SatComboBox2->toolTip(), f.form->SatComboBox2->currentText());
     }
 
     void theFavoriteBoxIsCentredUnderItsTitle() {
