@@ -213,6 +213,16 @@ class UserInputTest : public QObject {
         QVERIFY(e.f.messages.empty());  // a word in the status bar, never a box
     }
 
+    void aNumberEndedByClickingElsewhereIsTakenAsTyped() {
+        ShownEditor e(smallFile());
+        StringGrid* g = e.w().ChannelGrid;
+        clickCell(g, Frequency, 2);
+        typeOnGrid(g, "99999");
+        clickCell(g, Name, 4);
+        QCOMPARE(g->GetCellEx(Frequency, 2), QString("13875"));
+        QVERIFY(e.status().startsWith("Frequency: 99999 is above 13875"));
+    }
+
     // --- Names ----------------------------------------------------------------------------------------
 
     void nameEditorsRefuseWhatTheFileCannotHoldAndSayWhy_data() {
@@ -468,6 +478,9 @@ class UserInputTest : public QObject {
         clickAt(g, centre);
         QVERIFY(g->GetCheckBoxState(Favorite, 5));
         QCOMPARE(e.f.db->FavCount(0), 3u);
+        QTest::keyClick(g, Qt::Key_Space);  // the keyboard toggles it where it is drawn, too
+        QVERIFY(!g->GetCheckBoxState(Favorite, 5));
+        QCOMPARE(e.f.db->FavCount(0), 2u);
     }
 
     void theFavoritesGridUsesThePage() {
