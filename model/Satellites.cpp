@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint32_t FirstOwnSatelliteId = 128;
 constexpr uint32_t LastOwnSatelliteId = 499;
+constexpr uint32_t MaxSatId = 0x1FF;  // the widest Id a scan transponder's 9-bit SatId can name
 
 int sign(long long difference) { return difference < 0 ? -1 : (difference > 0 ? 1 : 0); }
 
@@ -66,7 +67,7 @@ TScanTpRec newScanTp(uint32_t satelliteId) {
     setSystemCode(entry, 2);  // DVB-S, QPSK
     setFec(entry, 10);        // Auto
     setPilot(entry, 0);
-    setSatId(entry, satelliteId & 0x1FF);
+    setSatId(entry, satelliteId & MaxSatId);
     return entry;
 }
 
@@ -164,6 +165,60 @@ int TChannelDb::AddSatellite(const char* name) {
     return indexOfId(*this, id);
 }
 
+unsigned TChannelDb::TranspondersOnSatellite(uint32_t satellite) const {
+    unsigned n = 0;
+    for (unsigned t = 0; t < TransponderCount(); ++t) n += Transponders[t].SatIndex == satellite;
+    return n;
+}
+
+unsigned TChannelDb::ChannelsOnSatellite(uint32_t satellite) const {
+    unsigned n = 0;
+    for (unsigned c = 0; c < ChannelCount(); ++c) {
+        const unsigned tp = tpIndex(Channels[c]);
+        n += tp < TransponderCount() && Transponders[tp].SatIndex == satellite;
+    }
+    return n;
+}
+
+// The references are re-pointed by position rather than by Id, so that a satellite sharing the removed
+// one's Id keeps its own references.
+int TChannelDb::DeleteSatellite(uint32_t satellite) {
+    const unsigned count = SatelliteCount();
+    if (satellite == 0 || satellite >= count) return -1;
+    if (TranspondersOnSatellite(satellite) != 0) return SatelliteInUse;
+    removeScanTpsOf(satellite);
+    std::copy(Satellites.begin() + satellite + 1, Satellites.begin() + count, Satellites.begin() + satellite);
+    Satellites[count - 1] = TSatelliteRec{};
+    setSatCount(SatHeader, count - 1);
+    // A later satellite's references move down with it; one to the removed satellite, or to no satellite
+    // at all, names none afterwards, as when a satellite is added.
+    const auto shifted = [&](unsigned index) -> int {
+        if (index == satellite || index >= count) return -1;
+        return static_cast<int>(index > satellite ? index - 1 : index);
+    };
+    for (uint32_t& entry : SatIndex.Entries) entry = static_cast<uint32_t>(std::max(shifted(entry), 0));
+    for (TSatEntry& entry : SatEntries.Entries) {
+        const int index = shifted(entry.SatIndex);
+        entry.SatIndex = static_cast<uint8_t>(std::max(index, 0));
+        if (index < 0) entry.Byte1 = 0;
+    }
+    for (unsigned t = 0; t < TransponderCount(); ++t)
+        Transponders[t].SatIndex = static_cast<uint8_t>(std::max(shifted(Transponders[t].SatIndex), 0));
+    IndexScanTps();
+    return 0;
+}
+
+// The entries go with their satellite unless another satellite has the same Id and so shares them.
+void TChannelDb::removeScanTpsOf(unsigned satellite) {
+    const uint32_t id = Satellites[satellite].Id;
+    if (id > MaxSatId) return;  // no entry names it
+    for (unsigned s = 0; s < SatelliteCount(); ++s)
+        if (s != satellite && Satellites[s].Id == id) return;
+    ScanTpArray.resize(scanTpTotal());
+    std::erase_if(ScanTpArray, [id](const TScanTpRec& e) { return satId(e) == id; });
+    ScanTpHeader.Count = static_cast<uint32_t>(ScanTpArray.size());
+}
+
 int TChannelDb::CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec& b) {
     return sign(nameText(a.Name).compare(nameText(b.Name)));
 }
@@ -227,11 +282,20 @@ void TChannelDb::PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec*
     if (in && position >= 0) ScanTpArray[position] = *in;
 }
 
+// The array is normally in order, so the new entry goes where a stable sort would put it: after every
+// entry that is not greater. An array that a put has left out of order is sorted whole, as before.
 int TChannelDb::AddScanTp(unsigned satellite) {
     if (satellite >= SatelliteCount() || ScanTpCount(satellite) >= MaxScanTpsPerSatellite) return -1;
+    // Any other Id would be cut to 9 bits and hand the entry to another satellite's list.
+    if (Satellites[satellite].Id > MaxSatId) return -1;
+    const TScanTpRec added = newScanTp(Satellites[satellite].Id);
     const unsigned total = scanTpTotal();
     ScanTpArray.resize(total);
-    ScanTpArray.push_back(newScanTp(Satellites[satellite].Id));
+    const auto before = [](const TScanTpRec& a, const TScanTpRec& b) { return scanTpKey(a) < scanTpKey(b); };
+    if (std::is_sorted(ScanTpArray.begin(), ScanTpArray.end(), before))
+        ScanTpArray.insert(std::upper_bound(ScanTpArray.begin(), ScanTpArray.end(), added, before), added);
+    else
+        ScanTpArray.push_back(added);
     ScanTpHeader.Count = total + 1;
     IndexScanTps();
     return 0;
