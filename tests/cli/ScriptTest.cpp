@@ -168,7 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "Alpha Sat -123/7 []; Astra 19.2E 192/0 [10714 11836 12000]; Thor 1.0W -8/0 [11000]; "
                  "tp0->2 tp1->2 "},
         EditCase{"AddScanTp 2\nDeleteScanTp 1 1\nPutScanTp 1 0 10700 22000 0x82004", satellites,
-                 "Astra 19.2E 192/0 [10700 12000]; Thor 0.8W -8/0 [1000 11000]; tp0->1 tp1->1 "}));
+                 "Astra 19.2E 192/0 [10700 12000]; Thor 0.8W -8/0 [1000 11000]; tp0->1 tp1->1 "},
+        // The TV view (channels 0 "Das Erste" #2 and 2 "Lost" #3) by name, descending.
+        EditCase{"SortChannels 1 0 name 1", numbers, "3 1 2 4"},
+        // The all-channel view (1, 0, 2, 3) by transponder (1, 0, 9, 0), descending, the key by number.
+        EditCase{"SortChannels 0 0 2 1", numbers, "3 2 1 4"},
+        EditCase{"SortChannels 16 0 name 0", favourites, "Favorite 1: 0 2; Kids \"Fun\", Late:"},
+        EditCase{"RenumberView 1 0 2 0", numbers, "3 1 2 4"},
+        EditCase{"DeleteFavList 0", favourites, "Kids \"Fun\", Late:"},
+        EditCase{"DeleteSatellite 2", satellites, "Astra 19.2E 192/0 [10714 11836 12000]; tp0->1 tp1->1 "}));
 
 TEST_F(CliTest, SetCurrentChannelAndPutScanTpWriteTheirValuesUncorrected) {
     const Result r =
@@ -203,7 +211,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"MoveInFav 0 1 3", true}, RefusedCase{"MoveInFav 2 1 1", true},
                     RefusedCase{"RenameFavList 2 x", true}, RefusedCase{"RenameSatellite 3 x", true},
                     RefusedCase{"SetSatellitePosition 3 10 0", true}, RefusedCase{"DeleteScanTp 2 1", true},
-                    RefusedCase{"SetChannelNumber 0 0", true}));
+                    RefusedCase{"SetChannelNumber 0 0", true}, RefusedCase{"DeleteFavList 2", true},
+                    RefusedCase{"DeleteSatellite 0", true}, RefusedCase{"DeleteSatellite 3", true},
+                    RefusedCase{"SortChannels 7 0 name 0", true}, RefusedCase{"SortChannels 16 2 ca 0", true},
+                    RefusedCase{"RenumberView 1 0 0 0", true}, RefusedCase{"RenumberView 16 0 1", true}));
+
+TEST_F(CliTest, ASatelliteInUseIsKeptWithAWordOnItsChannels) {
+    const Result r = run({"edit", "FILE", "OUT"}, "DeleteSatellite 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(readBytes(out()) == readBytes(fixture()));
+    EXPECT_EQ(r.err,
+              "orbitax: <stdin>:1: note: DeleteSatellite was refused; nothing changed: 3 channels on 2 "
+              "transponders use satellite 1\n");
+}
 
 // --- Lines that stop the edit -------------------------------------------------------------------------
 
@@ -258,6 +278,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"DeleteScanTp 7 0", 1, "satellite 7 is outside"},
         BadLineCase{"PutScanTp 2 1 11000 27500 0", 1,
                     "entry 1 is outside the list of satellite 2 (indexes 0 to 0)"},
-        BadLineCase{"PutScanTp 9 0 11000 27500 0", 1, "satellite 9 is outside"}));
+        BadLineCase{"PutScanTp 9 0 11000 27500 0", 1, "satellite 9 is outside"},
+        BadLineCase{"SortChannels 1 0 Name 0", 1,
+                    "KEY: 'Name' is neither one of number, name, tp, frequency"},
+        BadLineCase{"SortChannels 1 0 14 0", 1, "KEY: 14 does not fit a sort key (0 to 13)"},
+        BadLineCase{"SortChannels 1 0 name 2", 1, "DESCENDING: 2 does not fit a flag (0 to 1)"},
+        BadLineCase{"SortChannels 1 name 0", 1,
+                    "takes 4 arguments, not 3: SortChannels KIND LIST KEY DESCENDING"},
+        BadLineCase{"RenumberView 1 0", 1,
+                    "takes at least 3 arguments, not 2: RenumberView KIND LIST IDX..."}));
 
 }  // namespace
