@@ -101,6 +101,33 @@ bool findRuns(It first, It last, Runs& start, Runs& length) {
     closeRun(static_cast<std::size_t>(last - first));
     return true;
 }
+// Where each SatId's run starts in the scan-transponder array and how many entries it has.
+struct ScanTpRuns {
+    std::array<uint32_t, MaxSatId + 1> start{}, length{};
+};
+
+void assignRuns(TChannelDb& db, const ScanTpRuns& runs) {
+    for (unsigned s = 0; s < db.SatelliteCount(); ++s) {
+        TSatelliteRec& sat = db.Satellites[s];
+        sat.ScanTps = 0;
+        sat.ScanTpBytes = 0;
+        if (sat.Id > MaxSatId || runs.length[sat.Id] == 0) continue;  // no 9-bit SatId names it
+        // A longer run than the 16-bit byte count can describe shows its first entries only.
+        const auto entries = std::min<uint32_t>(runs.length[sat.Id], TChannelDb::MaxScanTpsPerSatellite);
+        sat.ScanTps = runs.start[sat.Id];
+        sat.ScanTpBytes = static_cast<uint16_t>(entries * sizeof(TScanTpRec));
+    }
+}
+
+// The runs once an entry has gone in at position `at` of a sorted array: it joins its SatId's run (or
+// starts one there), and every run behind it moves up one place.
+void insertIntoRuns(ScanTpRuns& runs, uint32_t at, unsigned id) {
+    for (unsigned other = 0; other <= MaxSatId; ++other)
+        if (other != id && runs.length[other] != 0 && runs.start[other] >= at) ++runs.start[other];
+    if (runs.length[id] == 0) runs.start[id] = at;
+    ++runs.length[id];
+}
+
 }  // namespace
 
 // The header's 9-bit count may claim more records than the array holds.
@@ -238,26 +265,15 @@ int TChannelDb::IndexScanTps() {
     const auto last = first + scanTpTotal();
     // Stable, so entries equal in every key keep their order from one sort to the next. A saved file is
     // already in order: one pass sees that and finds where each SatId's run starts and how long it is.
-    constexpr unsigned SatIds = 0x200;
-    std::array<uint32_t, SatIds> runStart{}, runLength{};
-    if (!findRuns(first, last, runStart, runLength)) {
+    ScanTpRuns runs;
+    if (!findRuns(first, last, runs.start, runs.length)) {
         std::stable_sort(first, last, [](const TScanTpRec& a, const TScanTpRec& b) {
             return scanTpKey(a) < scanTpKey(b);
         });
-        runStart.fill(0);
-        runLength.fill(0);
-        findRuns(first, last, runStart, runLength);
+        runs = ScanTpRuns{};
+        findRuns(first, last, runs.start, runs.length);
     }
-    for (unsigned s = 0; s < SatelliteCount(); ++s) {
-        TSatelliteRec& sat = Satellites[s];
-        sat.ScanTps = 0;
-        sat.ScanTpBytes = 0;
-        if (sat.Id >= SatIds || runLength[sat.Id] == 0) continue;  // no 9-bit SatId names it
-        // A longer run than the 16-bit byte count can describe shows its first entries only.
-        const auto entries = std::min<uint32_t>(runLength[sat.Id], MaxScanTpsPerSatellite);
-        sat.ScanTps = runStart[sat.Id];
-        sat.ScanTpBytes = static_cast<uint16_t>(entries * sizeof(TScanTpRec));
-    }
+    assignRuns(*this, runs);
     return 0;
 }
 
@@ -282,8 +298,9 @@ void TChannelDb::PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec*
     if (in && position >= 0) ScanTpArray[position] = *in;
 }
 
-// The array is normally in order, so the new entry goes where a stable sort would put it: after every
-// entry that is not greater. An array that a put has left out of order is sorted whole, as before.
+// The array is normally in order, so the new entry goes where a stable sort would put it, after every
+// entry that is not greater, and the runs are moved rather than found again: one pass over the array.
+// An array that a put has left out of order is sorted whole, as before.
 int TChannelDb::AddScanTp(unsigned satellite) {
     if (satellite >= SatelliteCount() || ScanTpCount(satellite) >= MaxScanTpsPerSatellite) return -1;
     // Any other Id would be cut to 9 bits and hand the entry to another satellite's list.
@@ -291,13 +308,20 @@ int TChannelDb::AddScanTp(unsigned satellite) {
     const TScanTpRec added = newScanTp(Satellites[satellite].Id);
     const unsigned total = scanTpTotal();
     ScanTpArray.resize(total);
-    const auto before = [](const TScanTpRec& a, const TScanTpRec& b) { return scanTpKey(a) < scanTpKey(b); };
-    if (std::is_sorted(ScanTpArray.begin(), ScanTpArray.end(), before))
-        ScanTpArray.insert(std::upper_bound(ScanTpArray.begin(), ScanTpArray.end(), added, before), added);
-    else
-        ScanTpArray.push_back(added);
     ScanTpHeader.Count = total + 1;
-    IndexScanTps();
+    ScanTpRuns runs;
+    if (!findRuns(ScanTpArray.begin(), ScanTpArray.end(), runs.start, runs.length)) {
+        ScanTpArray.push_back(added);
+        IndexScanTps();
+        return 0;
+    }
+    const auto place = std::upper_bound(
+        ScanTpArray.begin(), ScanTpArray.end(), added,
+        [](const TScanTpRec& a, const TScanTpRec& b) { return scanTpKey(a) < scanTpKey(b); });
+    const auto at = static_cast<uint32_t>(place - ScanTpArray.begin());
+    ScanTpArray.insert(place, added);
+    insertIntoRuns(runs, at, satId(added));
+    assignRuns(*this, runs);
     return 0;
 }
 
