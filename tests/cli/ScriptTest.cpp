@@ -2,9 +2,12 @@
 // saved file, and the lines that stop the edit before anything is saved.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "CliTest.h"
+#include "DbSetup.h"
+#include "Names.h"
 #include "Numbers.h"
 #include "ScriptLexer.h"
 
@@ -287,5 +290,63 @@ INSTANTIATE_TEST_SUITE_P(
                     "takes 4 arguments, not 3: SortChannels KIND LIST KEY DESCENDING"},
         BadLineCase{"RenumberView 1 0", 1,
                     "takes at least 3 arguments, not 2: RenumberView KIND LIST IDX..."}));
+
+}  // namespace
+
+namespace {
+
+// Fourteen channels on transponders 0 to 4; channel k holds the greatest value of key k and nothing
+// else stands out: 0 the number, 1 the name, 2 transponder 4, 3 the frequency (transponder 1), 4 the
+// symbol rate (transponder 2), 5 vertical (transponder 3), then CA, the PIDs and the service id.
+std::unique_ptr<TChannelDb> keyDatabase() {
+    auto db = std::make_unique<TChannelDb>();
+    dbsetup::addTransponders(*db, 5);
+    db->Transponders[1].FrequencyKhz = 12000000;
+    for (unsigned t = 0; t < 5; ++t) db->Transponders[t].SymbolRate = t == 2 ? 30000 : 22000;
+    setVertical(db->Transponders[3], true);
+    const unsigned tps[] = {0, 0, 4, 1, 2, 3};
+    for (uint16_t c = 0; c < 14; ++c) {
+        TChannelRec r = dbsetup::makeChannel({.number = static_cast<uint16_t>(c == 0 ? 100 : c),
+                                              .videoPid = 1,
+                                              .audioPid = 1,
+                                              .serviceId = 1,
+                                              .tp = c < 6 ? tps[c] : 0});
+        storeName(r.Name, c == 1 ? "zz" : "a", 23);
+        const uint16_t high = 9;
+        for (auto [key, field] : {std::pair{6, &r.Ca},
+                                  {7, &r.VideoPid},
+                                  {8, &r.AudioPid},
+                                  {9, &r.Ac3Pid},
+                                  {10, &r.TtxPid},
+                                  {11, &r.PcrPid},
+                                  {12, &r.PmtPid},
+                                  {13, &r.ServiceId}})
+            if (c == key) std::memcpy(field, &high, sizeof high);
+        db->PutChannel(&r, c);
+        db->SetChannelCount(static_cast<uint16_t>(c + 1));
+    }
+    db->Version = 3;
+    return db;
+}
+
+using KeyWord = std::pair<std::string, uint16_t>;  // the word and the channel that sorts first by it
+class SortKeyWordTest : public CliTest, public testing::WithParamInterface<KeyWord> {};
+
+TEST_P(SortKeyWordTest, EachWordSortsByItsColumn) {
+    const auto& [word, first] = GetParam();
+    const std::string keys = path("keys.bin");
+    ASSERT_EQ(keyDatabase()->SaveToFile(keys.c_str()), 0);
+    const Result r = run({"edit", keys, "OUT"}, "SortChannels 0 0 " + word + " 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(load(out())->ChannelNumber(first), 1) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SortKeyWordTest,
+                         testing::Values(KeyWord{"number", 0}, KeyWord{"name", 1}, KeyWord{"tp", 2},
+                                         KeyWord{"frequency", 3}, KeyWord{"symbolrate", 4},
+                                         KeyWord{"polarisation", 5}, KeyWord{"ca", 6}, KeyWord{"videopid", 7},
+                                         KeyWord{"audiopid", 8}, KeyWord{"ac3pid", 9}, KeyWord{"ttxpid", 10},
+                                         KeyWord{"pcrpid", 11}, KeyWord{"pmtpid", 12},
+                                         KeyWord{"serviceid", 13}));
 
 }  // namespace
