@@ -8,7 +8,8 @@
 
 namespace {
 
-bool isViewKind(uint8_t kind) { return kind <= 6; }  // the favourite view takes a list as well
+// The views whose channels a sort renumbers; the favourite view's list is reordered instead.
+bool isNumberedView(uint8_t kind) { return kind == ViewAll || IsTvView(kind) || IsRadioView(kind); }
 
 // Latin-1 letters to lower case: A-Z and the accented capitals, but not the multiplication sign.
 uint8_t foldLatin1(uint8_t c) {
@@ -86,7 +87,7 @@ int TChannelDb::SortChannels(uint8_t kind, uint8_t list, ChannelSortKey key, boo
         SortByKey(key, descending, members.data(), n);
         return ReorderFavList(list, members.data(), n);
     }
-    if (!isViewKind(kind)) return 0;
+    if (!isNumberedView(kind)) return 0;
     // The rows as the view shows them, so that a stable sort keeps rows that are equal in key in place.
     std::array<uint16_t, MaxChannels> rows;
     uint16_t n = MaxChannels;
@@ -98,5 +99,5 @@ int TChannelDb::SortChannels(uint8_t kind, uint8_t list, ChannelSortKey key, boo
 
 int TChannelDb::RenumberView(uint8_t kind, uint8_t list, const uint16_t* channels, unsigned n) {
     if (kind == ViewFavourite) return ReorderFavList(list, channels, n);
-    return isViewKind(kind) ? RenumberInOrder(channels, n) : 0;
+    return isNumberedView(kind) ? RenumberInOrder(channels, n) : 0;
 }

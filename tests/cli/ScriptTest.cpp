@@ -179,7 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"SortChannels 16 0 name 0", favourites, "Favorite 1: 0 2; Kids \"Fun\", Late:"},
         EditCase{"RenumberView 1 0 2 0", numbers, "3 1 2 4"},
         EditCase{"DeleteFavList 0", favourites, "Kids \"Fun\", Late:"},
-        EditCase{"DeleteSatellite 2", satellites, "Astra 19.2E 192/0 [10714 11836 12000]; tp0->1 tp1->1 "}));
+        EditCase{"DeleteSatellite 2", satellites, "Astra 19.2E 192/0 [10714 11836 12000]; tp0->1 tp1->1 "},
+        // A slot at the count stays invisible until the count is raised; the record's other bytes stay.
+        EditCase{
+            "PutChannel 4 9 1 2 3 4 5 6 7 8 \"New one\" 2047\nPutChannel 0 7 28106 101 102 103 105 104 106 "
+            "5 ARD 1\nSetChannelCount 5",
+            channels, "ARD#7@1 Radio, \"One\"#1@1 Lost#3@9 Data#4@0 New one#9@2047 transponders 2"},
+        EditCase{
+            "PutTransponder 2 12000500 30000 2 1\nSetTransponderCount 3\nPutTransponder 0 11837000 27500 1 0",
+            [](const TChannelDb& db) {
+                std::string text;
+                for (unsigned t = 0; t < db.TransponderCount(); ++t)
+                    text += std::to_string(db.Transponders[t].FrequencyKhz) + " " +
+                            std::to_string(db.Transponders[t].SymbolRate) + " " +
+                            std::to_string(db.Transponders[t].SatIndex) +
+                            (isVertical(db.Transponders[t]) ? " V; " : " H; ");
+                return text;
+            },
+            "11837000 27500 1 H; 10714250 22000 1 V; 12000500 30000 2 V; "}));
 
 TEST_F(CliTest, SetCurrentChannelAndPutScanTpWriteTheirValuesUncorrected) {
     const Result r =
@@ -289,8 +306,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"SortChannels 1 name 0", 1,
                     "takes 4 arguments, not 3: SortChannels KIND LIST KEY DESCENDING"},
         BadLineCase{"RenumberView 1 0", 1,
-                    "takes at least 3 arguments, not 2: RenumberView KIND LIST IDX..."}));
-
+                    "takes at least 3 arguments, not 2: RenumberView KIND LIST IDX..."},
+        BadLineCase{"PutChannel 0 1 1 1 1 1 1 1 1 1 x 2048", 1,
+                    "TP: 2048 does not fit a 11-bit TpIndex (0 to 2047)"},
+        BadLineCase{"PutChannel 4000 1 1 1 1 1 1 1 1 1 x 0", 1,
+                    "channel index 4000 is outside the channel table's room (indexes 0 to 3999)"},
+        BadLineCase{"PutTransponder 0 11000000 27500 1 2", 1,
+                    "POL: 2 does not fit a polarisation (0 H, 1 V)"},
+        BadLineCase{"PutTransponder 600 11000000 27500 1 0", 1,
+                    "transponder index 600 is outside the transponder table's room (indexes 0 to 599)"}));
 }  // namespace
 
 namespace {
