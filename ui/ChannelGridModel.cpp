@@ -1,6 +1,7 @@
 #include "ChannelGridModel.h"
 
 #include "Latin1.h"
+#include "RuleTexts.h"
 
 using namespace channelcol;
 
@@ -44,7 +45,7 @@ QString ChannelGridModel::text(int row, int col) const {
             db_.GetTransponder(static_cast<int>(tp), &t);
             if (col == Frequency) return QString::number(t.FrequencyKhz / 1000);
             if (col == SymbolRate) return QString::number(t.SymbolRate);
-            return isVertical(t) ? "V" : "H";
+            return ruleText(PolarisationText(isVertical(t) ? 1 : 0));
         }
         default: return QString::number(channelField(rec, col));
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Latin1.h"
+#include "RuleTexts.h"
 #include "VELOX9_Editor.h"
 #include "VELOX9_MoveTo.h"
 
@@ -15,12 +16,9 @@ namespace {
 
 using namespace channelcol;
 
-bool isTvKind(uint8_t kind) { return kind == 1 || kind == 3 || kind == 5; }
-bool isRadioKind(uint8_t kind) { return kind == 2 || kind == 4 || kind == 6; }
-
 // A mode the receiver does not define still gets working buttons: the first TV and radio kinds.
-uint8_t tvKind(uint8_t mode) { return mode <= 2 ? static_cast<uint8_t>(2 * mode + 1) : 1; }
-uint8_t radioKind(uint8_t mode) { return mode <= 2 ? static_cast<uint8_t>(2 * mode + 2) : 2; }
+uint8_t tvKind(uint8_t mode) { return TvViewOfMode(mode).value_or(ViewTv); }
+uint8_t radioKind(uint8_t mode) { return RadioViewOfMode(mode).value_or(ViewRadio); }
 
 struct SpinRange {
     int min, max;
@@ -32,9 +30,9 @@ bool isSpinColumn(int col) {
 
 SpinRange spinRange(int col) {
     switch (col) {
-        case Frequency: return {925, 13875};
-        case SymbolRate: return {1000, 45000};
-        default: return {0, 65535};
+        case Frequency: return {int(FrequencyLimitsMhz.min), int(FrequencyLimitsMhz.max)};
+        case SymbolRate: return {int(SymbolRateLimits.min), int(SymbolRateLimits.max)};
+        default: return {0, 65535};  // a 16-bit field
     }
 }
 
@@ -110,14 +108,14 @@ void TEditorForm::FillChannelGrid() {
 }
 
 void TEditorForm::RadioButton1Click() {
-    if (!FileLoaded || isTvKind(ViewKind)) return;
+    if (!FileLoaded || IsTvView(ViewKind)) return;
     ViewKind = tvKind(Db.ListMode());
     RadioButton1->setChecked(true);
     FillChannelGrid();
 }
 
 void TEditorForm::RadioButton2Click() {
-    if (!FileLoaded || isRadioKind(ViewKind)) return;
+    if (!FileLoaded || IsRadioView(ViewKind)) return;
     ViewKind = radioKind(Db.ListMode());
     RadioButton2->setChecked(true);
     FillChannelGrid();
@@ -157,7 +155,7 @@ void TEditorForm::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
 void TEditorForm::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType& editor) {
     ChannelGrid->MaxEditLength = 0;
     if (ACol == Name) {
-        ChannelGrid->MaxEditLength = 23;
+        ChannelGrid->MaxEditLength = ChannelNameLength;
         editor = StringGrid::edNormal;
     } else if (isSpinColumn(ACol)) {
         const SpinRange range = spinRange(ACol);
@@ -167,8 +165,8 @@ void TEditorForm::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType
         editor = StringGrid::edSpinEdit;
     } else if (ACol == Polarisation) {
         ChannelGrid->ClearComboString();
-        ChannelGrid->AddComboString("H");
-        ChannelGrid->AddComboString("V");
+        ChannelGrid->AddComboString(ruleText(PolarisationText(0)));
+        ChannelGrid->AddComboString(ruleText(PolarisationText(1)));
         editor = StringGrid::edComboList;
     }
 }
@@ -220,7 +218,7 @@ void TEditorForm::ChannelGridEditingDone() {
         else if (col == SymbolRate)
             after.SymbolRate = static_cast<uint16_t>(value);
         else
-            setVertical(after, text != "H");
+            setVertical(after, ruleBytes(text) != PolarisationText(0));
         if (std::memcmp(&before, &after, sizeof before) != 0)
             Doc->Push(new EditTransponderCommand(*Doc, ShownView(), col, c, static_cast<uint16_t>(tp), before,
                                                  after));
@@ -228,7 +226,7 @@ void TEditorForm::ChannelGridEditingDone() {
     }
     TChannelRec after = rec;
     if (col == Name) {
-        const QByteArray name = textToName(text, 23);
+        const QByteArray name = textToName(text, ChannelNameLength);
         std::memset(after.Name, 0, sizeof after.Name);
         std::memcpy(after.Name, name.constData(), static_cast<std::size_t>(name.size()));
     } else if (col >= Ca && col <= ServiceId) {

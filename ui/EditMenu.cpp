@@ -36,7 +36,7 @@ void TEditorForm::ShowChange(const DbChange& change) {
         case DbChange::Page::Favourites:
             FavListModel->listsChanged();
             FillFavComboBox();
-            AddList1->setEnabled(Db.FavListCount() < MaxFavLists);
+            UpdateAddList1();
             ShowPage(3);
             if (change.row > 0) FavListGrid->SetRow(change.row);
             break;

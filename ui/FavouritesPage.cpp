@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "Latin1.h"
+#include "ReceiverRules.h"
 #include "VELOX9_Editor.h"
 
 void TEditorForm::ConnectFavouritesPage() {
@@ -30,7 +31,7 @@ void TEditorForm::FavListGridEditingDone() {
     const int col = FavListGrid->GetRealCol();
     if (!FileLoaded || col != 1 || row < 1 || static_cast<unsigned>(row) > Db.FavListCount()) return;
     const auto list = static_cast<uint8_t>(row - 1);
-    const QByteArray name = textToName(FavListGrid->EditorText(), 24);
+    const QByteArray name = textToName(FavListGrid->EditorText(), FavListNameLength);
     if (nameToText(Db.FavListName(list)) == QString::fromLatin1(name)) return;
     Doc->Push(new RenameFavListCommand(*Doc, list, name));
 }
@@ -46,4 +47,13 @@ void TEditorForm::AddList1Click() {
         FavComboBox->setEnabled(true);
         FavComboBoxChange();  // the first list: the check boxes now follow it
     }
+}
+
+void TEditorForm::UpdateAddList1() {
+    const bool room = FileLoaded && Db.FavListCount() < MaxFavLists;
+    AddList1->setEnabled(room);
+    AddList1->setToolTip(room ? QString("Adds a favourite list named \"Favorite N\".")
+                         : FileLoaded
+                             ? QString("A channel list holds at most %1 favourite lists.").arg(MaxFavLists)
+                             : QString("Open a channel list first: its file keeps the favourite lists."));
 }

@@ -4,6 +4,7 @@
 
 #include "Document.h"
 #include "EditCommands.h"
+#include "ReceiverRules.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ bool RenameFavListCommand::mergeWith(const QUndoCommand* other) {
     if (later->List != List) return false;
     Name = later->Name;
     char after[NameFieldSize] = {};
-    std::memcpy(after, Name.constData(), std::min<std::size_t>(Name.size(), 24));
+    std::memcpy(after, Name.constData(), std::min<std::size_t>(Name.size(), FavListNameLength));
     setObsolete(std::memcmp(after, Before, sizeof after) == 0);
     return true;
 }

@@ -10,18 +10,12 @@
 #include <cstring>
 
 #include "Latin1.h"
-#include "ScanTpTexts.h"
+#include "RuleTexts.h"
 #include "VELOX9_Editor.h"
 
 namespace {
 
-constexpr int MinFrequencyMhz = 925;
-constexpr int MaxFrequencyMhz = 13875;
-constexpr int MinSymbolRate = 1000;
-constexpr int MaxSymbolRate = 45000;
-constexpr int MaxTenthsOfDegree = 1800;
-
-bool isS2(unsigned system) { return system == SysS2Qpsk || system == SysS28psk; }
+bool isS2(unsigned system) { return system == SystemDvbS2Qpsk || system == SystemDvbS28psk; }
 
 // The entry that grid row `row` shows, or a zeroed one.
 TScanTpRec shownEntry(const TChannelDb& db, unsigned satellite, int row) {
@@ -32,10 +26,8 @@ TScanTpRec shownEntry(const TChannelDb& db, unsigned satellite, int row) {
 
 // "ASTRA 1  (19.2 E)": the name goes in as text, never as a format.
 QString satelliteText(std::string_view name, int16_t position) {
-    const int p = position;  // on 32 bits, so -32768 has a positive magnitude too
-    const int magnitude = p < 0 ? -p : p;
-    return nameToText(name) + "  (" + QString::number(magnitude / 10) + "." +
-           QString::number(magnitude % 10) + (p < 0 ? " W)" : " E)");
+    const std::string text = SatelliteListText(name, position);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A decimal number of degrees with "." or "," before the fraction and an optional sign.
@@ -89,18 +81,7 @@ void TEditorForm::FillSatelliteCombos() {
 // The grid reads the satellite's entries when it paints them.
 void TEditorForm::FillTransponderGrid(unsigned satellite) { TransponderModel->setSatellite(satellite); }
 
-void TEditorForm::ClampScanTp(TScanTpRec& entry) {
-    entry.FrequencyMhz =
-        static_cast<uint16_t>(std::clamp<int>(entry.FrequencyMhz, MinFrequencyMhz, MaxFrequencyMhz));
-    entry.SymbolRate = static_cast<uint16_t>(std::clamp<int>(entry.SymbolRate, MinSymbolRate, MaxSymbolRate));
-    const unsigned system = systemCode(entry);
-    const unsigned fecCode = fec(entry);
-    const auto& allowed = allowedFecs(system);
-    // Codes without a text, and systems without a list, are left as they are.
-    if (allowed.empty() || fecCode > FecAuto) return;
-    if (std::find(allowed.begin(), allowed.end(), fecCode) == allowed.end())
-        setFec(entry, system == SysS ? FecAuto : FecThreeQuarters);
-}
+void TEditorForm::ClampScanTp(TScanTpRec& entry) { ::ClampScanTp(entry); }
 
 void TEditorForm::SatComboBox2Select(int entry) {
     if (!FileLoaded || entry < 0 || static_cast<unsigned>(entry) + 1 >= Db.SatelliteCount()) return;
@@ -128,8 +109,8 @@ void TEditorForm::TransponderGridGetEditorType(int ACol, int ARow, StringGrid::E
         case 1:
         case 2:
             editor = StringGrid::edSpinEdit;
-            grid.MinValue = ACol == 1 ? MinFrequencyMhz : MinSymbolRate;
-            grid.MaxValue = ACol == 1 ? MaxFrequencyMhz : MaxSymbolRate;
+            grid.MinValue = static_cast<int>(ACol == 1 ? FrequencyLimitsMhz.min : SymbolRateLimits.min);
+            grid.MaxValue = static_cast<int>(ACol == 1 ? FrequencyLimitsMhz.max : SymbolRateLimits.max);
             grid.SpinMaxLength = 5;
             return;
         case 3:
@@ -143,23 +124,23 @@ void TEditorForm::TransponderGridGetEditorType(int ACol, int ARow, StringGrid::E
     grid.ClearComboString();
     switch (ACol) {
         case 3:
-            grid.AddComboString("H");
-            grid.AddComboString("V");
+            grid.AddComboString(ruleText(PolarisationText(0)));
+            grid.AddComboString(ruleText(PolarisationText(1)));
             break;
         case 4:
-            grid.AddComboString("DVB-S");
-            grid.AddComboString("DVB-S2");
+            grid.AddComboString(ruleText(StandardText(SystemDvbS)));
+            grid.AddComboString(ruleText(StandardText(SystemDvbS2Qpsk)));
             break;
         case 5:
-            grid.AddComboString("QPSK");
-            if (isS2(system)) grid.AddComboString("8PSK");
+            grid.AddComboString(ruleText(ModulationText(SystemDvbS2Qpsk)));
+            if (isS2(system)) grid.AddComboString(ruleText(ModulationText(SystemDvbS28psk)));
             break;
         case 6:
-            for (unsigned code : allowedFecs(system)) grid.AddComboString(fecTexts()[code]);
+            for (const QString& text : allowedFecTexts(system)) grid.AddComboString(text);
             break;
         case 7:
-            grid.AddComboString("Off");
-            grid.AddComboString("On");
+            grid.AddComboString(ruleText(PilotText(0)));
+            grid.AddComboString(ruleText(PilotText(1)));
             break;
     }
 }
@@ -178,49 +159,35 @@ void TEditorForm::TransponderGridEditingDone() {
     TScanTpRec entry = before;
 
     const QString text = grid.EditorText();
+    const std::string chosen = ruleBytes(text);
+    const unsigned system = systemCode(entry);
     switch (col) {
-        case 1:
-            entry.FrequencyMhz =
-                static_cast<uint16_t>(std::clamp(grid.GetValue(), MinFrequencyMhz, MaxFrequencyMhz));
-            break;
-        case 2:
-            entry.SymbolRate =
-                static_cast<uint16_t>(std::clamp(grid.GetValue(), MinSymbolRate, MaxSymbolRate));
-            break;
+        case 1: entry.FrequencyMhz = static_cast<uint16_t>(FrequencyLimitsMhz.clamp(grid.GetValue())); break;
+        case 2: entry.SymbolRate = static_cast<uint16_t>(SymbolRateLimits.clamp(grid.GetValue())); break;
         case 3:
-            if (text == "H") setPolarisation(entry, 0);
-            if (text == "V") setPolarisation(entry, 1);
+            if (chosen == PolarisationText(0)) setPolarisation(entry, 0);
+            if (chosen == PolarisationText(1)) setPolarisation(entry, 1);
             break;
         case 4:
-            if (text == "DVB-S") {
-                setSystemCode(entry, SysS);
-            } else if (text == "DVB-S2") {
-                // DVB-S2 keeps the modulation the row shows (DVB-S shows QPSK); a row without one keeps its
-                // code.
-                const unsigned system = systemCode(entry);
-                if (system == SysS28psk)
-                    setSystemCode(entry, SysS28psk);
-                else if (system == SysS2Qpsk || system == SysS)
-                    setSystemCode(entry, SysS2Qpsk);
-            }
+            // DVB-S has QPSK only; DVB-S2 keeps the modulation the row shows, and a row that shows none
+            // keeps its code.
+            if (chosen == StandardText(SystemDvbS))
+                setSystemCode(entry, SystemDvbS);
+            else if (const auto code = SystemOfTexts(chosen, ModulationText(system)))
+                setSystemCode(entry, *code);
             break;
         case 5:
             // DVB-S has QPSK only, whatever was chosen.
-            if (systemCode(entry) == SysS)
-                setSystemCode(entry, SysS);
-            else if (text == "QPSK")
-                setSystemCode(entry, SysS2Qpsk);
-            else if (text == "8PSK")
-                setSystemCode(entry, SysS28psk);
+            if (system == SystemDvbS) break;
+            if (const auto code = SystemOfTexts(StandardText(SystemDvbS2Qpsk), chosen))
+                setSystemCode(entry, *code);
             break;
-        case 6: {
-            const qsizetype code = fecTexts().indexOf(text);
-            if (code >= 0) setFec(entry, static_cast<unsigned>(code));
+        case 6:
+            if (const auto code = FecOfText(chosen)) setFec(entry, *code);
             break;
-        }
         case 7:
-            if (text == "Off") setPilot(entry, 0);
-            if (text == "On") setPilot(entry, 1);
+            if (chosen == PilotText(0)) setPilot(entry, 0);
+            if (chosen == PilotText(1)) setPilot(entry, 1);
             break;
         default: break;
     }
@@ -250,10 +217,20 @@ void TEditorForm::AddSatTransponderClick() {
 
 void TEditorForm::AddSatBtnClick() {
     if (!FileLoaded || SatNameEdit->text().isEmpty()) return;
-    const QByteArray name = textToName(SatNameEdit->text(), 24);
+    const QByteArray name = textToName(SatNameEdit->text(), SatelliteNameLength);
     if (name.isEmpty()) return;
     // A full table, or no Id left to give: the name stays for another try.
-    if (Db.Satellites.empty() || Db.SatelliteCount() >= MaxSatellites || Db.NewSatelliteId() < 0) return;
+    if (Db.Satellites.empty() || Db.SatelliteCount() >= MaxSatellites || Db.NewSatelliteId() < 0) {
+        const QString why =
+            Db.SatelliteCount() >= MaxSatellites
+                ? QString("the channel list already holds %1 satellites, as many as the receiver keeps")
+                      .arg(MaxSatellites - 1)
+                : QString("the channel list has no free satellite number left");
+        ShowMessage("Add  Satellite", QString("\"%1\" cannot be added: %2. Rename a satellite you do not use "
+                                              "instead.")
+                                          .arg(SatNameEdit->text(), why));
+        return;
+    }
     const unsigned shown = SelectedSatellite();
     Doc->Push(new AddSatelliteCommand(*Doc, name, shown < Db.SatelliteCount() ? Db.Satellites[shown].Id : 0));
     SatNameEdit->clear();
@@ -262,7 +239,7 @@ void TEditorForm::AddSatBtnClick() {
 void TEditorForm::RenSatBtnClick() {
     const unsigned s = SelectedSatellite();
     if (!FileLoaded || s < 1 || s >= Db.SatelliteCount() || SatNameEdit->text().isEmpty()) return;
-    const QByteArray name = textToName(SatNameEdit->text(), 24);
+    const QByteArray name = textToName(SatNameEdit->text(), SatelliteNameLength);
     if (name.isEmpty()) return;
     Doc->Push(new RenameSatelliteCommand(*Doc, s, name));
     SatNameEdit->clear();
@@ -285,7 +262,7 @@ void TEditorForm::DegreeBtnClick() {
         return;
     }
     const double tenths = std::fabs(degrees * 10.0);
-    if (tenths > MaxTenthsOfDegree) {
+    if (tenths > MaxPositionTenths) {
         ShowMessage("Change",
                     "\"" + typed +
                         "\" degrees is beyond the largest orbital position, 180.0 east or west.\n\nThe "

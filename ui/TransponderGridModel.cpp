@@ -1,7 +1,7 @@
 #include "TransponderGridModel.h"
 
 #include "Latin1.h"
-#include "ScanTpTexts.h"
+#include "RuleTexts.h"
 
 TransponderGridModel::TransponderGridModel(const TChannelDb& db, QObject* parent)
     : GridModel(8, parent), db_(db) {}
@@ -32,11 +32,11 @@ QString TransponderGridModel::text(int row, int col) const {
         case 0: return QString::number(row + 1);
         case 1: return QString::number(entry.FrequencyMhz);
         case 2: return QString::number(entry.SymbolRate);
-        case 3: return polarisation(entry) == 0 ? "H" : "V";
-        case 4: return standardText(systemCode(entry));
-        case 5: return modulationText(systemCode(entry));
-        case 6: return fecText(fec(entry));
-        case 7: return pilot(entry) ? "On" : "Off";
+        case 3: return ruleText(PolarisationText(polarisation(entry)));
+        case 4: return ruleText(StandardText(systemCode(entry)));
+        case 5: return ruleText(ModulationText(systemCode(entry)));
+        case 6: return ruleText(FecText(fec(entry)));
+        case 7: return ruleText(PilotText(pilot(entry)));
         default: return {};
     }
 }

@@ -8,16 +8,19 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "NameEditing.h"
+#include "RuleTexts.h"
 #include "VELOX9_MoveTo.h"
 
 namespace {
@@ -46,9 +49,10 @@ void addToPanel(QGroupBox* panel, QWidget* w) { static_cast<QVBoxLayout*>(panel-
 
 void finishPanel(QGroupBox* panel) { static_cast<QVBoxLayout*>(panel->layout())->addStretch(1); }
 
-// Names take only what one byte per character can hold.
-QValidator* latin1Validator(QObject* parent) {
-    return new QRegularExpressionValidator(QRegularExpression("[\\x{0001}-\\x{00FF}]*"), parent);
+// A side panel's box is narrower than its longest entries; its tooltip shows the chosen entry whole.
+void showEntryAsToolTip(QComboBox* combo) {
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                     [combo](const QString& text) { combo->setToolTip(text); });
 }
 
 void setColumns(StringGrid* grid, const std::vector<std::pair<const char*, int>>& columns) {
@@ -57,6 +61,8 @@ void setColumns(StringGrid* grid, const std::vector<std::pair<const char*, int>>
         grid->SetColWidth(c, columns[c].second);
     }
 }
+
+QStringList polarisationTexts() { return {ruleText(PolarisationText(0)), ruleText(PolarisationText(1))}; }
 
 // The grid's context menu, shown where the user right-clicks.
 QMenu* contextMenu(StringGrid* grid) {
@@ -114,6 +120,11 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
 
     SaveFile->setEnabled(false);
     SatComboBox->setEnabled(false);
+    UpdateAddList1();
+
+    statusBar();  // made now, so that the window keeps its height when the first message comes
+    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid})
+        grid->OnEditNote = [this](const QString& note) { ShowStatusMessage(note); };
 
     MoveToForm = new TMoveToForm(this);
 }
@@ -125,6 +136,7 @@ TEditorForm::~TEditorForm() {
         grid->OnCheckBoxClick = nullptr;
         grid->OnRowMoved = nullptr;
         grid->OnDeleteKey = nullptr;
+        grid->OnEditNote = nullptr;
     }
     disconnect(Doc, nullptr, this, nullptr);
 }
@@ -148,7 +160,7 @@ void TEditorForm::BuildChannelPage() {
     ChannelModel = new ChannelGridModel(Db);
     ChannelGrid = new StringGrid(ChannelModel, AdvOfficePage1);
     ChannelGrid->setObjectName("ChannelGrid");
-    // The name column is wider than the receiver's 84 pixels so that a whole 23-character name shows.
+    // The name column is wider than the receiver's 84 pixels so that a whole channel name shows.
     setColumns(ChannelGrid, {{"Ch", 64},
                              {"Favorite", 64},
                              {"Name", 160},
@@ -165,6 +177,9 @@ void TEditorForm::BuildChannelPage() {
                              {"PMT PID", 64},
                              {"Service ID", 64}});
     ChannelGrid->SetDefaultRowHeight(21);
+    ChannelGrid->Latin1Only = true;
+    ChannelGrid->FitColumnToContents(channelcol::Name);
+    ChannelGrid->FitColumnToChoices(channelcol::Polarisation, polarisationTexts());
     AdvNavBarPanel1 = sidePanel(AdvOfficePage1, ChannelGrid);
     Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
     RadioButton1 = new QRadioButton("TV", AdvNavBarPanel1);
@@ -176,6 +191,7 @@ void TEditorForm::BuildChannelPage() {
     SatComboBox = new QComboBox(AdvNavBarPanel1);
     SatComboBox->setPlaceholderText("Choose Satellites");
     SatComboBox->setVisible(false);
+    showEntryAsToolTip(FavComboBox);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, RadioButton1, RadioButton2, FavRadioBtn, Label2,
                                                       FavComboBox, SatComboBox})
         addToPanel(AdvNavBarPanel1, w);
@@ -203,18 +219,27 @@ void TEditorForm::BuildSatellitePage() {
                                  {"FEC", 64},
                                  {"Pilot", 64}});
     TransponderGrid->SetDefaultRowHeight(21);
-    TransponderGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    TransponderGrid->FitColumnToChoices(3, polarisationTexts());
+    TransponderGrid->FitColumnToChoices(
+        4, {ruleText(StandardText(SystemDvbS)), ruleText(StandardText(SystemDvbS2Qpsk))});
+    TransponderGrid->FitColumnToChoices(
+        5, {ruleText(ModulationText(SystemDvbS2Qpsk)), ruleText(ModulationText(SystemDvbS28psk))});
+    QStringList fecs;
+    for (unsigned code = 0; code < FecCodeCount; ++code) fecs << ruleText(FecText(code));
+    TransponderGrid->FitColumnToChoices(6, fecs);
+    TransponderGrid->FitColumnToChoices(7, {ruleText(PilotText(0)), ruleText(PilotText(1))});
     AdvNavBarPanel2 = sidePanel(AdvOfficePage2, TransponderGrid);
     Label5 = sectionLabel("  Select Satellite", AdvNavBarPanel2);
     SatComboBox2 = new QComboBox(AdvNavBarPanel2);
     SatComboBox2->setPlaceholderText("Choose Satellites ...");
+    showEntryAsToolTip(SatComboBox2);
     DelSatBtn = new QPushButton("Delete", AdvNavBarPanel2);
     DelSatBtn->setVisible(false);
     Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);
     Label3 = new QLabel("Satellite Name :", AdvNavBarPanel2);
     SatNameEdit = new QLineEdit(AdvNavBarPanel2);
-    SatNameEdit->setMaxLength(24);
-    SatNameEdit->setValidator(latin1Validator(SatNameEdit));
+    SatNameEdit->setMaxLength(SatelliteNameLength);
+    makeLatin1NameEdit(SatNameEdit, [this](const QString& hint) { ShowStatusMessage(hint); });
     RenSatBtn = new QPushButton("Rename", AdvNavBarPanel2);
     AddSatBtn = new QPushButton("Add  Satellite", AdvNavBarPanel2);
     Label4 = new QLabel("Degree :", AdvNavBarPanel2);
@@ -247,17 +272,16 @@ void TEditorForm::BuildFavouritesPage() {
     FavListGrid->setObjectName("FavListGrid");
     setColumns(FavListGrid, {{"No.", 64}, {"List Name", 219}});
     FavListGrid->SetDefaultRowHeight(21);
-    FavListGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    FavListGrid->MaxEditLength = 24;
+    FavListGrid->MaxEditLength = FavListNameLength;
+    FavListGrid->Latin1Only = true;
+    FavListGrid->FitColumnToContents(1);
+    // The grid fills the page; the name column takes the width the number leaves.
     auto* layout = new QHBoxLayout(AdvOfficePage4);
     layout->addWidget(FavListGrid);
-    // Both columns and a vertical scroll bar, never a horizontal one.
-    FavListGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FavListGrid->setFixedWidth(64 + 219 + FavListGrid->frameWidth() * 2 +
-                               FavListGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-    layout->addStretch(1);
+    FavListGrid->horizontalHeader()->setStretchLastSection(true);
 
     AdvPopupMenu3 = contextMenu(FavListGrid);
+    AdvPopupMenu3->setToolTipsVisible(true);  // "Add List" says why it is disabled
     AddList1 = AdvPopupMenu3->addAction("Add List");
     DeleteList1 = AdvPopupMenu3->addAction("Delete List");
     DeleteList1->setEnabled(false);  // the model cannot remove a list
@@ -265,6 +289,12 @@ void TEditorForm::BuildFavouritesPage() {
 }
 
 void TEditorForm::ShowPage(int page) { AdvOfficePager1->setCurrentIndex(page); }
+
+void TEditorForm::ShowStatusMessage(const QString& text) { statusBar()->showMessage(text, 15000); }
+
+void TEditorForm::CommitOpenEdits() {
+    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->CommitEdit();
+}
 
 // Unsaved changes are asked about first; a cancelled question keeps the program running.
 void TEditorForm::ExitClick() {
@@ -282,7 +312,9 @@ void TEditorForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TEditorForm::ConfirmDiscard() {
-    if (DiscardConfirmed || !IsModified()) return true;
+    if (DiscardConfirmed) return true;
+    CommitOpenEdits();
+    if (!IsModified()) return true;
     switch (AskSaveChanges()) {
         case QMessageBox::Save: {
             const QString path = AskSaveFileName();

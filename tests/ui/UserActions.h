@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "GridDelegate.h"
+#include "GridDriver.h"
 #include "StringGrid.h"
 
 namespace user {
@@ -16,12 +18,8 @@ inline QModelIndex cell(const StringGrid* grid, int col, int row) {
     return grid->model()->index(row - 1, col);
 }
 
-// Brings the cell into view and clicks its centre.
-inline void clickCell(StringGrid* grid, int col, int row) {
-    const QModelIndex index = cell(grid, col, row);
-    grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-}
+// Brings the cell into view and clicks its centre, on whatever widget lies there.
+inline void clickCell(StringGrid* grid, int col, int row) { griddriver::clickCell(grid, col, row); }
 
 // Clicks the cell and opens its editor with F2; nullptr when the page refuses one.
 inline QWidget* openEditor(StringGrid* grid, int col, int row) {
@@ -58,17 +56,15 @@ inline bool chooseInCell(StringGrid* grid, int col, int row, const QString& item
     return true;
 }
 
-// Clicks the check box of the cell.
+// Clicks the check box of the cell, where the grid draws it.
 inline void clickCheckBox(StringGrid* grid, int col, int row) {
     const QModelIndex index = cell(grid, col, row);
     grid->scrollTo(index);
     QStyleOptionViewItem option;
     option.initFrom(grid);
     option.rect = grid->visualRect(index);
-    option.features = QStyleOptionViewItem::HasCheckIndicator;
     option.widget = grid;
-    const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
+    griddriver::clickAt(grid, GridDelegate::checkBoxRect(option, index).center());
 }
 
 // A radio button takes a click on its circle or its text only, so the click goes near its left edge.
