@@ -21,7 +21,9 @@ class EditorFixture {
     EditorFixture() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
         form->AskOpenFileName = [this] { return nextOpenName; };
         form->AskSaveFileName = [this] { return nextSaveName; };
-        form->ShowMessage = [this](const QString& caption, const QString& text) { messages.push_back({caption, text}); };
+        form->ShowMessage = [this](const QString& caption, const QString& text) {
+            messages.push_back({caption, text});
+        };
         form->AskSaveChanges = [this] {
             ++saveQuestions;
             return answerToSaveQuestion;
