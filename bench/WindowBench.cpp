@@ -62,6 +62,25 @@ void ShowView(benchmark::State& state) {
 }
 BENCHMARK(ShowView)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond);
 
+// One satellite's list of 8000 entries (or 800), shown again after the other satellite's.
+void ShowSatellite(benchmark::State& state) {
+    BenchSize size = TypicalSize;
+    size.satellites = 3;
+    size.scanTps = 2 * static_cast<unsigned>(state.range(0));  // as many on each satellite
+    Window w;
+    *w.db = *makeDatabase(size);
+    w.form->FileLoaded = 1;
+    w.form->ShowPage(1);
+    unsigned satellite = 1;
+    for (auto _ : state) {
+        w.form->FillTransponderGrid(satellite);
+        satellite = 3 - satellite;
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = w.db->ScanTpCount(1);
+}
+BENCHMARK(ShowSatellite)->Arg(8000)->Arg(800)->Unit(benchmark::kMillisecond);
+
 // Typed into the first row's editor and committed: a channel field, and a transponder field that every row
 // on that transponder shows.
 void EditOneCell(benchmark::State& state, int col, int base) {
