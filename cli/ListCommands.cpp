@@ -5,6 +5,7 @@
 #include "DbFiles.h"
 #include "Listings.h"
 #include "Numbers.h"
+#include "Utf8Text.h"
 
 namespace orbitax {
 
@@ -47,7 +48,7 @@ std::string viewTitle(const TChannelDb& db, ViewChoice view) {
         case 6: return kind + " (radio)" + rows;
         case ViewFavourite:
             return kind + " (favourite list " + std::to_string(view.list) + " \"" +
-                   std::string(db.FavListName(view.list)) + "\")" + rows;
+                   latin1ToUtf8(db.FavListName(view.list)) + "\")" + rows;
         default: return kind + " (shows no channels)" + rows;
     }
 }
@@ -104,7 +105,7 @@ int transpondersCommand(const Invocation& inv, Streams io) {
     if (!inv.csv) {
         TSatPosition position{};
         db->GetSatellitePosition(s, &position);
-        io.out << "Satellite " << s << " \"" << db->SatelliteName(s) << "\" at "
+        io.out << "Satellite " << s << " \"" << latin1ToUtf8(db->SatelliteName(s)) << "\" at "
                << positionText(position.Position) << ": " << countOf(db->ScanTpCount(s), "transponder")
                << '\n';
     }

@@ -2,12 +2,14 @@
 
 #include "Names.h"
 #include "ScanTpTexts.h"
+#include "Utf8Text.h"
 
 namespace orbitax {
 
 namespace {
 
-std::string text(std::string_view bytes) { return std::string(bytes); }
+// Names are stored as Latin-1 bytes; the cells hold UTF-8.
+std::string text(std::string_view bytes) { return latin1ToUtf8(bytes); }
 std::string number(int64_t value) { return std::to_string(value); }
 
 // Transponder columns stay empty for a channel whose TpIndex names no transponder.
