@@ -15,7 +15,7 @@ void TEditorForm::OpenFileClick() {
 }
 
 void TEditorForm::SaveFileClick() {
-    if (!FileLoaded) return;
+    if (!FileLoaded || !ConfirmSaveChecks()) return;
     const QString path = AskSaveFileName();
     if (!path.isEmpty()) SavePath(path);
 }
@@ -51,6 +51,7 @@ bool TEditorForm::OpenPath(const QString& path) {
     FillTransponderGrid(1);
     FileLoaded = 1;
     SaveFile->setEnabled(true);
+    for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
     FillSatelliteCombos();
     FillFavListGrid();
     AddList1->setEnabled(Db.FavListCount() < MaxFavLists);

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "SaveChecks.h"
 #include "VELOX9_MoveTo.h"
 
 namespace {
@@ -88,6 +89,9 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     ShowMessage = [this](const QString& caption, const QString& text) {
         QMessageBox::warning(this, caption, text, QMessageBox::Ok);
     };
+    AskSaveDespiteFindings = [this](const QStringList& findings) {
+        return RunSaveChecksDialog(this, findings);
+    };
     AskSaveChanges = [this] {
         return QMessageBox::question(
             this, EditorCaption, "The channel list has changes that are not saved.\nSave them?",
@@ -133,6 +137,7 @@ void TEditorForm::BuildMenu() {
     OpenFile->setShortcut(QKeySequence::Open);
     SaveFile = Files1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save to");
     SaveFile->setShortcut(QKeySequence::Save);
+    AddExportActions();
     Files1->addSeparator();
     Exit = Files1->addAction("&Exit");
     Exit->setShortcut(QKeySequence::Quit);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "CliTest.h"
+#include "CsvReader.h"
 #include "Names.h"
 #include "Table.h"
 
@@ -194,6 +195,35 @@ TEST_F(CliTest, ListingsWriteNamesAsUtf8) {
     EXPECT_EQ(lines(check.out).at(1).rfind("channel \"Lost\"", 0), 0u);
     EXPECT_EQ(lines(check.out).at(2),
               "scan transponder 3 (11000 MHz H, 27500 kS/s): no satellite has its Id 131");
+}
+
+// The reader the export tests trust: it takes what RFC 4180 allows and nothing else.
+struct CsvReadCase {
+    std::string text;
+    std::vector<csv::Record> records;
+    bool wellFormed;
+};
+class CsvReaderTest : public testing::TestWithParam<CsvReadCase> {};
+
+TEST_P(CsvReaderTest, ReadsOnlyWellFormedCsv) {
+    const csv::Document doc = csv::read(GetParam().text);
+    EXPECT_EQ(doc.error.empty(), GetParam().wellFormed) << doc.error;
+    EXPECT_EQ(doc.records, GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CsvReaderTest,
+    testing::Values(CsvReadCase{"a,b\r\n,c\r\n", {{"a", "b"}, {"", "c"}}, true},
+                    CsvReadCase{"\"x,\"\"y\"\"\r\nz\",1\r\n", {{"x,\"y\"\r\nz", "1"}}, true},
+                    CsvReadCase{"a,b\n", {}, false}, CsvReadCase{"a,b", {}, false},
+                    CsvReadCase{"a\"b\r\n", {}, false}, CsvReadCase{"\"a\"b\r\n", {}, false},
+                    CsvReadCase{"\"open\r\n", {}, false}, CsvReadCase{"a\rb\r\n", {}, false}));
+
+TEST_F(CliTest, ListCsvReadsBackWithTheNamesAsStored) {
+    const csv::Document doc = csv::read(run({"list", "FILE", "--csv", "--view", "all"}).out);
+    EXPECT_EQ(doc.error, "");
+    EXPECT_EQ(csv::column(doc, "name"),
+              (std::vector<std::string>{"Radio, \"One\"", "Das Erste", "Lost", "Data"}));
 }
 
 // RFC 4180: every record, the header's too, ends with CR LF, and a line break inside a field is kept.
