@@ -3,6 +3,7 @@
 //   orbitax-editor --screenshot OUT.png [--page channels|satellites|favorites] [FILE]
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QPixmap>
 #include <QTextStream>
 #include <cstdio>
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    // The installed icon and desktop entry, so the window and the task bar match the menu entry.
+    QApplication::setWindowIcon(QIcon::fromTheme("orbitax-editor"));
+    QGuiApplication::setDesktopFileName("orbitax-editor");
     TEditorForm EditorForm;
     bool opened = true;
     if (!options.file.isEmpty()) {
