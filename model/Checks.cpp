@@ -7,32 +7,33 @@
 
 namespace {
 
-// A view's channels in number order, channel index breaking ties, so the first of equal numbers is stable.
-std::vector<uint16_t> byNumber(const TChannelDb& db, bool tv) {
+// A view's channels as number << 16 | index, sorted: number order, the channel index breaking ties, so the
+// first of equal numbers is the lowest index.
+std::vector<uint32_t> byNumber(const TChannelDb& db, bool tv) {
     std::vector<uint16_t> channels(MaxChannels);
     uint16_t count = static_cast<uint16_t>(channels.size());
     if (tv)
         db.CollectTv(channels.data(), count);
     else
         db.CollectRadio(channels.data(), count);
-    channels.resize(count);
-    std::sort(channels.begin(), channels.end(), [&db](uint16_t a, uint16_t b) {
-        const uint16_t na = db.ChannelNumber(a), nb = db.ChannelNumber(b);
-        return na != nb ? na < nb : a < b;
-    });
-    return channels;
+    std::vector<uint32_t> keys;
+    keys.reserve(count);
+    for (unsigned i = 0; i < count; ++i)
+        keys.push_back(uint32_t{db.ChannelNumber(channels[i])} << 16 | channels[i]);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 // Zero numbers are findings of their own, so they are not repeats as well.
 void checkDuplicateNumbers(const TChannelDb& db, std::vector<Finding>& out) {
     std::vector<Finding> found;
     for (bool tv : {true, false}) {
-        const std::vector<uint16_t> channels = byNumber(db, tv);
-        for (size_t i = 1, first = 0; i < channels.size(); ++i) {
-            const uint16_t number = db.ChannelNumber(channels[i]);
-            if (number != db.ChannelNumber(channels[i - 1])) first = i;
+        const std::vector<uint32_t> keys = byNumber(db, tv);
+        for (size_t i = 1, first = 0; i < keys.size(); ++i) {
+            const uint32_t number = keys[i] >> 16;
+            if (number != keys[i - 1] >> 16) first = i;
             if (number != 0 && first != i)
-                found.push_back({FindingKind::DuplicateNumber, channels[i], channels[first]});
+                found.push_back({FindingKind::DuplicateNumber, keys[i] & 0xFFFF, keys[first] & 0xFFFF});
         }
     }
     std::sort(found.begin(), found.end(),
