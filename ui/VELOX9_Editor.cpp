@@ -286,6 +286,7 @@ bool TEditorForm::ConfirmDiscard() {
     if (DiscardConfirmed || !IsModified()) return true;
     switch (AskSaveChanges()) {
         case QMessageBox::Save: {
+            if (!ConfirmSaveChecks()) return false;
             const QString path = AskSaveFileName();
             return !path.isEmpty() && SavePath(path);
         }

@@ -81,6 +81,23 @@ class SaveChecksTest : public QObject {
         QVERIFY(f.messages.empty());
     }
 
+    // Saving on the way out asks the same; going back keeps the program running with nothing written.
+    void savingBeforeExitListsTheFindingsToo_data() { findingsAreListedBeforeTheFileIsChosen_data(); }
+    void savingBeforeExitListsTheFindingsToo() {
+        QFETCH(bool, saveAnyway);
+        EditorFixture f;
+        QVERIFY(f.open(databaseWithFindings()));
+        f.db->SetCurrentChannel(2);  // a change to save
+        f.answerToSaveQuestion = QMessageBox::Save;
+        f.saveDespiteFindings = saveAnyway;
+        f.nextSaveName = f.folder.filePath("out.bin");
+        f.form->ExitClick();
+        QCOMPARE(f.saveQuestions, 1);
+        QCOMPARE(f.findings.size(), std::size_t{1});
+        QCOMPARE(QFile::exists(f.nextSaveName), saveAnyway);
+        QCOMPARE(f.db->SatelliteCount() != 0, !saveAnyway);  // the tables are released only on the way out
+    }
+
     void namesInTheFindingsAreShownAsStored() {
         DbFileBuilder b;
         b.channels(2);  // no transponders: both channels name one that does not exist
