@@ -1,15 +1,16 @@
 #include "Listings.h"
 
 #include "Names.h"
-#include "ScanTpTexts.h"
+#include "ReceiverRules.h"
 #include "Utf8Text.h"
 
 namespace orbitax {
 
 namespace {
 
+std::string text(std::string_view bytes) { return std::string(bytes); }
 // Names are stored as Latin-1 bytes; the cells hold UTF-8.
-std::string text(std::string_view bytes) { return latin1ToUtf8(bytes); }
+std::string name(std::string_view bytes) { return latin1ToUtf8(bytes); }
 std::string number(int64_t value) { return std::to_string(value); }
 
 // Transponder columns stay empty for a channel whose TpIndex names no transponder.
@@ -20,13 +21,14 @@ void appendTransponder(const TChannelDb& db, unsigned tp, std::vector<std::strin
     }
     TTransponderRec t{};
     db.GetTransponder(static_cast<int>(tp), &t);
-    row.insert(row.end(), {number(t.FrequencyKhz / 1000), number(t.SymbolRate), isVertical(t) ? "V" : "H"});
+    row.insert(row.end(),
+               {number(t.FrequencyKhz / 1000), number(t.SymbolRate), text(PolarisationText(isVertical(t)))});
 }
 
 std::vector<std::string> channelRow(const TChannelDb& db, unsigned row, unsigned channel) {
     TChannelRec c{};
     db.GetChannel(static_cast<int>(channel), &c);
-    std::vector<std::string> cells{number(row), number(channel), number(c.Number), text(nameText(c.Name)),
+    std::vector<std::string> cells{number(row), number(channel), number(c.Number), name(nameText(c.Name)),
                                    number(tpIndex(c))};
     appendTransponder(db, tpIndex(c), cells);
     for (uint16_t value : {c.Ca, c.VideoPid, c.AudioPid, c.Ac3Pid, c.TtxPid, c.PcrPid, c.PmtPid, c.ServiceId})
@@ -61,12 +63,6 @@ Table channelTable(const TChannelDb& db) {
     return table;
 }
 
-std::string positionText(int16_t tenths) {
-    const int32_t value = tenths;  // 32-bit, so that -32768 has a magnitude
-    const int32_t magnitude = value < 0 ? -value : value;
-    return number(magnitude / 10) + "." + number(magnitude % 10) + (value < 0 ? " W" : " E");
-}
-
 Table satelliteTable(const TChannelDb& db, PositionStyle style) {
     Table table{{{"index", "Index", true},
                  {"id", "Id", true},
@@ -78,8 +74,8 @@ Table satelliteTable(const TChannelDb& db, PositionStyle style) {
         TSatPosition position{};
         db.GetSatellitePosition(s, &position);
         const std::string shown =
-            style == PositionStyle::Degrees ? positionText(position.Position) : number(position.Position);
-        table.rows.push_back({number(s), number(db.Satellites[s].Id), text(db.SatelliteName(s)), shown,
+            style == PositionStyle::Degrees ? PositionText(position.Position) : number(position.Position);
+        table.rows.push_back({number(s), number(db.Satellites[s].Id), name(db.SatelliteName(s)), shown,
                               number(db.ScanTpCount(s))});
     }
     return table;
@@ -99,8 +95,9 @@ Table transponderTable(const TChannelDb& db, unsigned satellite) {
         TScanTpRec e{};
         db.GetScanTp(satellite, entry, &e);
         table.rows.push_back({number(entry + 1), number(e.FrequencyMhz), number(e.SymbolRate),
-                              polarisationText(e), standardText(e), modulationText(e), fecText(e),
-                              pilotText(e)});
+                              text(PolarisationText(polarisation(e))), text(StandardText(systemCode(e))),
+                              text(ModulationText(systemCode(e))), text(FecText(fec(e))),
+                              text(PilotText(pilot(e)))});
     }
     return table;
 }
@@ -113,7 +110,7 @@ Table favouriteTable(const TChannelDb& db) {
         std::string members;
         for (unsigned slot = 0; slot < db.FavCount(l); ++slot)
             members += (slot ? " " : "") + number(db.Fav.Slots[list][slot]);
-        table.rows.push_back({number(list), text(db.FavListName(l)), number(db.FavCount(l)), members});
+        table.rows.push_back({number(list), name(db.FavListName(l)), number(db.FavCount(l)), members});
     }
     return table;
 }

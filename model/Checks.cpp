@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "Names.h"
+#include "ReceiverRules.h"
 
 namespace {
 
@@ -87,9 +88,9 @@ std::string channelText(const TChannelDb& db, unsigned c) {
            std::to_string(c) + ")";
 }
 
-std::string tuningText(uint32_t mhz, bool vertical, unsigned symbolRate) {
-    return std::to_string(mhz) + " MHz " + (vertical ? "V" : "H") + ", " + std::to_string(symbolRate) +
-           " kS/s";
+std::string tuningText(uint32_t mhz, unsigned polarisation, unsigned symbolRate) {
+    return std::to_string(mhz) + " MHz " + std::string(PolarisationText(polarisation)) + ", " +
+           std::to_string(symbolRate) + " kS/s";
 }
 
 std::string satellitesText(const TChannelDb& db) {
@@ -110,8 +111,9 @@ std::string satelliteText(const TChannelDb& db, const Finding& f) {
     TTransponderRec t{};
     db.GetTransponder(static_cast<int>(f.index), &t);
     return "transponder " + std::to_string(f.index) + " (" +
-           tuningText(t.FrequencyKhz / 1000, isVertical(t), t.SymbolRate) + "): its satellite index " +
-           std::to_string(t.SatIndex) + " names no satellite (" + satellitesText(db) + ")";
+           tuningText(t.FrequencyKhz / 1000, isVertical(t) ? 1 : 0, t.SymbolRate) +
+           "): its satellite index " + std::to_string(t.SatIndex) + " names no satellite (" +
+           satellitesText(db) + ")";
 }
 
 std::string favMemberText(const TChannelDb& db, const Finding& f) {
@@ -130,7 +132,7 @@ std::string scanTpText(const TChannelDb& db, const Finding& f) {
     if (f.index >= db.ScanTpArray.size()) return {};
     const TScanTpRec& e = db.ScanTpArray[f.index];
     return "scan transponder " + std::to_string(f.index) + " (" +
-           tuningText(e.FrequencyMhz, polarisation(e) != 0, e.SymbolRate) + "): no satellite has its Id " +
+           tuningText(e.FrequencyMhz, polarisation(e), e.SymbolRate) + "): no satellite has its Id " +
            std::to_string(satId(e));
 }
 

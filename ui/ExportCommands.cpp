@@ -8,6 +8,7 @@
 
 #include "Latin1.h"
 #include "Listings.h"
+#include "ReceiverRules.h"
 #include "VELOX9_Editor.h"
 
 namespace {
@@ -21,7 +22,7 @@ QString fileNamePart(const QString& text) {
 
 QString viewFileName(uint8_t kind, const QString& listName) {
     if (kind == ViewFavourite) return "favourites-" + fileNamePart(listName) + ".csv";
-    return kind % 2 == 1 ? "tv-channels.csv" : "radio-channels.csv";
+    return IsRadioView(kind) ? "radio-channels.csv" : "tv-channels.csv";
 }
 
 std::string csvBytes(const orbitax::Table& table) {
