@@ -7,6 +7,7 @@
 
 #include "CsvReader.h"
 #include "EditorFixture.h"
+#include "GridDriver.h"
 
 using dbfile::DbFileBuilder;
 
@@ -42,25 +43,6 @@ bool showWindow(EditorFixture& f) {
 void clickRadio(QRadioButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     QVERIFY(button->isChecked());
-}
-
-// Key presses that carry each character, also those beyond ASCII that keyClicks cannot send.
-void typeText(QWidget* editor, const QString& text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// Types into a cell as a user does: a click, a double click, the keys over what was there, Enter.
-void typeIntoCell(StringGrid* grid, int col, int row, const QString& text) {
-    const QModelIndex index = grid->model()->index(row - 1, col);
-    const QPoint at = grid->visualRect(index).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QWidget* editor = grid->indexWidget(index);
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    typeText(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 }  // namespace
@@ -130,7 +112,9 @@ class ExportCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(database()));
         QVERIFY(showWindow(f));
-        typeIntoCell(f.form->ChannelGrid, channelcol::Name, 2, QString::fromUtf8("Café Zürich"));
+        griddriver::clickCell(f.form->ChannelGrid, channelcol::Name, 2);
+        griddriver::typeOnGrid(f.form->ChannelGrid, QString::fromUtf8("Café Zürich"));
+        griddriver::pressEnter(f.form->ChannelGrid);
         TChannelRec stored{};
         f.db->GetChannel(1, &stored);
         QCOMPARE(QByteArray(stored.Name), QByteArray("Caf\xE9 Z\xFCrich"));
