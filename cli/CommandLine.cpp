@@ -39,7 +39,8 @@ const char* const UsageText =
     "(a header record, fields quoted where needed, CR LF after each record).\n"
     "\n"
     "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line,\n"
-    "3 check found something to mend; diff: 0 equal, 1 different, 2 bad usage or a file that cannot be read.\n";
+    "3 check found something to mend; diff: 0 equal, 1 different, 2 bad usage or a file that cannot be\n"
+    "read.\n";
 
 namespace {
 
