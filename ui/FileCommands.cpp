@@ -70,6 +70,7 @@ bool TEditorForm::OpenPath(const QString& path) {
         w->setEnabled(true);
     NoteSaved();
     DiscardConfirmed = false;
+    FileOpened(path);
     return true;
 }
 
@@ -83,6 +84,7 @@ bool TEditorForm::SavePath(const QString& path) {
         return false;
     }
     NoteSaved();
+    FileSaved(path);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -71,8 +72,6 @@ QMenu* contextMenu(StringGrid* grid) {
 
 TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent), Db(db) {
     setWindowTitle(EditorCaption);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    resize(969, 680);
 
     AskOpenFileName = [this] {
         return QFileDialog::getOpenFileName(this, "Open", QString(), "Binary File(*.bin)");
@@ -115,10 +114,12 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     SatComboBox->setEnabled(false);
 
     MoveToForm = new TMoveToForm(this);
+    BuildComforts();
 }
 
 // A grid that is destroyed while shown ends its open edit; the handlers must not reach a half-gone form.
 TEditorForm::~TEditorForm() {
+    StopWatchingChanges();
     for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) {
         grid->OnEditingDone = nullptr;
         grid->OnCheckBoxClick = nullptr;
@@ -132,7 +133,7 @@ void TEditorForm::BuildMenu() {
     OpenFile = Files1->addAction("&Open");
     OpenFile->setShortcut(QKeySequence::Open);
     SaveFile = Files1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save to");
-    SaveFile->setShortcut(QKeySequence::Save);
+    SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // Ctrl+S is "&Save"
     Files1->addSeparator();
     Exit = Files1->addAction("&Exit");
     Exit->setShortcut(QKeySequence::Quit);
@@ -266,14 +267,16 @@ void TEditorForm::ShowPage(int page) { AdvOfficePager1->setCurrentIndex(page); }
 void TEditorForm::ExitClick() {
     if (!ConfirmDiscard()) return;
     DiscardConfirmed = true;
+    RememberWindow();
     Db.ReleaseTables();
     QApplication::quit();
 }
 
 void TEditorForm::closeEvent(QCloseEvent* event) {
-    if (ConfirmDiscard())
+    if (ConfirmDiscard()) {
+        RememberWindow();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 
