@@ -16,6 +16,7 @@ void TEditorForm::OpenFileClick() {
 
 void TEditorForm::SaveFileClick() {
     if (!FileLoaded) return;
+    CommitOpenEdit();
     const QString path = AskSaveFileName();
     if (!path.isEmpty()) SavePath(path);
 }

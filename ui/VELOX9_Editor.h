@@ -1,7 +1,7 @@
 // TEditorForm: the editor's one main window over one database. The window owns no data: every edit goes
 // to the database at once and the page redraws what changed. Its handlers live in one file per page:
 // ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp, FileCommands.cpp; layout and exit here in
-// VELOX9_Editor.cpp.
+// VELOX9_Editor.cpp; caption, status bar, "&Save", recent and dropped files in WindowComforts.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -229,6 +229,7 @@ class TEditorForm : public QMainWindow {
     void FileOpened(const QString& path);
     void FileSaved(const QString& path);
     void StopWatchingChanges();
+    void CommitOpenEdit();
     std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
     void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();

@@ -2,6 +2,7 @@
 // "&Save" back to the open file, "Open Recent", opening a dropped file, the status bar, the column
 // tooltips, "&About", and a window that opens wide enough for the channel grid and remembers itself.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
@@ -177,10 +178,19 @@ void TEditorForm::FileSaved(const QString& path) {
     ShowStatusMessage("Saved " + QFileInfo(path).fileName());
 }
 
+// A shortcut reaches the window while a cell's editor still holds what the user typed; that text is part of
+// what is saved. Taking the focus from the editor ends its edit as leaving the cell does.
+void TEditorForm::CommitOpenEdit() {
+    QWidget* focus = QApplication::focusWidget();
+    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid})
+        if (focus && grid->viewport()->isAncestorOf(focus)) grid->setFocus();
+}
+
 // Writing a version-1 file back would replace it by the newer layout, which its receiver may not read;
 // such a file is saved under a name the user chooses.
 void TEditorForm::SaveCurrentFileClick() {
     if (!FileLoaded) return;
+    CommitOpenEdit();
     if (CurrentFile.isEmpty() || CurrentFileVersion == 1) {
         if (CurrentFileVersion == 1)
             ShowStatusMessage(QFileInfo(CurrentFile).fileName() +

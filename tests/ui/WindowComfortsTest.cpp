@@ -231,6 +231,38 @@ class WindowComfortsTest : public QObject {
         QVERIFY(f.fileBytes(written) == savedBytes(*f.db));
     }
 
+    // The shortcut comes while the cell's editor still holds the typed text.
+    void saveTakesAnEditThatIsStillOpen_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+S") << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+S") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void saveTakesAnEditThatIsStillOpen() {
+        QFETCH(int, modifiers);
+        EditorFixture f;
+        TEditorForm& w = *f.form;
+        QVERIFY(showActive(w));
+        QVERIFY(f.open(DbFileBuilder().channels(3).transponders(1).build()));
+        f.nextSaveName = f.nextOpenName;
+        const QModelIndex index = cell(*w.ChannelGrid, Name, 2);
+        QTest::mouseClick(w.ChannelGrid->viewport(), Qt::LeftButton, {},
+                          w.ChannelGrid->visualRect(index).center());
+        QTest::keyClick(w.ChannelGrid, Qt::Key_F2);
+        QWidget* editor = w.ChannelGrid->indexWidget(index);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "Typed");
+        QTest::keyClick(editor, Qt::Key_S, Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        TChannelDb saved;
+        const auto bytes = f.fileBytes(f.nextOpenName);
+        QCOMPARE(saved.LoadFromBytes(bytes.data(), bytes.size()), 0);
+        TChannelRec rec{};
+        saved.GetChannel(saved.ViewChannel(2), &rec);
+        QCOMPARE(QString::fromLatin1(rec.Name), QString("Typed"));
+        QVERIFY(!w.isWindowModified());
+    }
+
     void saveDoesNothingBeforeAFileIsOpen() {
         EditorFixture f;
         TEditorForm& w = *f.form;
