@@ -22,5 +22,6 @@ class ColumnTips : public QObject {
 
   private:
     QHeaderView* Header;
+    QWidget* TitleBar;  // the header's viewport, which sees the events
     QStringList Tips;
 };
