@@ -33,12 +33,18 @@ void SelectView(benchmark::State& state) {
         benchmark::DoNotOptimize(db->ViewCount());
     }
 }
-BENCHMARK(SelectView)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectView)
+    ->ArgName("kind")
+    ->Arg(ViewAll)
+    ->Arg(ViewTv)
+    ->Arg(ViewRadio)
+    ->Arg(ViewFavourite)
+    ->Unit(benchmark::kMicrosecond);
 
 // From the first row of the all-channel view to its last, and back: every number between is rotated.
 void MoveChannel(benchmark::State& state) {
     auto db = std::make_unique<TChannelDb>(full());
-    db->SelectView(0, 0);
+    db->SelectView(ViewAll, 0);
     const bool down = state.range(0) != 0;
     for (auto _ : state) down ? db->MoveChannel(1, MaxChannels) : db->MoveChannel(MaxChannels, 1);
 }

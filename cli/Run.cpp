@@ -13,7 +13,7 @@ struct Command {
     int (*run)(const Invocation&, Streams);
 };
 
-constexpr std::array<Command, 9> Commands{{
+constexpr std::array<Command, 11> Commands{{
     {{"info", 1, 1, false, false}, infoCommand},
     {{"check", 1, 1, false, false}, checkCommand},
     {{"list", 1, 1, true, true}, listCommand},
@@ -23,6 +23,8 @@ constexpr std::array<Command, 9> Commands{{
     {{"convert", 2, 2, false, false}, convertCommand},
     {{"edit", 2, 3, false, false}, editCommand},
     {{"demo", 1, 1, false, false}, demoCommand},
+    {{"apply-order", 3, 3, false, false, true}, applyOrderCommand},
+    {{"diff", 2, 2, true, false}, diffCommand},
 }};
 
 const Command* findCommand(std::string_view name) {

@@ -11,11 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ReceiverRules.h"
 #include "Records.h"
 
-// View kinds of SelectView.
-inline constexpr uint8_t ViewAll = 0;
-inline constexpr uint8_t ViewFavourite = 16;
 inline constexpr uint8_t SortKeyNumber = 10;
 
 class TChannelDb {

@@ -72,7 +72,7 @@ int TChannelDb::AddFavList() {
     if (list >= MaxFavLists) return 0;
     char name[NameFieldSize];
     std::snprintf(name, sizeof name, "Favorite %u", list + 1);
-    storeName(Fav.Names[list], name, NameFieldSize - 1);
+    storeName(Fav.Names[list], name, FavListNameLength);
     // Slots that an earlier file left behind would otherwise come back as members on the next load.
     std::fill_n(Fav.Slots[list], MaxFavSlots, EmptyFavSlot);
     FavCounts[list] = 0;
@@ -82,7 +82,7 @@ int TChannelDb::AddFavList() {
 
 int TChannelDb::RenameFavList(uint8_t list, const char* name) {
     if (list >= FavListCount() || !name) return 0;
-    storeName(Fav.Names[list], name, 24);  // at most 24 characters and a NUL
+    storeName(Fav.Names[list], name, FavListNameLength);
     return 1;
 }
 

@@ -59,12 +59,12 @@ void repointReferences(TChannelDb& db, const NotedReferences& noted) {
 
 TScanTpRec newScanTp(uint32_t satelliteId) {
     TScanTpRec entry{};
-    entry.FrequencyMhz = 1000;
-    entry.SymbolRate = 27500;
+    entry.FrequencyMhz = NewScanTpMhz;
+    entry.SymbolRate = NewScanTpSymbolRate;
     setPolarisation(entry, 0);
     setBit2(entry, 1);
-    setSystemCode(entry, 2);  // DVB-S, QPSK
-    setFec(entry, 10);        // Auto
+    setSystemCode(entry, SystemDvbS);
+    setFec(entry, FecCodeAuto);
     setPilot(entry, 0);
     setSatId(entry, satelliteId & 0x1FF);
     return entry;
@@ -134,7 +134,7 @@ int TChannelDb::SetSatellitePosition(uint32_t satellite, const TSatPosition* in)
 
 int TChannelDb::RenameSatellite(uint32_t satellite, const char* name) {
     if (!name || satellite >= SatelliteCount()) return -1;
-    storeName(Satellites[satellite].Name, name, NameFieldSize - 1);
+    storeName(Satellites[satellite].Name, name, SatelliteNameLength);
     return 0;
 }
 
@@ -153,7 +153,7 @@ int TChannelDb::AddSatellite(const char* name) {
     TSatelliteRec& added = Satellites[count - 1];
     added = TSatelliteRec{};
     added.Id = static_cast<uint32_t>(id);
-    storeName(added.Name, name, NameFieldSize - 1);
+    storeName(added.Name, name, SatelliteNameLength);
 
     const NotedReferences noted = noteReferences(*this);
     // Stable, so satellites with equal names keep their order; the placeholder at 0 never moves.

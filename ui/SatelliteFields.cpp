@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Latin1.h"
+#include "ReceiverRules.h"
 #include "VELOX9_Editor.h"
 
 void TEditorForm::ShowSatelliteFields(unsigned satellite) {
@@ -13,13 +14,11 @@ void TEditorForm::ShowSatelliteFields(unsigned satellite) {
     SatNameEdit->setText(nameToText(Db.SatelliteName(satellite)));
     TSatPosition position{};
     Db.GetSatellitePosition(satellite, &position);
-    const int p = position.Position;  // on 32 bits, so -32768 has a positive magnitude too
-    const int magnitude = p < 0 ? -p : p;
-    const QString degrees = QString::number(magnitude / 10) + "." + QString::number(magnitude % 10);
+    const QString degrees = QString::fromStdString(PositionDegrees(position.Position));
     // A position too long for the field (beyond 180 degrees, which "Change" refuses) is not cut short
     // into another number.
     DegreeEdit->setText(degrees.size() <= DegreeEdit->maxLength() ? degrees : QString());
-    SatDegreeComboBox->setCurrentIndex(p < 0 ? 1 : 0);
+    SatDegreeComboBox->setCurrentIndex(PositionHemisphere(position.Position) == 'W' ? 1 : 0);
 }
 
 std::vector<TScanTpRec> TEditorForm::ScanTpList(unsigned satellite) const {

@@ -14,6 +14,7 @@
 #include "ColumnTips.h"
 #include "FileDrop.h"
 #include "Latin1.h"
+#include "ReceiverRules.h"
 #include "RecentFiles.h"
 #include "StatusPanel.h"
 #include "VELOX9_Editor.h"
@@ -34,42 +35,49 @@ uint32_t versionWritten(uint32_t loaded) { return loaded == 1 ? 3 : loaded; }
 // Qt takes "[*]" in a caption for the modified mark; a file name holding it is shown as it is.
 QString captionText(const QString& fileName) { return QString(fileName).replace("[*]", "[*][*]"); }
 
+QString range(const ValueLimits& limits) {
+    return QString::number(limits.min) + " to " + QString::number(limits.max);
+}
+
 const QStringList& channelTips() {
     static const QStringList tips{
-        "Ch: the channel's place in this view; TV and radio channels are listed by channel number",
-        "Favorite: ticked when the channel is in the favourite list chosen on the left",
-        "Name: the channel's name as the receiver shows it, at most 23 characters",
-        "TP: the number of the transponder that carries the channel",
-        "Frequency: the transponder's frequency in MHz, shared by every channel on it",
-        "Symbol Rate: the transponder's symbol rate in kS/s",
-        "Polarisation: the transponder's polarisation, H (horizontal) or V (vertical)",
-        "CA: the conditional-access value of the channel",
-        "Video PID: packet id of the video stream; a channel with one is a TV channel",
-        "Audio PID: packet id of the audio stream",
-        "AC-3 PID: packet id of the AC-3 (Dolby Digital) audio stream",
-        "TTX PID: packet id of the teletext stream",
-        "PCR PID: packet id of the programme clock reference",
-        "PMT PID: packet id of the programme map table",
-        "Service ID: the channel's service id in its transport stream"};
+        "The channel's place in this view; TV and radio channels are listed by channel number",
+        "Ticked when the channel is in the favourite list chosen on the left",
+        "The channel's name as the receiver shows it, at most " + QString::number(ChannelNameLength) +
+            " characters",
+        "The number of the transponder that carries the channel",
+        "The transponder's frequency in MHz, " + range(FrequencyLimitsMhz) +
+            ", shared by every channel on it",
+        "The transponder's symbol rate in kS/s, " + range(SymbolRateLimits),
+        "The transponder's polarisation: H horizontal, V vertical",
+        "The channel's conditional-access value",
+        "Packet id of the video stream; a channel with one is a TV channel",
+        "Packet id of the audio stream",
+        "Packet id of the AC-3 (Dolby Digital) audio stream",
+        "Packet id of the teletext stream",
+        "Packet id of the programme clock reference",
+        "Packet id of the programme map table",
+        "The channel's service id in its transport stream"};
     return tips;
 }
 
 const QStringList& transponderTips() {
     static const QStringList tips{
-        "TP#: the entry's place in the satellite's transponder list",
-        "Frequency: the transponder's frequency in MHz, 925 to 13875",
-        "Symbol Rate: the transponder's symbol rate in kS/s, 1000 to 45000",
-        "Polarisation: H (horizontal) or V (vertical)",
-        "Standard: DVB-S or DVB-S2",
-        "Modulation: QPSK, or 8PSK with DVB-S2",
-        "FEC: the code rate of the forward error correction; the choices depend on standard and modulation",
-        "Pilot: whether the DVB-S2 signal carries pilot symbols"};
+        "The entry's place in the satellite's transponder list",
+        "The transponder's frequency in MHz, " + range(FrequencyLimitsMhz),
+        "The transponder's symbol rate in kS/s, " + range(SymbolRateLimits),
+        "Polarisation: H horizontal, V vertical",
+        "DVB-S or DVB-S2",
+        "QPSK, or 8PSK with DVB-S2",
+        "The code rate of the forward error correction; the choices depend on standard and modulation",
+        "Whether the DVB-S2 signal carries pilot symbols"};
     return tips;
 }
 
 const QStringList& favListTips() {
-    static const QStringList tips{"No.: the list's number",
-                                  "List Name: the list's name, at most 24 characters"};
+    static const QStringList tips{
+        "The list's number",
+        "The list's name, at most " + QString::number(FavListNameLength) + " characters"};
     return tips;
 }
 

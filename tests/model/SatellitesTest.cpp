@@ -73,7 +73,7 @@ TEST_F(Satellites, RunsMoveWithTheirSatellites) {
 
 TEST_F(Satellites, ThePlaceholderNeverMovesAndCaseSortsUpperFirst) {
     setSatellites(db(), {{300, "alpha"}});
-    storeName(db().Satellites[0].Name, "zzz", 24);
+    storeName(db().Satellites[0].Name, "zzz", SatelliteNameLength);
     db().AddSatellite("Zeta");
     EXPECT_EQ(names(db()), (std::vector<std::string>{"zzz", "Zeta", "alpha"}));
 }

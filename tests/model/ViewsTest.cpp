@@ -78,7 +78,7 @@ TEST_F(Views, EmptyTableGivesEmptyViews) {
 }
 
 TEST_F(Views, ViewChannelAnswersNotFoundOutsideTheView) {
-    db().SelectView(1, 0);
+    db().SelectView(ViewTv, 0);
     EXPECT_EQ(db().ViewChannel(0), -1);
     EXPECT_EQ(db().ViewChannel(1), 2);
     EXPECT_EQ(db().ViewChannel(3), 0);
@@ -125,7 +125,7 @@ TEST_F(Views, SortByNumberOnlySortsWithKeyTen) {
 }
 
 TEST_F(Views, FindViewRowMatchesServiceIdAndTransponder) {
-    db().SelectView(0, 0);
+    db().SelectView(ViewAll, 0);
     EXPECT_EQ(db().FindViewRow(7, 3), 4u);
     EXPECT_EQ(db().FindViewRow(7, 0), 0u);
     EXPECT_EQ(db().FindViewRow(1, 0), 1u) << "the first matching row";
@@ -153,11 +153,11 @@ TEST_P(MoveChannelTest, RotatesNumbersOfTheRowsBetween) {
     const RotateCase c = GetParam();
     TChannelDb db;
     dbsetup::addTvChannels(db, {10, 20, 30, 40, 50});
-    db.SelectView(1, 0);
+    db.SelectView(ViewTv, 0);
     const Channels before = viewChannels(db);
     db.MoveChannel(c.from, c.to);
     EXPECT_EQ(numbersOf(db, before), c.numbersOfRows1To5);
-    db.SelectView(1, 0);
+    db.SelectView(ViewTv, 0);
     if (c.moves) {
         EXPECT_EQ(db.ViewChannel(c.to), before[c.from - 1]) << "the moved channel stands in its new row";
     }
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, MoveChannelTest,
                                          RotateCase{2, 6, {10, 20, 30, 40, 50}, false}));
 
 TEST_F(Views, MoveLeavesChannelsOutsideTheViewAlone) {
-    db().SelectView(1, 0);  // TV: #20 (2), #20 (5), #30 (0)
+    db().SelectView(ViewTv, 0);  // TV: #20 (2), #20 (5), #30 (0)
     db().MoveChannel(3, 1);
     EXPECT_EQ(numbersOf(db(), {2, 5, 0}), (std::vector<uint16_t>{20, 30, 20}));
     EXPECT_EQ(numbersOf(db(), {1, 3, 4}), (std::vector<uint16_t>{10, 5, 40}));
@@ -181,7 +181,7 @@ TEST_F(Views, MoveLeavesChannelsOutsideTheViewAlone) {
 TEST_F(Views, MoveKeepsTheOldNumberWhereTheRotationBringsZero) {
     TChannelDb db;
     dbsetup::addTvChannels(db, {0, 5, 6});
-    db.SelectView(1, 0);
+    db.SelectView(ViewTv, 0);
     db.MoveChannel(1, 3);  // row 1 would get 6, rows 2 and 3 would get 0 and 5
     EXPECT_EQ(numbersOf(db, {0, 1, 2}), (std::vector<uint16_t>{6, 5, 5}));
 }
@@ -203,7 +203,7 @@ TEST_F(Views, RenumberInOrderRefusesRepeatsAndMissingChannels) {
 }
 
 TEST_F(Views, MoveOnAStaleViewChangesNothing) {
-    db().SelectView(0, 0);
+    db().SelectView(ViewAll, 0);
     db().SetChannelCount(3);
     db().MoveChannel(1, 4);
     EXPECT_EQ(numbersOf(db(), {0, 1, 2, 3}), (std::vector<uint16_t>{30, 10, 20, 5}));

@@ -54,7 +54,7 @@ void expectSatellitesConsistent(const TChannelDb& db) {
     EXPECT_EQ(listed, db.ScanTpArray.size()) << "every scan transponder belongs to a satellite's list";
     for (const TScanTpRec& r : db.ScanTpArray) {
         EXPECT_TRUE(ids.count(satId(r))) << "SatId " << satId(r);
-        EXPECT_GE(r.FrequencyMhz, MinTuningMhz);
+        EXPECT_GE(r.FrequencyMhz, TuningLimitsMhz.min);
         EXPECT_GT(r.SymbolRate, 0);
         EXPECT_EQ(bit2(r), 1u);
         EXPECT_LE(polarisation(r), 1u);
