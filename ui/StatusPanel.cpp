@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int MessageMilliseconds = 8000;
-
 QLabel* permanentLabel(QStatusBar* bar, const QString& tip) {
     auto* label = new QLabel(bar);
     label->setToolTip(tip);
@@ -21,7 +19,7 @@ QString plural(unsigned n, const char* one, const char* many) {
 
 }  // namespace
 
-StatusPanel::StatusPanel(QStatusBar* bar) : QObject(bar), Bar(bar) {
+StatusPanel::StatusPanel(QStatusBar* bar) : QObject(bar) {
     ChannelsLabel = permanentLabel(bar, "Channels in the view the Channels page shows");
     VersionLabel = permanentLabel(bar, "Version of the open database file");
     SatelliteLabel =
@@ -37,8 +35,6 @@ void StatusPanel::Show(const StatusCounts& counts) {
     for (QLabel* label : {ChannelsLabel, VersionLabel, SatelliteLabel})
         label->setVisible(!label->text().isEmpty());
 }
-
-void StatusPanel::ShowMessage(const QString& text) { Bar->showMessage(text, MessageMilliseconds); }
 
 QString StatusPanel::ChannelsText(unsigned count) {
     return plural(count, "channel", "channels") + " in view";

@@ -1,5 +1,5 @@
-// The main window's status bar: permanent counts on the right (the view's channels, the file's version,
-// the selected satellite's transponders) and short messages on the left.
+// The counts on the right of the main window's status bar: the view's channels, the file's version, the
+// selected satellite's transponders. Short messages go to the left of the same bar (ShowStatusMessage).
 #pragma once
 
 #include <QObject>
@@ -24,8 +24,6 @@ class StatusPanel : public QObject {
     explicit StatusPanel(QStatusBar* bar);
 
     void Show(const StatusCounts& counts);
-    // Stays until the next message or for a few seconds; the counts stay beside it.
-    void ShowMessage(const QString& text);
 
     static QString ChannelsText(unsigned count);
     static QString VersionText(uint32_t fileVersion, uint32_t savedVersion);
@@ -34,7 +32,4 @@ class StatusPanel : public QObject {
     QLabel* ChannelsLabel = nullptr;
     QLabel* VersionLabel = nullptr;
     QLabel* SatelliteLabel = nullptr;
-
-  private:
-    QStatusBar* Bar;
 };

@@ -83,6 +83,8 @@ class TEditorForm : public QMainWindow {
     bool IsModified();
     // Shows the page: 0 Channels, 1 Satellite Transponders, 3 Favorites.
     void ShowPage(int page);
+    // A short word in the status bar: what an edit changed of what was typed, why a key was refused.
+    void ShowStatusMessage(const QString& text);
 
     // --- Controls, named as the layout names them ---------------------------------------------------
     QMenu* Files1 = nullptr;
@@ -180,6 +182,8 @@ class TEditorForm : public QMainWindow {
     void FavListGridCanEditCell(int ARow, int ACol, bool& canEdit);
     void FavListGridEditingDone();
     void AddList1Click();
+    // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
+    void UpdateAddList1();
 
     // --- Window comforts (WindowComforts.cpp, SatelliteFields.cpp) ---------------------------------
     QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
@@ -198,8 +202,6 @@ class TEditorForm : public QMainWindow {
     void AboutClick();
     void OpenRecentFile(const QString& path);
     void OpenDroppedFile(const QString& path);
-    // A short word on what a command did, in the status bar beside the counts.
-    void ShowStatusMessage(const QString& text);
     // Remembers the recent files, the window's size and place and the column widths in the store, and
     // takes what it holds now. Without a store the window remembers nothing between runs.
     void UseSettings(std::unique_ptr<QSettings> settings);
@@ -229,7 +231,6 @@ class TEditorForm : public QMainWindow {
     void FileOpened(const QString& path);
     void FileSaved(const QString& path);
     void StopWatchingChanges();
-    void CommitOpenEdit();
     std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
     void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();
@@ -240,6 +241,8 @@ class TEditorForm : public QMainWindow {
     void ConnectSatellitePage();
     void ConnectFavouritesPage();
     void NoteSaved();
+    // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
+    void CommitOpenEdits();
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 

@@ -2,7 +2,6 @@
 // "&Save" back to the open file, "Open Recent", opening a dropped file, the status bar, the column
 // tooltips, "&About", and a window that opens wide enough for the channel grid and remembers itself.
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
@@ -167,15 +166,12 @@ void TEditorForm::RefreshWindowState() {
     Status->Show(counts);
 }
 
-void TEditorForm::ShowStatusMessage(const QString& text) { Status->ShowMessage(text); }
-
 void TEditorForm::FileOpened(const QString& path) {
     CurrentFile = QFileInfo(path).absoluteFilePath();
     CurrentFileVersion = Db.Version;
     Recent->Add(CurrentFile);
     ShowSatelliteFields(SelectedSatellite());
     RefreshWindowState();
-    ShowStatusMessage("Opened " + QFileInfo(path).fileName());
 }
 
 void TEditorForm::FileSaved(const QString& path) {
@@ -186,19 +182,11 @@ void TEditorForm::FileSaved(const QString& path) {
     ShowStatusMessage("Saved " + QFileInfo(path).fileName());
 }
 
-// A shortcut reaches the window while a cell's editor still holds what the user typed; that text is part of
-// what is saved. Taking the focus from the editor ends its edit as leaving the cell does.
-void TEditorForm::CommitOpenEdit() {
-    QWidget* focus = QApplication::focusWidget();
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid})
-        if (focus && grid->viewport()->isAncestorOf(focus)) grid->setFocus();
-}
-
 // Writing a version-1 file back would replace it by the newer layout, which its receiver may not read;
 // such a file is saved under a name the user chooses.
 void TEditorForm::SaveCurrentFileClick() {
     if (!FileLoaded) return;
-    CommitOpenEdit();
+    CommitOpenEdits();  // a shortcut comes while a cell's editor may still hold what was typed
     if (CurrentFile.isEmpty() || CurrentFileVersion == 1) {
         if (CurrentFileVersion == 1)
             ShowStatusMessage(QFileInfo(CurrentFile).fileName() +

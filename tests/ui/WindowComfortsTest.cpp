@@ -223,6 +223,7 @@ class WindowComfortsTest : public QObject {
         QVERIFY(f.fileBytes(written) == savedBytes(*f.db));
         QCOMPARE(f.fileBytes(opened) == image, asksName);
         QVERIFY(!w.isWindowModified());
+        QCOMPARE(w.statusBar()->currentMessage(), "Saved " + QFileInfo(written).fileName());
         // The saved file is the open one now: the caption names it and Ctrl+S writes it.
         QCOMPARE(shownCaption(w), QString(Caption) + " - " + QFileInfo(written).fileName());
         typeIntoCell(*w.ChannelGrid, Name, 1, "Again");
@@ -448,7 +449,6 @@ class WindowComfortsTest : public QObject {
         QCOMPARE(w.Status->ChannelsLabel->text(), QString("3 channels in view"));
         QCOMPARE(w.Status->VersionLabel->text(), QString("Version 2 file"));
         QCOMPARE(w.Status->SatelliteLabel->text(), QString("SAT 001: 2 transponders"));
-        QCOMPARE(w.statusBar()->currentMessage(), QString("Opened db.bin"));
 
         clickButton(w.RadioButton2);
         QCoreApplication::processEvents();
@@ -612,10 +612,10 @@ class WindowComfortsTest : public QObject {
             store.setValue("Columns/ChannelGrid", widths);
         }
         TEditorForm& w = *f.form;
-        const int before = w.ChannelGrid->columnWidth(Name);
+        const int name = w.ChannelGrid->columnWidth(Name), ch = w.ChannelGrid->columnWidth(Ch);
         w.UseSettings(settingsIn(f.folder));
-        QCOMPARE(w.ChannelGrid->columnWidth(Name), before);
-        QCOMPARE(w.ChannelGrid->columnWidth(Ch), 64);
+        QCOMPARE(w.ChannelGrid->columnWidth(Name), name);
+        QCOMPARE(w.ChannelGrid->columnWidth(Ch), ch);
     }
 
     // --- Satellite page --------------------------------------------------------------------------
