@@ -80,6 +80,13 @@ const QStringList& favListTips() {
     return tips;
 }
 
+// The grids whose column widths the window remembers, by the names they are stored under.
+std::vector<NamedGrid> rememberedGrids(const TEditorForm& w) {
+    return {{"ChannelGrid", w.ChannelGrid},
+            {"TransponderGrid", w.TransponderGrid},
+            {"FavListGrid", w.FavListGrid}};
+}
+
 }  // namespace
 
 void TEditorForm::BuildComforts() {
@@ -222,17 +229,11 @@ void TEditorForm::OpenDroppedFile(const QString& path) {
 void TEditorForm::UseSettings(std::unique_ptr<QSettings> settings) {
     Settings = std::move(settings);
     Recent->SetStore(Settings.get());
-    if (Settings)
-        windowsettings::Restore(*Settings, *this,
-                                {{"ChannelGrid", ChannelGrid},
-                                 {"TransponderGrid", TransponderGrid},
-                                 {"FavListGrid", FavListGrid}});
+    if (Settings) windowsettings::Restore(*Settings, *this, rememberedGrids(*this));
 }
 
 void TEditorForm::RememberWindow() {
     if (!Settings) return;
-    windowsettings::Save(
-        *Settings, *this,
-        {{"ChannelGrid", ChannelGrid}, {"TransponderGrid", TransponderGrid}, {"FavListGrid", FavListGrid}});
+    windowsettings::Save(*Settings, *this, rememberedGrids(*this));
     Settings->sync();
 }
