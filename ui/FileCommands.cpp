@@ -16,7 +16,9 @@ void TEditorForm::OpenFileClick() {
 }
 
 void TEditorForm::SaveFileClick() {
-    if (!FileLoaded || !ConfirmSaveChecks()) return;
+    if (!FileLoaded) return;
+    CommitOpenEdits();
+    if (!ConfirmSaveChecks()) return;
     const QString path = AskSaveFileName();
     if (!path.isEmpty()) SavePath(path);
 }
@@ -72,6 +74,7 @@ bool TEditorForm::OpenPath(const QString& path) {
         w->setEnabled(true);
     NoteSaved();
     DiscardConfirmed = false;
+    FileOpened(path);
     return true;
 }
 
@@ -85,6 +88,7 @@ bool TEditorForm::SavePath(const QString& path) {
         return false;
     }
     NoteSaved();
+    FileSaved(path);
     return true;
 }
 

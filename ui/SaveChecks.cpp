@@ -1,4 +1,4 @@
-// Before "&Save to": the model's checks, and the dialog that lists what they found. A finding never
+// Before every save: the model's checks, and the dialog that lists what they found. A finding never
 // stops a save; the user decides.
 #include "SaveChecks.h"
 

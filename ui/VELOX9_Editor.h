@@ -1,7 +1,8 @@
 // TEditorForm: the editor's one main window over one database. The window owns no data: every edit goes
 // to the database at once and the page redraws what changed. Its handlers live in one file per page:
 // ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp, FileCommands.cpp, ExportCommands.cpp,
-// SaveChecks.cpp; layout and exit here in VELOX9_Editor.cpp.
+// SaveChecks.cpp; layout and exit here in VELOX9_Editor.cpp; caption, status bar, "&Save", recent and
+// dropped files in WindowComforts.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 class QTabWidget;
+class RecentFiles;
+class StatusPanel;
 class TMoveToForm;
 
 inline constexpr const char* EditorCaption = "ORBITA-X Editor 1.5";
@@ -74,7 +79,7 @@ class TEditorForm : public QMainWindow {
     std::function<QMessageBox::StandardButton()> AskSaveChanges;
     // Where an export goes (empty: cancelled), offered the suggested file name first.
     std::function<QString(const QString& caption, const QString& suggestedName)> AskExportFileName;
-    // The checks' findings before "&Save to": true to save anyway, false to go back.
+    // The checks' findings before a save: true to save anyway, false to go back.
     std::function<bool(const QStringList& findings)> AskSaveDespiteFindings;
 
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
@@ -149,7 +154,7 @@ class TEditorForm : public QMainWindow {
     // Exports (ExportCommands.cpp): the current view, and the selected satellite's list, as CSV.
     void ExportChannelsClick();
     void ExportTranspondersClick();
-    // The checks before "&Save to" (SaveChecks.cpp): true when there is nothing to say or the user saves
+    // The checks before a save (SaveChecks.cpp): true when there is nothing to say or the user saves
     // anyway.
     bool ConfirmSaveChecks();
 
@@ -195,6 +200,32 @@ class TEditorForm : public QMainWindow {
     // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
     void UpdateAddList1();
 
+    // --- Window comforts (WindowComforts.cpp, SatelliteFields.cpp) ---------------------------------
+    QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
+    QMenu* OpenRecent = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* About = nullptr;
+    RecentFiles* Recent = nullptr;
+    StatusPanel* Status = nullptr;
+    // The program's and Qt's versions, shown by "&About".
+    std::function<void(const QString& caption, const QString& text)> ShowAbout;
+    // The file that "&Save" writes and the caption names; empty before a file is open.
+    QString CurrentFile;
+    uint32_t CurrentFileVersion = 0;  // the version of that file on disk
+
+    void SaveCurrentFileClick();
+    void AboutClick();
+    void OpenRecentFile(const QString& path);
+    void OpenDroppedFile(const QString& path);
+    // Remembers the recent files, the window's size and place and the column widths in the store, and
+    // takes what it holds now. Without a store the window remembers nothing between runs.
+    void UseSettings(std::unique_ptr<QSettings> settings);
+    void RememberWindow();
+    // Caption, modified mark and counts, from the database as it is now.
+    void RefreshWindowState();
+    // Name and position fields show the satellite's values.
+    void ShowSatelliteFields(unsigned satellite);
+
     // --- Shared by the pages -----------------------------------------------------------------------
     // The favourite list selected in FavComboBox, or -1 when none is.
     int SelectedFavList() const;
@@ -209,6 +240,14 @@ class TEditorForm : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void BuildComforts();
+    void WatchForChanges();
+    void ScheduleRefresh();
+    void FileOpened(const QString& path);
+    void FileSaved(const QString& path);
+    void StopWatchingChanges();
+    std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
+    void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();
     void AddExportActions();
     bool WriteExport(const QString& path, const std::string& bytes);
@@ -226,4 +265,6 @@ class TEditorForm : public QMainWindow {
 
     std::vector<uint8_t> SavedImage;
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
+    std::unique_ptr<QSettings> Settings;
+    bool RefreshPending = false;
 };

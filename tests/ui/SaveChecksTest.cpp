@@ -81,6 +81,20 @@ class SaveChecksTest : public QObject {
         QVERIFY(f.messages.empty());
     }
 
+    // "&Save" back to the open file asks the same, and going back leaves the file as it was.
+    void savingBackToTheOpenFileListsTheFindingsToo_data() { findingsAreListedBeforeTheFileIsChosen_data(); }
+    void savingBackToTheOpenFileListsTheFindingsToo() {
+        QFETCH(bool, saveAnyway);
+        EditorFixture f;
+        const std::vector<uint8_t> image = databaseWithFindings();
+        QVERIFY(f.open(image));
+        f.db->SetCurrentChannel(2);
+        f.saveDespiteFindings = saveAnyway;
+        f.form->SaveCurrentFile->trigger();
+        QCOMPARE(f.findings.size(), std::size_t{1});
+        QCOMPARE(f.fileBytes(f.nextOpenName) != image, saveAnyway);
+    }
+
     // Saving on the way out asks the same; going back keeps the program running with nothing written.
     void savingBeforeExitListsTheFindingsToo_data() { findingsAreListedBeforeTheFileIsChosen_data(); }
     void savingBeforeExitListsTheFindingsToo() {
