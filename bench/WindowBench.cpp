@@ -1,6 +1,7 @@
 // The window offscreen, each figure at full capacity beside the same database with 400 channels: opening a
-// file to the painted window, showing a view, one cell edit, undo and redo of one edit and of deleting
-// every channel, and what 1000 steps of history hold. Each iteration processes the events it caused, so
+// file to the painted window, showing a view or a satellite's list, one cell edit, undo and redo of one
+// edit and of deleting every channel, what 1000 steps of history hold, and the caption and status bar
+// brought up to date after a change. Each iteration processes the events it caused, so
 // the repaint is in the time.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -181,5 +182,13 @@ void History1000Steps(benchmark::State& state) {
     state.counters["steps"] = steps;
 }
 BENCHMARK(History1000Steps)->Arg(4000)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// After every change: the caption's modified mark compares the whole file image with the saved one.
+void RefreshWindowState(benchmark::State& state) {
+    Window w;
+    w.open(FullSize);
+    for (auto _ : state) w.form->RefreshWindowState();
+}
+BENCHMARK(RefreshWindowState)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
