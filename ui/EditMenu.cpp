@@ -64,9 +64,13 @@ void TEditorForm::ShowChannelChange(const DbChange& change) {
     if (otherView || change.viewReshaped) {
         ShowView(change.viewKind, change.favList);
     } else {
-        if (change.channel >= 0) ChannelModel->channelChanged(change.channel);
-        if (change.transponder) ChannelModel->transponderChanged();
-        if (change.favMembers) ChannelModel->favouritesChanged();
+        // A transponder's columns and the boxes take in the channel's own row.
+        if (change.transponder)
+            ChannelModel->transponderChanged();
+        else if (change.favMembers)
+            ChannelModel->favouritesChanged();
+        else if (change.channel >= 0)
+            ChannelModel->channelChanged(change.channel);
     }
     ShowPage(0);
     int row = change.row > 0 ? change.row : ChannelModel->rowOf(change.channel);

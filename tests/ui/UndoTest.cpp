@@ -287,6 +287,52 @@ class UndoTest : public QObject {
         QVERIFY(!w.UndoAction->isEnabled());
     }
 
+    // Undo and redo repaint what the step touched: the cells of one row or of a few columns, or the whole
+    // grid after a structural change.
+    void stepsAnnounceOnlyWhatTheyTouched_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("satellitePage");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QRect>("cells");  // columns x..right, model rows y..bottom of the one dataChanged
+        QTest::newRow("a channel field")
+            << "Edit Video PID" << false << false << QRect(QPoint(0, 1), QPoint(14, 1));
+        QTest::newRow("a transponder field")
+            << "Edit Frequency" << false << false << QRect(QPoint(4, 0), QPoint(6, 7));
+        QTest::newRow("a tick") << "Add to Favorite" << false << false << QRect(QPoint(1, 0), QPoint(1, 7));
+        QTest::newRow("a delete") << "Delete Channel" << false << true << QRect();
+        QTest::newRow("a move") << "Move Channel" << false << true << QRect();
+        QTest::newRow("a scan transponder field")
+            << "Edit Frequency (satellite)" << true << false << QRect(QPoint(0, 1), QPoint(7, 1));
+        QTest::newRow("a new scan transponder") << "Add Transponder" << true << true << QRect();
+    }
+    void stepsAnnounceOnlyWhatTheyTouched() {
+        QFETCH(QString, action);
+        QFETCH(bool, satellitePage);
+        QFETCH(bool, reset);
+        QFETCH(QRect, cells);
+        Window f;
+        QVERIFY(f.exposed);
+        QVERIFY(f.open(richImage()));
+        if (satellitePage) f.satellite(1);
+        const QAbstractItemModel* model =
+            satellitePage ? f.w().TransponderGrid->model() : f.w().ChannelGrid->model();
+        actions().at(action)(f);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        const auto announced = [&] {
+            if (reset) return resets.count() == 1 && changed.isEmpty();
+            if (changed.count() != 1 || !resets.isEmpty()) return false;
+            const auto from = changed[0][0].value<QModelIndex>(), to = changed[0][1].value<QModelIndex>();
+            return QRect(QPoint(from.column(), from.row()), QPoint(to.column(), to.row())) == cells;
+        };
+        f.undo();
+        QVERIFY(announced());
+        changed.clear();
+        resets.clear();
+        f.redo();
+        QVERIFY(announced());
+    }
+
     void repeatedEditsOfOneCellAreOneStep_data() {
         QTest::addColumn<QStringList>("typed");  // into the one cell, one edit each
         QTest::addColumn<int>("steps");
