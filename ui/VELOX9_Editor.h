@@ -20,6 +20,7 @@
 #include "StringGrid.h"
 #include "TransponderGridModel.h"
 
+class ApplyOrderDialog;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -56,6 +57,12 @@ class TEditorForm : public QMainWindow {
     std::function<void(const QString& caption, const QString& text)> ShowMessage;
     // Save, Discard or Cancel for unsaved changes.
     std::function<QMessageBox::StandardButton()> AskSaveChanges;
+    // True when the user goes ahead with what the text asks about (a deletion).
+    std::function<bool(const QString& caption, const QString& text)> AskConfirm;
+    // The reference database of "Apply Order From...", and the answer of its preview (QDialog::Accepted
+    // to apply).
+    std::function<QString()> AskReferenceFileName;
+    std::function<int(ApplyOrderDialog& dialog)> RunApplyOrderDialog;
 
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
     bool OpenPath(const QString& path);
@@ -72,6 +79,7 @@ class TEditorForm : public QMainWindow {
     QMenu* Files1 = nullptr;
     QAction* OpenFile = nullptr;
     QAction* SaveFile = nullptr;
+    QAction* ApplyOrderFrom = nullptr;
     QAction* Exit = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* UndoAction = nullptr;
@@ -130,6 +138,7 @@ class TEditorForm : public QMainWindow {
     void OpenFileClick();
     void SaveFileClick();
     void ExitClick();
+    void ApplyOrderFromClick();
 
     // --- Channels page (ChannelPage.cpp) -----------------------------------------------------------
     void FillChannelGrid();
@@ -163,6 +172,7 @@ class TEditorForm : public QMainWindow {
     void AddSatBtnClick();
     void RenSatBtnClick();
     void DegreeBtnClick();
+    void DelSatBtnClick();
 
     // --- Favorites page (FavouritesPage.cpp) -------------------------------------------------------
     void FillFavListGrid();
@@ -172,6 +182,7 @@ class TEditorForm : public QMainWindow {
     void AddList1Click();
     // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
     void UpdateAddList1();
+    void DeleteList1Click();
 
     // --- Shared by the pages -----------------------------------------------------------------------
     // The favourite list selected in FavComboBox, or -1 when none is.
@@ -186,6 +197,8 @@ class TEditorForm : public QMainWindow {
     ChannelView ShownView() const;
     // After a step ran, was undone or redone: repaints what it touched and shows its page and row.
     void ShowChange(const DbChange& change);
+    // "Delete List" and the satellite page's "Delete" are enabled while there is something to delete.
+    void UpdateDeleteCommands();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -205,6 +218,9 @@ class TEditorForm : public QMainWindow {
     void ConnectFavouritesPage();
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
     void CommitOpenEdits();
+    void ConnectDeleting();  // Deleting.cpp
+    void BuildApplyOrder();  // ApplyOrderFrom.cpp
+    void ShowFavListsReshaped(int favList);
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 
