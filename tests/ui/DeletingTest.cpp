@@ -206,9 +206,13 @@ class DeletingTest : public QObject {
         QVERIFY(!f.w().DeleteList1->isEnabled());
         QVERIFY(f.open(listsImage(2)));
         QVERIFY(!f.w().DeleteList1->isEnabled());  // no row chosen yet
+        // A right click on a list, as for its context menu, chooses it.
         f.w().ShowPage(3);
-        user::clickCell(f.w().FavListGrid, 1, 2);
+        const QModelIndex second = user::cell(f.w().FavListGrid, 1, 2);
+        QTest::mouseClick(f.w().FavListGrid->viewport(), Qt::RightButton, {},
+                          f.w().FavListGrid->visualRect(second).center());
         QVERIFY(f.w().DeleteList1->isEnabled());
+        QCOMPARE(f.w().FavListGrid->Row(), 2);
         f.w().DeleteList1->trigger();
         QVERIFY(f.w().DeleteList1->isEnabled());  // the row moved to the list that is left
         f.w().DeleteList1->trigger();
