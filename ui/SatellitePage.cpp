@@ -67,15 +67,17 @@ void TEditorForm::ConnectSatellitePage() {
 }
 
 void TEditorForm::FillSatelliteCombos() {
-    SatComboBox->clear();
-    SatComboBox2->clear();
+    QStringList texts;
     for (unsigned i = 1; i < Db.SatelliteCount(); ++i) {
         TSatPosition position{};
         Db.GetSatellitePosition(i, &position);
-        const QString text = satelliteText(Db.SatelliteName(i), position.Position);
-        SatComboBox->addItem(text);
-        SatComboBox2->addItem(text);
+        texts << satelliteText(Db.SatelliteName(i), position.Position);
     }
+    // All items in one insertion each: a full table is 255 of them.
+    SatComboBox->clear();
+    SatComboBox2->clear();
+    SatComboBox->addItems(texts);
+    SatComboBox2->addItems(texts);
 }
 
 // The grid reads the satellite's entries when it paints them.
