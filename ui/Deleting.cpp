@@ -27,6 +27,7 @@ void TEditorForm::ConnectDeleting() {
     };
     connect(DelSatBtn, &QPushButton::clicked, this, [this] { DelSatBtnClick(); });
     connect(DeleteList1, &QAction::triggered, this, [this] { DeleteList1Click(); });
+    FavListGrid->OnDeleteKey = [this] { DeleteList1Click(); };  // it asks first
     connect(FavListGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { UpdateDeleteCommands(); });
     connect(SatComboBox2, &QComboBox::currentIndexChanged, this, [this] { UpdateDeleteCommands(); });

@@ -136,6 +136,17 @@ class DeletingTest : public QObject {
         QCOMPARE(f.w().UndoAction->text(), QString("Undo Delete List"));
     }
 
+    void theDeleteKeyOnAListAsksToo() {
+        Window f;
+        QVERIFY(f.open(listsImage(4)));
+        f.w().ShowPage(3);
+        user::clickCell(f.w().FavListGrid, 1, 4);
+        QTest::keyClick(f.w().FavListGrid, Qt::Key_Delete);
+        QCOMPARE(f.questions.size(), std::size_t(1));
+        QVERIFY(f.questions[0].text.contains("\"List 004\""));
+        QCOMPARE(column(*f.w().FavListGrid, 1), (QStringList{"List 001", "List 002", "List 003"}));
+    }
+
     void deleteListAnsweredNoChangesNothing() {
         Window f;
         QVERIFY(f.open(listsImage(4)));
