@@ -14,8 +14,10 @@
 void TEditorForm::BuildApplyOrder() {
     ApplyOrderFrom = new QAction("Apply &Order From...", Files1);
     ApplyOrderFrom->setToolTip("Give the channels the order they have in another database file");
-    // Beside the other commands that read a file, before the separator above "&Exit".
-    Files1->insertAction(Files1->actions().value(Files1->actions().indexOf(Exit) - 1), ApplyOrderFrom);
+    // A group of its own below the saving commands: it changes the open list, as they do not.
+    QAction* below = Files1->actions().value(Files1->actions().indexOf(SaveFile) + 1);
+    Files1->insertAction(below, ApplyOrderFrom);
+    Files1->insertSeparator(ApplyOrderFrom);
     ApplyOrderFrom->setEnabled(false);
     connect(ApplyOrderFrom, &QAction::triggered, this, [this] { ApplyOrderFromClick(); });
     AskReferenceFileName = [this] {

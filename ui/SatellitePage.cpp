@@ -88,6 +88,7 @@ void TEditorForm::ClampScanTp(TScanTpRec& entry) { ::ClampScanTp(entry); }
 void TEditorForm::SatComboBox2Select(int entry) {
     if (!FileLoaded || entry < 0 || static_cast<unsigned>(entry) + 1 >= Db.SatelliteCount()) return;
     FillTransponderGrid(static_cast<unsigned>(entry) + 1);
+    ShowSatelliteFields(static_cast<unsigned>(entry) + 1);
 }
 
 void TEditorForm::TransponderGridGetAlignment(int, int, Qt::Alignment& align) {
@@ -214,7 +215,9 @@ void TEditorForm::AddSatTransponderClick() {
     // another satellite's list, or to none.
     if (Db.Satellites[s].Id > 0x1FF) return;
     if (Db.ScanTpCount(s) >= TChannelDb::MaxScanTpsPerSatellite) return;  // the list is full
+    const std::vector<TScanTpRec> before = ScanTpList(s);
     Doc->Push(new AddScanTpCommand(*Doc, s));
+    SelectNewTransponder(before, s);
 }
 
 void TEditorForm::AddSatBtnClick() {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -259,6 +260,7 @@ class ApplyOrderTest : public QObject {
 
     void applyOrderFromNeedsAnOpenFile() {
         Window f;
+        QVERIFY(f.w().Files1->actions().contains(f.w().ApplyOrderFrom));
         QVERIFY(!f.w().ApplyOrderFrom->isEnabled());
         f.w().ApplyOrderFromClick();
         QCOMPARE(f.preview.shown, 0);
