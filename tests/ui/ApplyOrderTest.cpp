@@ -233,6 +233,17 @@ class ApplyOrderTest : public QObject {
         QVERIFY(f.messages.empty());
     }
 
+    // The order the channels already have leaves nothing to undo, so no step.
+    void theSameOrderMakesNoStep() {
+        Window f;
+        QVERIFY(f.open(builder().build()));
+        const std::vector<uint8_t> before = savedBytes(*f.db);
+        f.applyOrderFrom(builder().build());
+        QCOMPARE(f.preview.matched, QString("12"));
+        QVERIFY(savedBytes(*f.db) == before);
+        QVERIFY(!f.w().UndoAction->isEnabled());
+    }
+
     // A reference that cannot be read is named with the reason; no preview, nothing changes.
     void aRefusedReferenceIsNamedWithItsReason_data() {
         QTest::addColumn<QByteArray>("bytes");
