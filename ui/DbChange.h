@@ -24,6 +24,8 @@ struct DbChange {
     bool listReshaped = false;   // entries came or went
     bool satelliteList = false;  // names, positions or order of the satellites: the boxes are refilled
 
-    // Favourites: the lists were added or renamed.
+    // Favourites: the lists were added or renamed. On any page: the lists' names or count changed.
     bool favLists = false;
+    // Lists went or moved: the favourite box selects favList (-1 none) and the channel page follows it.
+    bool favListsReshaped = false;
 };

@@ -30,17 +30,24 @@ ChannelView TEditorForm::ShownView() const {
 }
 
 void TEditorForm::ShowChange(const DbChange& change) {
+    if (change.favLists && change.page != DbChange::Page::Favourites) {
+        FavListModel->listsChanged();
+        FillFavComboBox();
+        UpdateAddList1();
+    }
     switch (change.page) {
         case DbChange::Page::Channels: ShowChannelChange(change); break;
         case DbChange::Page::Satellites: ShowSatelliteChange(change); break;
         case DbChange::Page::Favourites:
             FavListModel->listsChanged();
             FillFavComboBox();
+            if (change.favListsReshaped) ShowFavListsReshaped(change.favList);
             UpdateAddList1();
             ShowPage(3);
             if (change.row > 0) FavListGrid->SetRow(change.row);
             break;
     }
+    UpdateDeleteCommands();
 }
 
 void TEditorForm::ShowView(uint8_t kind, int favList) {

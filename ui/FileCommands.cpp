@@ -70,6 +70,8 @@ bool TEditorForm::OpenPath(const QString& path) {
          std::initializer_list<QWidget*>{TransponderGrid, AddSatBtn, RenSatBtn, DelSatBtn, SatNameEdit,
                                          FavRadioBtn, DegreeEdit, SatDegreeComboBox, DegreeBtn})
         w->setEnabled(true);
+    ApplyOrderFrom->setEnabled(true);
+    UpdateDeleteCommands();
     Doc->Opened(path);
     DiscardConfirmed = false;
     FileOpened(path);

@@ -123,6 +123,8 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
     ConnectChannelPage();
     ConnectSatellitePage();
     ConnectFavouritesPage();
+    ConnectDeleting();
+    BuildApplyOrder();
 
     SaveFile->setEnabled(false);
     SatComboBox->setEnabled(false);
@@ -243,7 +245,6 @@ void TEditorForm::BuildSatellitePage() {
     SatComboBox2->setPlaceholderText("Choose Satellites ...");
     showEntryAsToolTip(SatComboBox2);
     DelSatBtn = new QPushButton("Delete", AdvNavBarPanel2);
-    DelSatBtn->setVisible(false);
     Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);
     Label3 = new QLabel("Satellite Name :", AdvNavBarPanel2);
     SatNameEdit = new QLineEdit(AdvNavBarPanel2);
@@ -293,7 +294,6 @@ void TEditorForm::BuildFavouritesPage() {
     AdvPopupMenu3->setToolTipsVisible(true);  // "Add List" says why it is disabled
     AddList1 = AdvPopupMenu3->addAction("Add List");
     DeleteList1 = AdvPopupMenu3->addAction("Delete List");
-    DeleteList1->setEnabled(false);  // the model cannot remove a list
     AdvOfficePager1->addTab(AdvOfficePage4, "Favorites");
 }
 

@@ -25,6 +25,7 @@
 #include "StringGrid.h"
 #include "TransponderGridModel.h"
 
+class ApplyOrderDialog;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -68,6 +69,12 @@ class TEditorForm : public QMainWindow {
     std::function<QString(const QString& caption, const QString& suggestedName)> AskExportFileName;
     // The checks' findings before a save: true to save anyway, false to go back.
     std::function<bool(const QStringList& findings)> AskSaveDespiteFindings;
+    // True when the user goes ahead with what the text asks about (a deletion).
+    std::function<bool(const QString& caption, const QString& text)> AskConfirm;
+    // The reference database of "Apply Order From...", and the answer of its preview (QDialog::Accepted
+    // to apply).
+    std::function<QString()> AskReferenceFileName;
+    std::function<int(ApplyOrderDialog& dialog)> RunApplyOrderDialog;
 
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
     bool OpenPath(const QString& path);
@@ -86,6 +93,7 @@ class TEditorForm : public QMainWindow {
     QAction* SaveFile = nullptr;
     QAction* ExportChannels = nullptr;
     QAction* ExportTransponders = nullptr;
+    QAction* ApplyOrderFrom = nullptr;
     QAction* Exit = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* UndoAction = nullptr;
@@ -150,6 +158,7 @@ class TEditorForm : public QMainWindow {
     // The checks before a save (SaveChecks.cpp): true when there is nothing to say or the user saves
     // anyway.
     bool ConfirmSaveChecks();
+    void ApplyOrderFromClick();
 
     // --- Channels page (ChannelPage.cpp) -----------------------------------------------------------
     void FillChannelGrid();
@@ -183,6 +192,7 @@ class TEditorForm : public QMainWindow {
     void AddSatBtnClick();
     void RenSatBtnClick();
     void DegreeBtnClick();
+    void DelSatBtnClick();
 
     // --- Favorites page (FavouritesPage.cpp) -------------------------------------------------------
     void FillFavListGrid();
@@ -192,6 +202,7 @@ class TEditorForm : public QMainWindow {
     void AddList1Click();
     // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
     void UpdateAddList1();
+    void DeleteList1Click();
 
     // --- Window comforts (WindowComforts.cpp, SatelliteFields.cpp) ---------------------------------
     QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
@@ -232,6 +243,8 @@ class TEditorForm : public QMainWindow {
     ChannelView ShownView() const;
     // After a step ran, was undone or redone: repaints what it touched and shows its page and row.
     void ShowChange(const DbChange& change);
+    // "Delete List" and the satellite page's "Delete" are enabled while there is something to delete.
+    void UpdateDeleteCommands();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -261,6 +274,9 @@ class TEditorForm : public QMainWindow {
     void ConnectFavouritesPage();
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
     void CommitOpenEdits();
+    void ConnectDeleting();  // Deleting.cpp
+    void BuildApplyOrder();  // ApplyOrderFrom.cpp
+    void ShowFavListsReshaped(int favList);
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 
