@@ -1,6 +1,7 @@
 // The window offscreen, each figure at full capacity beside the same database with 400 channels: opening a
-// file to the painted window, showing a view, one cell edit, undo and redo of one edit and of deleting
-// every channel, and what 1000 steps of history hold. Each iteration processes the events it caused, so
+// file to the painted window, showing a view or a satellite's list, one cell edit, undo and redo of one
+// edit and of deleting every channel, what 1000 steps of history hold, and the caption and status bar
+// brought up to date after a change. Each iteration processes the events it caused, so
 // the repaint is in the time.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -61,6 +62,25 @@ void ShowView(benchmark::State& state) {
     state.counters["channels"] = w.db->ChannelCount();
 }
 BENCHMARK(ShowView)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// One satellite's list of 8000 entries (or 800), shown again after the other satellite's.
+void ShowSatellite(benchmark::State& state) {
+    BenchSize size = TypicalSize;
+    size.satellites = 3;
+    size.scanTps = 2 * static_cast<unsigned>(state.range(0));  // as many on each satellite
+    Window w;
+    *w.db = *makeDatabase(size);
+    w.form->FileLoaded = 1;
+    w.form->ShowPage(1);
+    unsigned satellite = 1;
+    for (auto _ : state) {
+        w.form->FillTransponderGrid(satellite);
+        satellite = 3 - satellite;
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = w.db->ScanTpCount(1);
+}
+BENCHMARK(ShowSatellite)->Arg(8000)->Arg(800)->Unit(benchmark::kMillisecond);
 
 // Typed into the first row's editor and committed: a channel field, and a transponder field that every row
 // on that transponder shows.
@@ -162,5 +182,13 @@ void History1000Steps(benchmark::State& state) {
     state.counters["steps"] = steps;
 }
 BENCHMARK(History1000Steps)->Arg(4000)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// After every change: the caption's modified mark compares the whole file image with the saved one.
+void RefreshWindowState(benchmark::State& state) {
+    Window w;
+    w.open(FullSize);
+    for (auto _ : state) w.form->RefreshWindowState();
+}
+BENCHMARK(RefreshWindowState)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -82,10 +82,12 @@ void TEditorForm::ShowSatelliteChange(const DbChange& change) {
         const QSignalBlocker quiet(SatComboBox2);
         SatComboBox2->setCurrentIndex(entry);
     }
-    if (TransponderModel->satellite() != change.satellite || change.listReshaped)
+    const bool otherSatellite = TransponderModel->satellite() != change.satellite;
+    if (otherSatellite || change.listReshaped)
         FillTransponderGrid(change.satellite);
     else if (change.entry >= 0)
         TransponderModel->entryChanged(static_cast<unsigned>(change.entry));
+    if (otherSatellite) ShowSatelliteFields(change.satellite);  // as choosing it in the box does
     ShowPage(1);
     if (change.entry >= 0) TransponderGrid->SetRow(change.entry + 1);
 }

@@ -17,6 +17,8 @@ void TEditorForm::OpenFileClick() {
 
 void TEditorForm::SaveFileClick() {
     if (!FileLoaded) return;
+    CommitOpenEdits();
+    if (!ConfirmSaveChecks()) return;
     const QString path = AskSaveFileName();
     if (!path.isEmpty()) SavePath(path);
 }
@@ -50,6 +52,7 @@ bool TEditorForm::OpenPath(const QString& path) {
     FillChannelGrid();
     FillTransponderGrid(1);
     SaveFile->setEnabled(true);
+    for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
     FillSatelliteCombos();
     FillFavListGrid();
     UpdateAddList1();
@@ -69,6 +72,7 @@ bool TEditorForm::OpenPath(const QString& path) {
         w->setEnabled(true);
     Doc->Opened(path);
     DiscardConfirmed = false;
+    FileOpened(path);
     return true;
 }
 
@@ -82,6 +86,7 @@ bool TEditorForm::SavePath(const QString& path) {
         return false;
     }
     Doc->Saved(path);
+    FileSaved(path);
     return true;
 }
 

@@ -112,7 +112,8 @@ void GridDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& 
     initStyleOption(&opt, index);
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);  // background, focus
+    if (!paintPlainText(painter, opt))
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);  // background, focus
     QStyleOptionViewItem box = opt;
     box.rect = checkBoxRect(option, index);
     box.state &= ~QStyle::State_HasFocus;
@@ -162,7 +163,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     textOpt.rect.adjust(0, 0, -hintRoom(option.rect), 0);
     textOpt.backgroundBrush = Qt::NoBrush;
     textOpt.state &= ~QStyle::State_HasFocus;
-    style->drawControl(QStyle::CE_ItemViewItem, &textOpt, painter, opt.widget);
+    if (!paintPlainText(painter, textOpt))
+        style->drawControl(QStyle::CE_ItemViewItem, &textOpt, painter, opt.widget);
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(opt);

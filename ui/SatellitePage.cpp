@@ -67,15 +67,17 @@ void TEditorForm::ConnectSatellitePage() {
 }
 
 void TEditorForm::FillSatelliteCombos() {
-    SatComboBox->clear();
-    SatComboBox2->clear();
+    QStringList texts;
     for (unsigned i = 1; i < Db.SatelliteCount(); ++i) {
         TSatPosition position{};
         Db.GetSatellitePosition(i, &position);
-        const QString text = satelliteText(Db.SatelliteName(i), position.Position);
-        SatComboBox->addItem(text);
-        SatComboBox2->addItem(text);
+        texts << satelliteText(Db.SatelliteName(i), position.Position);
     }
+    // All items in one insertion each: a full table is 255 of them.
+    SatComboBox->clear();
+    SatComboBox2->clear();
+    SatComboBox->addItems(texts);
+    SatComboBox2->addItems(texts);
 }
 
 // The grid reads the satellite's entries when it paints them.
@@ -86,6 +88,7 @@ void TEditorForm::ClampScanTp(TScanTpRec& entry) { ::ClampScanTp(entry); }
 void TEditorForm::SatComboBox2Select(int entry) {
     if (!FileLoaded || entry < 0 || static_cast<unsigned>(entry) + 1 >= Db.SatelliteCount()) return;
     FillTransponderGrid(static_cast<unsigned>(entry) + 1);
+    ShowSatelliteFields(static_cast<unsigned>(entry) + 1);
 }
 
 void TEditorForm::TransponderGridGetAlignment(int, int, Qt::Alignment& align) {
@@ -212,7 +215,9 @@ void TEditorForm::AddSatTransponderClick() {
     // another satellite's list, or to none.
     if (Db.Satellites[s].Id > 0x1FF) return;
     if (Db.ScanTpCount(s) >= TChannelDb::MaxScanTpsPerSatellite) return;  // the list is full
+    const std::vector<TScanTpRec> before = ScanTpList(s);
     Doc->Push(new AddScanTpCommand(*Doc, s));
+    SelectNewTransponder(before, s);
 }
 
 void TEditorForm::AddSatBtnClick() {

@@ -2,14 +2,19 @@
 // models read the database when they paint, and every change is a step (EditCommands.h) pushed on the
 // open document's history; after a step ran, was undone or redone, ShowChange repaints what it touched.
 // Its handlers live in one file per page: ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp,
-// FileCommands.cpp; the Edit menu and ShowChange in EditMenu.cpp; layout and exit in VELOX9_Editor.cpp.
+// FileCommands.cpp, ExportCommands.cpp, SaveChecks.cpp; the Edit menu and ShowChange in EditMenu.cpp;
+// layout and exit in VELOX9_Editor.cpp; caption, status bar, "&Save", recent and dropped files in
+// WindowComforts.cpp.
 #pragma once
 
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "ChannelDb.h"
@@ -29,7 +34,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 class QTabWidget;
+class RecentFiles;
+class StatusPanel;
 class TMoveToForm;
 
 inline constexpr const char* EditorCaption = "ORBITA-X Editor 1.5";
@@ -57,6 +65,10 @@ class TEditorForm : public QMainWindow {
     std::function<void(const QString& caption, const QString& text)> ShowMessage;
     // Save, Discard or Cancel for unsaved changes.
     std::function<QMessageBox::StandardButton()> AskSaveChanges;
+    // Where an export goes (empty: cancelled), offered the suggested file name first.
+    std::function<QString(const QString& caption, const QString& suggestedName)> AskExportFileName;
+    // The checks' findings before a save: true to save anyway, false to go back.
+    std::function<bool(const QStringList& findings)> AskSaveDespiteFindings;
 
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
     bool OpenPath(const QString& path);
@@ -73,6 +85,8 @@ class TEditorForm : public QMainWindow {
     QMenu* Files1 = nullptr;
     QAction* OpenFile = nullptr;
     QAction* SaveFile = nullptr;
+    QAction* ExportChannels = nullptr;
+    QAction* ExportTransponders = nullptr;
     QAction* Exit = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* UndoAction = nullptr;
@@ -134,6 +148,12 @@ class TEditorForm : public QMainWindow {
     void OpenFileClick();
     void SaveFileClick();
     void ExitClick();
+    // Exports (ExportCommands.cpp): the current view, and the selected satellite's list, as CSV.
+    void ExportChannelsClick();
+    void ExportTranspondersClick();
+    // The checks before a save (SaveChecks.cpp): true when there is nothing to say or the user saves
+    // anyway.
+    bool ConfirmSaveChecks();
 
     // --- Channels page (ChannelPage.cpp) -----------------------------------------------------------
     void FillChannelGrid();
@@ -191,6 +211,32 @@ class TEditorForm : public QMainWindow {
     // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
     void UpdateAddList1();
 
+    // --- Window comforts (WindowComforts.cpp, SatelliteFields.cpp) ---------------------------------
+    QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
+    QMenu* OpenRecent = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* About = nullptr;
+    RecentFiles* Recent = nullptr;
+    StatusPanel* Status = nullptr;
+    // The program's and Qt's versions, shown by "&About".
+    std::function<void(const QString& caption, const QString& text)> ShowAbout;
+    // The file that "&Save" writes and the caption names; empty before a file is open.
+    QString CurrentFile;
+    uint32_t CurrentFileVersion = 0;  // the version of that file on disk
+
+    void SaveCurrentFileClick();
+    void AboutClick();
+    void OpenRecentFile(const QString& path);
+    void OpenDroppedFile(const QString& path);
+    // Remembers the recent files, the window's size and place and the column widths in the store, and
+    // takes what it holds now. Without a store the window remembers nothing between runs.
+    void UseSettings(std::unique_ptr<QSettings> settings);
+    void RememberWindow();
+    // Caption, modified mark and counts, from the database as it is now.
+    void RefreshWindowState();
+    // Name and position fields show the satellite's values.
+    void ShowSatelliteFields(unsigned satellite);
+
     // --- Shared by the pages -----------------------------------------------------------------------
     // The favourite list selected in FavComboBox, or -1 when none is.
     int SelectedFavList() const;
@@ -209,12 +255,22 @@ class TEditorForm : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void BuildComforts();
+    void WatchForChanges();
+    void ScheduleRefresh();
+    void FileOpened(const QString& path);
+    void FileSaved(const QString& path);
+    void StopWatchingChanges();
+    std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
+    void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();
     void BuildEditMenu();
     void ShowChannelChange(const DbChange& change);
     void ShowSatelliteChange(const DbChange& change);
     // Shows view `kind` (of list `favList` for the favourite view) with its radio button and column.
     void ShowView(uint8_t kind, int favList);
+    void AddExportActions();
+    bool WriteExport(const QString& path, const std::string& bytes);
     void BuildChannelPage();
     void BuildSatellitePage();
     void BuildFavouritesPage();
@@ -233,4 +289,6 @@ class TEditorForm : public QMainWindow {
     bool ConfirmDiscard();
 
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
+    std::unique_ptr<QSettings> Settings;
+    bool RefreshPending = false;
 };

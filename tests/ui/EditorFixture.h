@@ -28,6 +28,14 @@ class EditorFixture {
             ++saveQuestions;
             return answerToSaveQuestion;
         };
+        form->AskExportFileName = [this](const QString& caption, const QString& suggested) {
+            exportQuestions.push_back({caption, suggested});
+            return nextExportName;
+        };
+        form->AskSaveDespiteFindings = [this](const QStringList& found) {
+            findings.push_back(found);
+            return saveDespiteFindings;
+        };
     }
 
     // Writes the image as a file in the test's folder and returns its path.
@@ -60,4 +68,8 @@ class EditorFixture {
     std::vector<Message> messages;
     int saveQuestions = 0;
     QMessageBox::StandardButton answerToSaveQuestion = QMessageBox::Cancel;
+    QString nextExportName;
+    std::vector<Message> exportQuestions;  // caption and suggested file name of each
+    std::vector<QStringList> findings;     // what each check before a save listed
+    bool saveDespiteFindings = true;
 };

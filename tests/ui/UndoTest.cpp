@@ -387,6 +387,31 @@ class UndoTest : public QObject {
         QVERIFY(savedBytes(*f.db) == edited);
     }
 
+    // The caption's mark and the question before closing follow the bytes, not the history.
+    void undoingBackToTheSavedStateCountsAsUnchanged() {
+        Window f;
+        QVERIFY(f.exposed);
+        QVERIFY(f.open(richImage()));
+        TEditorForm& w = f.w();
+        user::typeIntoCell(w.ChannelGrid, Name, 1, "Marked");
+        QCoreApplication::processEvents();
+        QVERIFY(w.isWindowModified());
+        f.undo();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.isWindowModified());
+        w.close();
+        QCOMPARE(f.saveQuestions, 0);
+
+        f.redo();
+        QVERIFY(w.SavePath(f.folder.filePath("saved.bin")));
+        f.undo();
+        QCoreApplication::processEvents();
+        QVERIFY(w.isWindowModified());
+        f.redo();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.isWindowModified());
+    }
+
     void openingAFileClearsTheHistory() {
         Window f;
         QVERIFY(f.exposed);
