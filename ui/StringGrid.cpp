@@ -488,30 +488,10 @@ void StringGrid::focusOutEvent(QFocusEvent* event) {
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
-    if (keepSelection_) return QItemSelectionModel::NoUpdate;
     QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
     // The fixed column picks whole rows, which is where rows are taken to be dragged.
     if (index.column() == 0 && flags != QItemSelectionModel::NoUpdate) flags |= QItemSelectionModel::Rows;
     return flags;
-}
-
-// A box ticked on one of several highlighted rows acts on all of them (the page decides), so the release
-// that ticks it must not reduce the highlight to that row, as a click on a highlighted row otherwise does.
-void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    keepSelection_ = multiSelect_ && index.isValid() && selectionModel()->isRowSelected(index.row(), {}) &&
-                     onCheckBox(index, event->position().toPoint());
-    QTableView::mouseReleaseEvent(event);
-    keepSelection_ = false;
-}
-
-bool StringGrid::onCheckBox(const QModelIndex& index, const QPoint& viewportPos) const {
-    if (!model_->hasCheckBox(index.row(), index.column())) return false;
-    QStyleOptionViewItem option;
-    option.initFrom(this);
-    option.rect = visualRect(index);
-    option.widget = this;
-    return GridDelegate::checkBoxRect(option, index).contains(viewportPos);
 }
 
 void StringGrid::SetMultiSelect(bool on) {

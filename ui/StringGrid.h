@@ -146,7 +146,6 @@ class StringGrid : public QTableView {
     void focusOutEvent(QFocusEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dropEvent(QDropEvent* event) override;
     void keyboardSearch(const QString&) override {}  // a key typed on a cell never moves to another row
@@ -160,7 +159,6 @@ class StringGrid : public QTableView {
     bool focusStaysWithEditor(const QFocusEvent* event) const;
     int dropTarget(const QPoint& pos, int fromRow) const;
     int dropBefore(const QPoint& pos) const;
-    bool onCheckBox(const QModelIndex& index, const QPoint& viewportPos) const;
     void dropRow(const QMimeData* data, const QPoint& viewportPos, QDropEvent* event);
     void wireDelegate();
     void makeFixedColumn();
@@ -184,5 +182,4 @@ class StringGrid : public QTableView {
     bool keptRowHighlighted_ = false;
     QList<int> fittedCols_;
     bool multiSelect_ = false;
-    bool keepSelection_ = false;  // a click on a box of a highlighted row leaves the highlight as it is
 };

@@ -307,7 +307,10 @@ class ChannelRowsTest : public QObject {
         QTest::newRow("onto itself") << false << "" << QList<int>{2, 3} << 3
                                      << QList<int>{0, 1, 2, 3, 4, 5} + rest;
         QTest::newRow("favourite list") << true << "" << QList<int>{1, 2} << 6 << QList<int>{2, 3, 4, 0, 1};
+        QTest::newRow("one row") << false << "" << QList<int>{2} << 5 << QList<int>{0, 2, 3, 1, 4, 5} + rest;
         // The find shows view rows 10 to 12; the rows it hides keep their places.
+        QTest::newRow("one found row")
+            << false << "tv 01" << QList<int>{3} << 1 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10};
         QTest::newRow("found rows") << false << "tv 01" << QList<int>{2, 3} << 1
                                     << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9};
     }
