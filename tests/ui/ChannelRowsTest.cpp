@@ -268,6 +268,21 @@ class ChannelRowsTest : public QObject {
         QVERIFY(savedBytes(*e.f.db) == e.opened);
     }
 
+    void spaceOnAPickedRowsBoxActsOnEveryPickedRow() {
+        Shown e(DbFileBuilder().channels(8).transponders(2).favLists(1, 2).build());
+        QVERIFY(e.exposed);
+        // Beside the box, so that the click picks the row and leaves the box alone.
+        const QRect box = e.g()->visualRect(cell(e.g(), Favorite, 3));
+        clickAt(e.g(), QPoint(box.left() + 3, box.center().y()));
+        QTest::keyClick(e.g(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(e.g(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(favMembers(*e.f.db, 0), (QList<int>{0, 1}));
+        QTest::keyClick(e.g(), Qt::Key_Space);
+        QCOMPARE(favMembers(*e.f.db, 0), (QList<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(highlightedRows(e.g()), (QList<int>{3, 4, 5}));
+        QCOMPARE(e.steps(), 1);
+    }
+
     void aFullListTakesWhatFitsAndSaysHowManyDidNot() {
         Shown e(DbFileBuilder().channels(110).transponders(2).favLists(1, 98).build());
         QVERIFY(e.exposed);
