@@ -148,6 +148,11 @@ void DbDelta::restore(TChannelDb& db) const {
     if (parts_ & dbpart::ScanTps) unsplice(scanTps_, db.ScanTpArray);
 }
 
+bool DbDelta::empty() const {
+    return runs_.empty() && satellites_.oldSize == satellites_.newSize && satellites_.oldMiddle.empty() &&
+           scanTps_.oldSize == scanTps_.newSize && scanTps_.oldMiddle.empty();
+}
+
 std::size_t DbDelta::size() const {
     return sizeof *this + runs_.capacity() * sizeof(Run) + oldBytes_.capacity() +
            satellites_.oldMiddle.capacity() * sizeof(TSatelliteRec) +

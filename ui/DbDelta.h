@@ -43,6 +43,8 @@ class DbDelta {
     void restore(TChannelDb& db) const;
     // Bytes held, for the memory measurement.
     std::size_t size() const;
+    // The operation changed nothing in the parts.
+    bool empty() const;
 
   private:
     // A run of changed bytes in the fixed parts: where it starts and what it held.

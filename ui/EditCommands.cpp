@@ -20,10 +20,12 @@ void DbCommand::undo() {
     Doc.Announce(change(true));
 }
 
+// An operation the model refused leaves nothing to undo; the stack then drops the step.
 void RecordedCommand::apply(TChannelDb& db) {
     const DbSnapshot before(db, Parts);
     operate(db);
     Delta = DbDelta::between(before, db);
+    setObsolete(Delta.empty());
 }
 
 void RecordedCommand::revert(TChannelDb& db) {

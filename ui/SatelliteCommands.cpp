@@ -157,7 +157,10 @@ DbChange AddFavListCommand::change(bool) const {
 
 RenameFavListCommand::RenameFavListCommand(Document& doc, uint8_t list, const QByteArray& name)
     : DbCommand(doc, "Rename List"), List(list), Name(name) {
-    std::memcpy(Before, doc.Db.Fav.Names[list], sizeof Before);
+    if (list < MaxFavLists)
+        std::memcpy(Before, doc.Db.Fav.Names[list], sizeof Before);
+    else
+        std::memset(Before, 0, sizeof Before);
 }
 
 bool RenameFavListCommand::mergeWith(const QUndoCommand* other) {
@@ -170,9 +173,14 @@ bool RenameFavListCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-void RenameFavListCommand::apply(TChannelDb& db) { db.RenameFavList(List, Name.constData()); }
+// A list that does not exist is refused by the model, and the step is dropped.
+void RenameFavListCommand::apply(TChannelDb& db) {
+    setObsolete(db.RenameFavList(List, Name.constData()) == 0);
+}
 
-void RenameFavListCommand::revert(TChannelDb& db) { std::memcpy(db.Fav.Names[List], Before, sizeof Before); }
+void RenameFavListCommand::revert(TChannelDb& db) {
+    if (List < MaxFavLists) std::memcpy(db.Fav.Names[List], Before, sizeof Before);
+}
 
 DbChange RenameFavListCommand::change(bool) const {
     DbChange c;

@@ -274,6 +274,19 @@ class UndoTest : public QObject {
         QCOMPARE(bytesOf(w.CurrentChannelRec), current);
     }
 
+    // A step whose operation the model refuses changes nothing and is not kept.
+    void aRefusedOperationLeavesNoStep() {
+        Window f;
+        QVERIFY(f.open(richImage()));
+        TEditorForm& w = f.w();
+        const auto opened = savedBytes(*f.db);
+        w.Doc->Push(new AddScanTpCommand(*w.Doc, f.db->SatelliteCount()));  // names no satellite
+        w.Doc->Push(new RenameFavListCommand(*w.Doc, MaxFavLists, "None"));
+        QVERIFY(savedBytes(*f.db) == opened);
+        QCOMPARE(w.Doc->Stack->count(), 0);
+        QVERIFY(!w.UndoAction->isEnabled());
+    }
+
     void repeatedEditsOfOneCellAreOneStep_data() {
         QTest::addColumn<QStringList>("typed");  // into the one cell, one edit each
         QTest::addColumn<int>("steps");
