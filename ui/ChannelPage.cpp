@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "Latin1.h"
 #include "RuleTexts.h"
@@ -84,7 +85,10 @@ void TEditorForm::ConnectChannelPage() {
     ChannelGrid->OnCheckBoxClick = [this](int c, int r, bool state) {
         ChannelGridCheckBoxClick(c, r, state);
     };
-    ChannelGrid->OnRowMoved = [this](int from, int to) { ChannelGridRowMoved(from, to); };
+    ChannelGrid->OnRowMoved = [this](int from, int to) { ChannelGridRowDragged(from, to); };
+    ChannelGrid->OnRowsMoved = [this](const QList<int>& rows, int before) {
+        ChannelGridRowsMoved(rows, before);
+    };
     // The grid's own row deletion goes through the model like "Delete Channel", so no row is lost unseen.
     ChannelGrid->OnDeleteKey = [this] { DeleteChannel1Click(); };
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
@@ -93,11 +97,15 @@ void TEditorForm::ConnectChannelPage() {
     connect(FavComboBox, &QComboBox::currentIndexChanged, this, [this] { FavComboBoxChange(); });
     connect(DeleteChannel1, &QAction::triggered, this, [this] { DeleteChannel1Click(); });
     connect(MoveChannelPop, &QAction::triggered, this, [this] { MoveChannelPopClick(); });
+    ConnectChannelRows();
 }
 
 // The grid reads its rows from the view when it paints them; a refill is a new view and boxes of the
 // selected list.
 void TEditorForm::FillChannelGrid() {
+    // Another view shows in its own order: a sort was of the rows that were shown.
+    if (ChannelModel->setView(ViewKind, ViewKind == ViewFavourite ? SelectedFavList() : -1))
+        ChannelGrid->ClearSort();
     selectShownView(Db, ViewKind, SelectedFavList());
     if (ViewKind == ViewFavourite)
         ChannelGrid->HideColumn(Favorite);
@@ -144,7 +152,7 @@ void TEditorForm::ChannelGridGetAlignment(int, int, Qt::Alignment& align) {
 void TEditorForm::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
     canEdit = false;
     if (!FileLoaded || ARow < 1 || ACol <= Ch || ACol == Tp || ACol >= Count) return;
-    const int channel = Db.ViewChannel(static_cast<uint32_t>(ARow));
+    const int channel = ChannelModel->channelAt(ARow);
     if (channel < 0) return;
     if (ACol >= Frequency && ACol <= Polarisation)
         canEdit = Db.ChannelTransponder(static_cast<uint16_t>(channel)) < Db.TransponderCount();
@@ -173,16 +181,14 @@ void TEditorForm::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType
 
 void TEditorForm::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
     // The arrow shows only where the list can open: rows of a loaded view.
-    hasCombo =
-        ACol == Polarisation && ARow >= 1 && FileLoaded && static_cast<unsigned>(ARow) <= Db.ViewCount();
+    hasCombo = ACol == Polarisation && FileLoaded && ChannelModel->channelAt(ARow) >= 0;
 }
 
 // The edit becomes a step on the document's history; the grid repaints what the step touched.
 void TEditorForm::ChannelGridEditingDone() {
     if (!FileLoaded) return;
     const int col = ChannelGrid->GetRealCol();
-    const int row = ChannelGrid->GetRealRow();
-    const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
+    const int channel = ChannelModel->channelAt(ChannelGrid->GetRealRow());
     if (channel < 0) return;
     TChannelRec rec{};
     Db.GetChannel(channel, &rec);
@@ -240,14 +246,20 @@ void TEditorForm::ChannelGridEditingDone() {
     Doc->Push(new EditChannelCommand(*Doc, ShownView(), col, c, rec, after, current));
 }
 
-// The box shows what the list holds afterwards: a full list or no selected list leaves it clear.
+// The box shows what the list holds afterwards: a full list or no selected list leaves it clear. The box
+// of one of several highlighted rows acts on all of them.
 void TEditorForm::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
     if (!FileLoaded || ACol != Favorite || ARow < 1) return;
-    const int channel = Db.ViewChannel(static_cast<uint32_t>(ARow));
+    const int channel = ChannelModel->channelAt(ARow);
     if (channel < 0) return;
     const int list = SelectedFavList();
     if (list < 0) return;
     const auto l = static_cast<uint8_t>(list);
+    const QList<int> rows = ChannelGrid->SelectedRows();
+    if (rows.size() > 1 && rows.contains(ARow)) {
+        TickChannelRows(l, rows, State);
+        return;
+    }
     const auto c = static_cast<uint16_t>(channel);
     if (State == (Db.IsInFav(l, c) != 0)) return;
     if (State && Db.FavCount(l) >= MaxFavSlots) {
@@ -264,20 +276,26 @@ void TEditorForm::ChannelGridRowMoved(int FromIndex, int ToIndex) {
     const int count = static_cast<int>(Db.ViewCount());
     if (count < 2 || FromIndex < 1 || ToIndex < 1 || FromIndex > count || ToIndex > count) return;
     if (FromIndex == ToIndex) {
-        ChannelGrid->SetRow(ToIndex);  // nothing moves; the row stays current
+        ChannelGrid->SetRow(ChannelModel->rowNear(static_cast<unsigned>(ToIndex)));  // the row stays current
         return;
     }
     Doc->Push(new MoveChannelCommand(*Doc, ShownView(), static_cast<uint32_t>(FromIndex),
                                      static_cast<uint32_t>(ToIndex)));
 }
 
+// Every highlighted channel goes in one step; the first row of the view they stood in is shown after.
 void TEditorForm::DeleteChannel1Click() {
     if (!FileLoaded || Db.ViewCount() == 0) return;
-    const int row = ChannelGrid->GetRealRow();
-    const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
-    if (channel < 0) return;
-    Doc->Push(new DeleteChannelCommand(*Doc, ShownView(), {static_cast<uint16_t>(channel)},
-                                       static_cast<uint32_t>(row), &CurrentChannelRec));
+    std::vector<uint16_t> channels;
+    unsigned firstViewRow = 0;
+    for (int row : PickedChannelRows()) {
+        channels.push_back(static_cast<uint16_t>(ChannelModel->channelAt(row)));
+        const unsigned viewRow = ChannelModel->viewRowAt(row);
+        if (firstViewRow == 0 || viewRow < firstViewRow) firstViewRow = viewRow;
+    }
+    if (channels.empty()) return;
+    Doc->Push(
+        new DeleteChannelCommand(*Doc, ShownView(), std::move(channels), firstViewRow, &CurrentChannelRec));
 }
 
 void TEditorForm::MoveChannelPopClick() {

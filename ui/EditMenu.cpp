@@ -80,8 +80,9 @@ void TEditorForm::ShowChannelChange(const DbChange& change) {
             ChannelModel->channelChanged(change.channel);
     }
     ShowPage(0);
-    int row = change.row > 0 ? change.row : ChannelModel->rowOf(change.channel);
-    row = std::min<int>(row, static_cast<int>(Db.ViewCount()));
+    // A step names a row of the view; the grid may show the view found in or sorted.
+    const int row = change.row > 0 ? ChannelModel->rowNear(static_cast<unsigned>(change.row))
+                                   : ChannelModel->rowOf(change.channel);
     if (row >= 1 && row != ChannelGrid->Row()) ChannelGrid->SetRow(row);
 }
 

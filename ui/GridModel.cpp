@@ -78,23 +78,44 @@ QStringList GridModel::mimeTypes() const { return {RowMimeType}; }
 
 QMimeData* GridModel::mimeData(const QModelIndexList& indexes) const {
     if (indexes.isEmpty()) return nullptr;
-    // The model's address tells a drop which grid the row came from.
+    // The model's address tells a drop which grid the rows came from.
+    QList<qint32> rows;
+    for (const QModelIndex& index : indexes)
+        if (!rows.contains(index.row())) rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << quint64(reinterpret_cast<quintptr>(this)) << qint32(indexes.first().row());
+    out << quint64(reinterpret_cast<quintptr>(this)) << qint32(rows.size());
+    for (qint32 row : rows) out << row;
     auto* data = new QMimeData;
     data->setData(RowMimeType, bytes);
     return data;
 }
 
 int GridModel::draggedRow(const QMimeData* data) const {
-    if (!data || !data->hasFormat(RowMimeType)) return -1;
+    const QList<int> rows = draggedRows(data);
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> GridModel::draggedRows(const QMimeData* data) const {
+    if (!data || !data->hasFormat(RowMimeType)) return {};
     QDataStream in(data->data(RowMimeType));
     quint64 source = 0;
-    qint32 row = -1;
-    in >> source >> row;
-    if (in.status() != QDataStream::Ok || source != reinterpret_cast<quintptr>(this)) return -1;
-    return row >= 0 && row < rowCount() ? row : -1;
+    qint32 count = 0;
+    in >> source >> count;
+    if (in.status() != QDataStream::Ok || source != reinterpret_cast<quintptr>(this)) return {};
+    if (count < 1 || count > rowCount()) return {};
+    QList<int> rows;
+    qint32 last = -1;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 row = -1;
+        in >> row;
+        // Ascending and within the grid, as mimeData() wrote them; anything else came from elsewhere.
+        if (in.status() != QDataStream::Ok || row <= last || row >= rowCount()) return {};
+        rows.append(row);
+        last = row;
+    }
+    return rows;
 }
 
 void GridModel::setTitle(int col, const QString& text) {

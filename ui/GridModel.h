@@ -46,8 +46,10 @@ class GridModel : public QAbstractTableModel {
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
-    // The row that mimeData() packed, or -1 when the data did not come from this model.
+    // The first row that mimeData() packed, or -1 when the data did not come from this model; all of its
+    // rows, ascending (none when it did not come from here).
     int draggedRow(const QMimeData* data) const;
+    QList<int> draggedRows(const QMimeData* data) const;
 
     QString title(int col) const { return titles_.value(col); }
     void setTitle(int col, const QString& text);

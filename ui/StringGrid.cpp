@@ -442,7 +442,8 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_Delete:
                 // Only a highlighted row is acted on; a row the user unhighlighted is left alone.
                 if (OnDeleteKey && currentIndex().isValid() &&
-                    selectionModel()->rowIntersectsSelection(currentIndex().row(), {}))
+                    (multiSelect_ ? selectionModel()->hasSelection()
+                                  : selectionModel()->rowIntersectsSelection(currentIndex().row(), {})))
                     OnDeleteKey();
                 event->accept();
                 return;
@@ -493,11 +494,48 @@ QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelInd
     return flags;
 }
 
+void StringGrid::SetMultiSelect(bool on) {
+    multiSelect_ = on;
+    for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(fixed_)}) {
+        view->setSelectionMode(on ? ExtendedSelection : SingleSelection);
+        view->setSelectionBehavior(on ? SelectRows : SelectItems);
+    }
+}
+
+QList<int> StringGrid::SelectedRows() const {
+    QList<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (!rows.contains(row + 1)) rows.append(row + 1);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void StringGrid::SetSortable(bool on) {
+    QHeaderView* titles = horizontalHeader();
+    // No order to start with: sorting starts at the title's first click.
+    titles->setSortIndicator(-1, Qt::AscendingOrder);
+    titles->setSortIndicatorClearable(on);
+    titles->setSectionsClickable(on);
+    setSortingEnabled(on);
+}
+
+void StringGrid::ClearSort() {
+    if (horizontalHeader()->sortIndicatorSection() >= 0)
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
 void StringGrid::startDrag(Qt::DropActions) {
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return;
+    // Several highlighted rows go together when the dragged row is one of them.
+    QModelIndexList rows{model_->index(current.row(), 0)};
+    if (multiSelect_ && selectionModel()->isRowSelected(current.row(), {})) {
+        rows.clear();
+        for (int row : SelectedRows()) rows.append(model_->index(row - 1, 0));
+    }
     // Qt's own drag would clear or remove the dragged cells after the drop; here the drop moves the row.
-    QMimeData* data = model_->mimeData({model_->index(current.row(), 0)});
+    QMimeData* data = model_->mimeData(rows);
     if (!data) return;
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
@@ -515,20 +553,41 @@ void StringGrid::dropEvent(QDropEvent* event) {
 }
 
 void StringGrid::dropRow(const QMimeData* data, const QPoint& viewportPos, QDropEvent* event) {
-    const int from = model_->draggedRow(data);
-    if (from < 0) {
+    const QList<int> rows = model_->draggedRows(data);
+    if (rows.isEmpty()) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    DragRow(from + 1, dropTarget(viewportPos, from) + 1);
+    if (rows.size() == 1) {
+        DragRow(rows.first() + 1, dropTarget(viewportPos, rows.first()) + 1);
+        return;
+    }
+    QList<int> gridRows;
+    for (int row : rows) gridRows.append(row + 1);
+    if (OnRowsMoved) OnRowsMoved(gridRows, dropBefore(viewportPos) + 1);
+}
+
+void StringGrid::DragSelectedRows(int beforeRow) {
+    const QList<int> rows = SelectedRows();
+    if (rows.isEmpty() || beforeRow < 1 || beforeRow > RowCount()) return;
+    if (rows.size() == 1) {
+        const int from = rows.first() - 1, before = beforeRow - 1;
+        DragRow(rows.first(), (before > from ? before - 1 : before) + 1);
+        return;
+    }
+    if (OnRowsMoved) OnRowsMoved(rows, beforeRow);
 }
 
 int StringGrid::dropTarget(const QPoint& pos, int fromRow) const {
-    // Where the drop indicator line is: above or below the row under the cursor, below the last row.
-    int before = model_->rowCount();
-    const QModelIndex over = indexAt(pos);
-    if (over.isValid()) before = over.row() + (pos.y() < visualRect(over).center().y() ? 0 : 1);
+    const int before = dropBefore(pos);
     return before > fromRow ? before - 1 : before;
+}
+
+// Where the drop indicator line is: above or below the row under the cursor, below the last row.
+int StringGrid::dropBefore(const QPoint& pos) const {
+    const QModelIndex over = indexAt(pos);
+    if (!over.isValid()) return model_->rowCount();
+    return over.row() + (pos.y() < visualRect(over).center().y() ? 0 : 1);
 }

@@ -49,8 +49,11 @@ class StringGrid : public QTableView {
     std::function<void(int ACol, int ARow, bool state)> OnCheckBoxClick;
     // The user dragged data row FromIndex to ToIndex; the grid shows the row at its new place first.
     std::function<void(int FromIndex, int ToIndex)> OnRowMoved;
-    // Delete was pressed while no editor was open and the current row is highlighted. The grid removes
-    // nothing itself.
+    // The user dragged several selected data rows (ascending) and dropped them before data row
+    // `beforeRow`, RowCount() for after the last. The grid moves nothing itself.
+    std::function<void(const QList<int>& rows, int beforeRow)> OnRowsMoved;
+    // Delete was pressed while no editor was open and the current row is highlighted (in a grid of several
+    // rows at once: while any row is). The grid removes nothing itself.
     std::function<void()> OnDeleteKey;
     // What the user should be told about an edit, with the column's title: a typed number that was brought
     // into range, characters a name cannot hold. For a status bar or a hint, never a modal box.
@@ -98,6 +101,16 @@ class StringGrid : public QTableView {
     // The view that keeps the fixed column in place while the grid scrolls sideways.
     QTableView* FixedColumn() const;
 
+    // Several rows at once: click, Shift+click, Ctrl+click and Shift+arrows pick whole rows, and dragging
+    // picked rows by the fixed column moves them together. Otherwise one row at a time.
+    void SetMultiSelect(bool on);
+    // The data rows that are highlighted, ascending.
+    QList<int> SelectedRows() const;
+    // Clicking a column title orders the rows by it (model's sort()), again for descending, a third time
+    // for the model's own order again, with the title's indicator. ClearSort() ends the order.
+    void SetSortable(bool on);
+    void ClearSort();
+
     // The current cell; the rows are 0 when there is none.
     int GetRealRow() const;
     int GetRealCol() const;
@@ -117,6 +130,8 @@ class StringGrid : public QTableView {
     bool ClickCheckBox(int col, int row);
     // Drops data row `fromRow` at `toRow` as a mouse drag does.
     void DragRow(int fromRow, int toRow);
+    // Drops the selected rows before data row `beforeRow` as a drag of them does.
+    void DragSelectedRows(int beforeRow);
 
     using QTableView::edit;
     // A cell scrolled to is shown whole, not under the fixed column.
@@ -143,6 +158,7 @@ class StringGrid : public QTableView {
     // Focus going to or coming back from the cell's own editor.
     bool focusStaysWithEditor(const QFocusEvent* event) const;
     int dropTarget(const QPoint& pos, int fromRow) const;
+    int dropBefore(const QPoint& pos) const;
     void dropRow(const QMimeData* data, const QPoint& viewportPos, QDropEvent* event);
     void wireDelegate();
     void makeFixedColumn();
@@ -165,4 +181,5 @@ class StringGrid : public QTableView {
     QPoint keptCell_{-1, -1};  // (column, model row) of the current cell over a reset
     bool keptRowHighlighted_ = false;
     QList<int> fittedCols_;
+    bool multiSelect_ = false;
 };

@@ -37,7 +37,7 @@ QLabel* sectionLabel(const char* text, QWidget* parent) {
 }
 
 // The "Options" side panel of a page; the page's grid fills the rest.
-QGroupBox* sidePanel(QWidget* page, StringGrid* grid) {
+QGroupBox* sidePanel(QWidget* page, QWidget* grid) {
     auto* panel = new QGroupBox("Options", page);
     panel->setFixedWidth(190);
     auto* layout = new QHBoxLayout(page);
@@ -191,7 +191,7 @@ void TEditorForm::BuildChannelPage() {
     ChannelGrid->Latin1Only = true;
     ChannelGrid->FitColumnToContents(channelcol::Name);
     ChannelGrid->FitColumnToChoices(channelcol::Polarisation, polarisationTexts());
-    AdvNavBarPanel1 = sidePanel(AdvOfficePage1, ChannelGrid);
+    AdvNavBarPanel1 = sidePanel(AdvOfficePage1, BuildChannelArea(AdvOfficePage1));
     Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
     RadioButton1 = new QRadioButton("TV", AdvNavBarPanel1);
     RadioButton1->setChecked(true);

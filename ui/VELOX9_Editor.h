@@ -26,6 +26,7 @@
 #include "TransponderGridModel.h"
 
 class ApplyOrderDialog;
+class ChannelFindBar;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -118,6 +119,9 @@ class TEditorForm : public QMainWindow {
     QMenu* AdvPopupMenu1 = nullptr;
     QAction* DeleteChannel1 = nullptr;
     QAction* MoveChannelPop = nullptr;
+    QAction* RenumberPop = nullptr;  // "Renumber in This Order"
+    QAction* FindAction = nullptr;   // "Find Channels..." (Ctrl+F)
+    ChannelFindBar* FindBar = nullptr;
 
     // Satellite Transponders
     QGroupBox* AdvNavBarPanel2 = nullptr;
@@ -175,6 +179,20 @@ class TEditorForm : public QMainWindow {
     void ChannelGridRowMoved(int FromIndex, int ToIndex);
     void DeleteChannel1Click();
     void MoveChannelPopClick();
+
+    // --- Channels page: several rows, find, sort and renumber (ChannelRows.cpp) -------------------
+    // Grid rows (from 1) as the grid shows them; the handlers above take rows of the view.
+    void ChannelGridRowDragged(int fromRow, int toRow);
+    void ChannelGridRowsMoved(const QList<int>& rows, int beforeRow);
+    void FindActionClick();
+    void ChannelFindChange(const QString& text);
+    void RenumberPopClick();
+    // The highlighted rows, else the current row, in the order shown; rows that show no channel left out.
+    QList<int> PickedChannelRows() const;
+    // The view row of the grid's current row, or 0.
+    int CurrentViewRow() const;
+    // Highlights the rows of these channels that are shown; the first of them becomes the current row.
+    void SelectChannelRows(const std::vector<uint16_t>& channels, int current);
 
     // --- Satellite Transponders page (SatellitePage.cpp) -------------------------------------------
     void FillSatelliteCombos();
@@ -270,6 +288,12 @@ class TEditorForm : public QMainWindow {
     void BuildSatellitePage();
     void BuildFavouritesPage();
     void ConnectChannelPage();
+    // The find bar above the channel grid, in a widget of their own; the actions and wiring of the page's
+    // find, sort and several rows.
+    QWidget* BuildChannelArea(QWidget* page);
+    void ConnectChannelRows();
+    // Ticks or clears the boxes of the rows in the selected list, as far as the list has room.
+    void TickChannelRows(uint8_t list, const QList<int>& rows, bool add);
     void ConnectSatellitePage();
     void ConnectFavouritesPage();
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
