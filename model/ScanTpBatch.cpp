@@ -25,15 +25,13 @@ int TChannelDb::AddScanTps(unsigned satellite, const TScanTpRec* entries, unsign
 
     const unsigned total = scanTpTotal();
     ScanTpArray.resize(total);
-    // An entry edited since the last sort may stand out of place; the first single add would sort it.
-    if (!std::is_sorted(ScanTpArray.begin(), ScanTpArray.end(), before))
-        std::stable_sort(ScanTpArray.begin(), ScanTpArray.end(), before);
-
     std::vector<TScanTpRec> merged(static_cast<std::size_t>(total) + n);
     // Entries already there come before new ones equal in every key.
     std::merge(ScanTpArray.begin(), ScanTpArray.end(), added.begin(), added.end(), merged.begin(), before);
     ScanTpArray = std::move(merged);
     ScanTpHeader.Count = total + n;
+    // Sorted already, which IndexScanTps sees in one pass; unless an entry was edited out of its place
+    // since the last sort, and then it sorts the array as the first single add would.
     IndexScanTps();
     return 0;
 }
