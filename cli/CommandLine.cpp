@@ -14,6 +14,9 @@ const char* const UsageText =
     "  orbitax convert IN OUT                 load IN and save it as OUT\n"
     "  orbitax edit IN OUT [SCRIPT|-]         load IN, run the script's operations in order, save OUT\n"
     "  orbitax demo OUT                       write the demo database\n"
+    "  orbitax import-scantable IN OUT SAT SCANFILE\n"
+    "                                         add the transponders of a DVB-S tuning file (as in\n"
+    "                                         /usr/share/dvb/dvb-s) that satellite SAT lacks; save OUT\n"
     "\n"
     "An edit script holds one operation per line, with the model's names and argument order;\n"
     "blank lines and lines starting with # are ignored, and a name may be double-quoted to hold blanks:\n"
@@ -24,7 +27,8 @@ const char* const UsageText =
     "  PutScanTp SAT ENTRY FREQ_MHZ SYMBOL_RATE PACKED, CompactTransponders\n"
     "Without SCRIPT, or with -, the script is read from standard input.\n"
     "\n"
-    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line.\n";
+    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage, a bad script line,\n"
+    "or a tuning file that cannot be read or has a line that is no part of one (FILE:LINE: reason).\n";
 
 namespace {
 

@@ -13,7 +13,8 @@ struct Command {
     int (*run)(const Invocation&, Streams);
 };
 
-constexpr std::array<Command, 9> Commands{{
+// Sized by its entries, so that a new command is one more line.
+constexpr auto Commands = std::to_array<Command>({
     {{"info", 1, 1, false, false}, infoCommand},
     {{"check", 1, 1, false, false}, checkCommand},
     {{"list", 1, 1, true, true}, listCommand},
@@ -23,7 +24,8 @@ constexpr std::array<Command, 9> Commands{{
     {{"convert", 2, 2, false, false}, convertCommand},
     {{"edit", 2, 3, false, false}, editCommand},
     {{"demo", 1, 1, false, false}, demoCommand},
-}};
+    {{"import-scantable", 4, 4, false, false}, importScanTableCommand},
+});
 
 const Command* findCommand(std::string_view name) {
     for (const Command& command : Commands)
