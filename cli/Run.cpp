@@ -24,6 +24,8 @@ constexpr auto Commands = std::to_array<Command>({
     {{"convert", 2, 2, false, false}, convertCommand},
     {{"edit", 2, 3, false, false}, editCommand},
     {{"demo", 1, 1, false, false}, demoCommand},
+    {{"apply-order", 3, 3, false, false, true}, applyOrderCommand},
+    {{"diff", 2, 2, true, false}, diffCommand},
     {{"import-scantable", 4, 4, false, false}, importScanTableCommand},
 });
 

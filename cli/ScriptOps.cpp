@@ -5,6 +5,9 @@
 
 #include <array>
 
+#include "Names.h"
+#include "ReceiverRules.h"
+
 namespace orbitax {
 
 namespace {
@@ -119,6 +122,52 @@ OpOutcome putScanTp(TChannelDb& db, const Args& a) {
     return done();
 }
 
+// The fields the Channels page shows; the record's other bytes keep what the slot holds. A slot at or
+// above the count stays invisible until SetChannelCount raises it, as the model has it.
+OpOutcome putChannel(TChannelDb& db, const Args& a) {
+    if (a[0].number >= MaxChannels)
+        return outside("channel index", a[0].number, "the channel table's room", MaxChannels);
+    TChannelRec r{};
+    db.GetChannel(static_cast<int>(a[0].number), &r);
+    r.Number = u16(a[1]);
+    r.ServiceId = u16(a[2]);
+    r.VideoPid = u16(a[3]);
+    r.AudioPid = u16(a[4]);
+    r.Ac3Pid = u16(a[5]);
+    r.PcrPid = u16(a[6]);
+    r.TtxPid = u16(a[7]);
+    r.PmtPid = u16(a[8]);
+    r.Ca = u16(a[9]);
+    storeName(r.Name, a[10].text.c_str(), ChannelNameLength);
+    setTpIndex(r, u16(a[11]));
+    db.PutChannel(&r, u16(a[0]));
+    return done();
+}
+
+// The tuning fields; the record's other bytes keep what the slot holds.
+OpOutcome putTransponder(TChannelDb& db, const Args& a) {
+    if (a[0].number >= MaxTransponders)
+        return outside("transponder index", a[0].number, "the transponder table's room", MaxTransponders);
+    TTransponderRec t{};
+    db.GetTransponder(static_cast<int>(a[0].number), &t);
+    t.FrequencyKhz = u32(a[1]);
+    t.SymbolRate = u16(a[2]);
+    t.SatIndex = u8(a[3]);
+    setVertical(t, a[4].number != 0);
+    db.PutTransponder(&t, u16(a[0]));
+    return done();
+}
+
+OpOutcome setChannelCount(TChannelDb& db, const Args& a) {
+    db.SetChannelCount(u16(a[0]));
+    return done();
+}
+
+OpOutcome setTransponderCount(TChannelDb& db, const Args& a) {
+    db.SetTransponderCount(u16(a[0]));
+    return done();
+}
+
 OpOutcome compactTransponders(TChannelDb& db, const Args&) {
     db.CompactTransponders();
     return done();
@@ -129,9 +178,13 @@ constexpr const IntRange* U16 = &Uint16Range;
 constexpr const IntRange* U32 = &Uint32Range;
 constexpr const IntRange* I16 = &Int16Range;
 constexpr const IntRange* Name = nullptr;
+constexpr IntRange TpIndexRange{0, 2047, "11-bit TpIndex"};
+constexpr IntRange PolarisationRange{0, 1, "polarisation (0 H, 1 V)"};
+constexpr const IntRange* TpField = &TpIndexRange;
+constexpr const IntRange* Pol = &PolarisationRange;
 
-const std::array<OpSpec, 17>& operations() {
-    static const std::array<OpSpec, 17> table{{
+const std::array<OpSpec, 21>& operations() {
+    static const std::array<OpSpec, 21> table{{
         {"SelectView", {{"KIND", U8}, {"LIST", U8}}, false, selectView},
         {"MoveChannel", {{"FROM", U32}, {"TO", U32}}, false, moveChannel},
         {"DeleteChannels", {{"IDX", U16}}, true, deleteChannels},
@@ -155,6 +208,27 @@ const std::array<OpSpec, 17>& operations() {
          false,
          putScanTp},
         {"CompactTransponders", {}, false, compactTransponders},
+        {"PutChannel",
+         {{"IDX", U16},
+          {"NUMBER", U16},
+          {"SID", U16},
+          {"VIDEO", U16},
+          {"AUDIO", U16},
+          {"AC3", U16},
+          {"PCR", U16},
+          {"TTX", U16},
+          {"PMT", U16},
+          {"CA", U16},
+          {"\"name\"", Name},
+          {"TP", TpField}},
+         false,
+         putChannel},
+        {"PutTransponder",
+         {{"TP", U16}, {"FREQ_KHZ", U32}, {"SYMBOL_RATE", U16}, {"SAT_INDEX", U8}, {"POL", Pol}},
+         false,
+         putTransponder},
+        {"SetChannelCount", {{"N", U16}}, false, setChannelCount},
+        {"SetTransponderCount", {{"N", U16}}, false, setTransponderCount},
     }};
     return table;
 }

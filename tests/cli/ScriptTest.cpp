@@ -168,7 +168,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "Alpha Sat -123/7 []; Astra 19.2E 192/0 [10714 11836 12000]; Thor 1.0W -8/0 [11000]; "
                  "tp0->2 tp1->2 "},
         EditCase{"AddScanTp 2\nDeleteScanTp 1 1\nPutScanTp 1 0 10700 22000 0x82004", satellites,
-                 "Astra 19.2E 192/0 [10700 12000]; Thor 0.8W -8/0 [1000 11000]; tp0->1 tp1->1 "}));
+                 "Astra 19.2E 192/0 [10700 12000]; Thor 0.8W -8/0 [1000 11000]; tp0->1 tp1->1 "},
+        // A slot at the count stays invisible until the count is raised; the record's other bytes stay.
+        EditCase{
+            "PutChannel 4 9 1 2 3 4 5 6 7 8 \"New one\" 2047\nPutChannel 0 7 28106 101 102 103 105 104 106 "
+            "5 ARD 1\nSetChannelCount 5",
+            channels, "ARD#7@1 Radio, \"One\"#1@1 Lost#3@9 Data#4@0 New one#9@2047 transponders 2"},
+        EditCase{
+            "PutTransponder 2 12000500 30000 2 1\nSetTransponderCount 3\nPutTransponder 0 11837000 27500 1 0",
+            [](const TChannelDb& db) {
+                std::string text;
+                for (unsigned t = 0; t < db.TransponderCount(); ++t)
+                    text += std::to_string(db.Transponders[t].FrequencyKhz) + " " +
+                            std::to_string(db.Transponders[t].SymbolRate) + " " +
+                            std::to_string(db.Transponders[t].SatIndex) +
+                            (isVertical(db.Transponders[t]) ? " V; " : " H; ");
+                return text;
+            },
+            "11837000 27500 1 H; 10714250 22000 1 V; 12000500 30000 2 V; "}));
 
 TEST_F(CliTest, SetCurrentChannelAndPutScanTpWriteTheirValuesUncorrected) {
     const Result r =
@@ -258,6 +275,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"DeleteScanTp 7 0", 1, "satellite 7 is outside"},
         BadLineCase{"PutScanTp 2 1 11000 27500 0", 1,
                     "entry 1 is outside the list of satellite 2 (indexes 0 to 0)"},
-        BadLineCase{"PutScanTp 9 0 11000 27500 0", 1, "satellite 9 is outside"}));
+        BadLineCase{"PutScanTp 9 0 11000 27500 0", 1, "satellite 9 is outside"},
+        BadLineCase{"PutChannel 0 1 1 1 1 1 1 1 1 1 x 2048", 1,
+                    "TP: 2048 does not fit a 11-bit TpIndex (0 to 2047)"},
+        BadLineCase{"PutChannel 4000 1 1 1 1 1 1 1 1 1 x 0", 1,
+                    "channel index 4000 is outside the channel table's room (indexes 0 to 3999)"},
+        BadLineCase{"PutTransponder 0 11000000 27500 1 2", 1,
+                    "POL: 2 does not fit a polarisation (0 H, 1 V)"},
+        BadLineCase{"PutTransponder 600 11000000 27500 1 0", 1,
+                    "transponder index 600 is outside the transponder table's room (indexes 0 to 599)"}));
 
 }  // namespace
