@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -142,6 +143,10 @@ class ScanTableParser {
             text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         }
         closeSection();
+        // A section's missing fields are found at its end, but belong to its first line.
+        std::stable_sort(
+            table_.problems.begin(), table_.problems.end(),
+            [](const ScanTableProblem& a, const ScanTableProblem& b) { return a.line < b.line; });
         return std::move(table_);
     }
 
@@ -206,8 +211,8 @@ class ScanTableParser {
     }
 
     void add(const RawTransponder& raw) {
+        // In the order the fields stand in an S line.
         const auto khz = number(raw, raw.frequency, "FREQUENCY", "frequency", "kHz");
-        const auto rate = number(raw, raw.symbolRate, "SYMBOL_RATE", "symbol rate", "symbols per second");
         std::optional<uint8_t> polarisation;
         const char* polarisationName = raw.legacy ? "polarisation" : "POLARIZATION";
         if (!raw.polarisation.given())
@@ -215,6 +220,7 @@ class ScanTableParser {
         else if (!(polarisation = polarisationCode(raw.polarisation.text)))
             problem(raw.polarisation.line, std::string(polarisationName) + " " +
                                                quoted(raw.polarisation.text) + " is none of H, V, L, R");
+        const auto rate = number(raw, raw.symbolRate, "SYMBOL_RATE", "symbol rate", "symbols per second");
         if (!khz || !rate || !polarisation) return;
         SystemChoice system = systemCode(raw.system.text, raw.modulation.text);
         ScanTableEntry entry;
@@ -285,6 +291,14 @@ ScanTableFile ReadScanTableFile(const std::string& path) {
     file.error = readText(path, text);
     if (file.error.empty()) file.table = ParseScanTable(text);
     return file;
+}
+
+std::string InstalledScanTableFolder() {
+    for (const char* folder : {"/usr/share/dvb/dvb-s", "/usr/local/share/dvb/dvb-s"}) {
+        struct stat st {};
+        if (::stat(folder, &st) == 0 && S_ISDIR(st.st_mode)) return folder;
+    }
+    return {};
 }
 
 std::string ScanTableProblemText(std::string_view file, const ScanTableProblem& problem) {

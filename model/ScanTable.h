@@ -60,5 +60,9 @@ struct ScanTableFile {
 // caller.
 ScanTableFile ReadScanTableFile(const std::string& path);
 
+// The folder where Debian's dtv-scan-tables puts the DVB-S tuning files, or an empty string when none is
+// installed.
+std::string InstalledScanTableFolder();
+
 // "Eutelsat5_5.0W:12: reason", the form compilers use, so that editors can jump to the line.
 std::string ScanTableProblemText(std::string_view file, const ScanTableProblem& problem);

@@ -24,6 +24,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TMoveToForm;
+class ScanImportDialog;
+struct ScanImportPlan;
 
 inline constexpr const char* EditorCaption = "ORBITA-X Editor 1.5";
 inline constexpr uint8_t StartViewKind = 5;
@@ -68,6 +70,10 @@ class TEditorForm : public QMainWindow {
     std::function<QString()> AskOpenFileName;
     std::function<QString()> AskSaveFileName;
     std::function<void(const QString& caption, const QString& text)> ShowMessage;
+    // The tuning file for "Import Transponders...", chosen starting in the folder; empty to cancel.
+    std::function<QString(const QString& folder)> AskScanTableFileName;
+    // Shows the import preview; QDialog::Accepted for "Import".
+    std::function<int(ScanImportDialog& dialog)> RunScanImportDialog;
     // Save, Discard or Cancel for unsaved changes.
     std::function<QMessageBox::StandardButton()> AskSaveChanges;
 
@@ -125,6 +131,7 @@ class TEditorForm : public QMainWindow {
     QMenu* AdvPopupMenu2 = nullptr;
     QAction* DeleteSatelliteTransponders1 = nullptr;
     QAction* AddSatTransponder = nullptr;
+    QAction* ImportTransponders = nullptr;
 
     // Favorites
     StringGrid* FavListGrid = nullptr;
@@ -168,6 +175,9 @@ class TEditorForm : public QMainWindow {
     void TransponderGridEditingDone();
     void DeleteSatelliteTransponders1Click();
     void AddSatTransponderClick();
+    // "Import Transponders..." (ScanImport.cpp); ApplyScanImportPlan is the one change it makes.
+    void ImportTranspondersClick();
+    void ApplyScanImportPlan(unsigned satellite, const ScanImportPlan& plan);
     void AddSatBtnClick();
     void RenSatBtnClick();
     void DegreeBtnClick();
@@ -201,6 +211,7 @@ class TEditorForm : public QMainWindow {
     void BuildFavouritesPage();
     void ConnectChannelPage();
     void ConnectSatellitePage();
+    void ConnectScanImport();
     void ConnectFavouritesPage();
     void NoteSaved();
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.

@@ -10,6 +10,7 @@
 
 #include "ChannelDb.h"
 #include "DbFileBuilder.h"
+#include "ScanImportDialog.h"
 #include "VELOX9_Editor.h"
 
 struct Message {
@@ -21,11 +22,19 @@ class EditorFixture {
     EditorFixture() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
         form->AskOpenFileName = [this] { return nextOpenName; };
         form->AskSaveFileName = [this] { return nextSaveName; };
-        form->ShowMessage = [this](const QString& caption, const QString& text) { messages.push_back({caption, text}); };
+        form->ShowMessage = [this](const QString& caption, const QString& text) {
+            messages.push_back({caption, text});
+        };
         form->AskSaveChanges = [this] {
             ++saveQuestions;
             return answerToSaveQuestion;
         };
+        // No tuning file, and no preview answered, unless a test says otherwise.
+        form->AskScanTableFileName = [this](const QString&) {
+            ++scanTableQuestions;
+            return QString();
+        };
+        form->RunScanImportDialog = [](ScanImportDialog&) { return int{QDialog::Rejected}; };
     }
 
     // Writes the image as a file in the test's folder and returns its path.
@@ -57,5 +66,6 @@ class EditorFixture {
     QString nextOpenName, nextSaveName;
     std::vector<Message> messages;
     int saveQuestions = 0;
+    int scanTableQuestions = 0;
     QMessageBox::StandardButton answerToSaveQuestion = QMessageBox::Cancel;
 };
