@@ -136,6 +136,8 @@ bool isLegacyStart(std::string_view word) { return isAnyOf(word, {"S", "S1", "S2
 class ScanTableParser {
   public:
     ScanTable parse(std::string_view text) {
+        // Editors on some systems start a UTF-8 file with a byte order mark.
+        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
         unsigned number = 0;
         while (!text.empty()) {
             const std::size_t end = text.find('\n');

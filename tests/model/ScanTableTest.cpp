@@ -76,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"keys in any case, blanks around the sign, CR LF",
                   "[x]\r\n delivery_system=DVBS\r\nfrequency   =  11766000\r\npolarization= V\r\n"
                   "symbol_rate =27500000 \r\ninner_fec = 7/8\r\n",
-                  11766000, 27500000, 1, 2, 7, 0, ""}));
+                  11766000, 27500000, 1, 2, 7, 0, ""},
+        EntryCase{"after a UTF-8 byte order mark",
+                  "\xEF\xBB\xBF" + section("DVBS", "11766000", "V", "27500000", "7/8"), 11766000, 27500000, 1,
+                  2, 7, 0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(Lines, OneEntry,
                          testing::Values(EntryCase{"DVB-S", "S 10719000 V 27500000 3/4\n", 10719000, 27500000,
