@@ -60,6 +60,34 @@ void DeleteChannels(benchmark::State& state) {
 }
 BENCHMARK(DeleteChannels)->ArgName("n")->Arg(1)->Arg(100)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+// The TV view (2667 channels) renumbered by name, by frequency, and descending by number.
+void SortChannels(benchmark::State& state) {
+    const auto key = static_cast<ChannelSortKey>(state.range(0));
+    onFreshCopies(state, full(), [&](TChannelDb& db) {
+        benchmark::DoNotOptimize(db.SortChannels(1, 0, key, key == ChannelSortKey::Number));
+    });
+}
+BENCHMARK(SortChannels)
+    ->ArgName("key")
+    ->Arg(static_cast<int>(ChannelSortKey::Name))
+    ->Arg(static_cast<int>(ChannelSortKey::Frequency))
+    ->Arg(static_cast<int>(ChannelSortKey::Number))
+    ->Unit(benchmark::kMicrosecond);
+
+void DeleteFavList(benchmark::State& state) {
+    onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.DeleteFavList(0)); });
+}
+BENCHMARK(DeleteFavList)->Unit(benchmark::kMicrosecond);
+
+// The first satellite with its 79 scan transponders, once no transponder names it: 254 satellites and
+// 20000 entries move down.
+void DeleteSatellite(benchmark::State& state) {
+    auto unused = std::make_unique<TChannelDb>(full());
+    for (unsigned t = 0; t < unused->TransponderCount(); ++t) unused->Transponders[t].SatIndex = 2;
+    onFreshCopies(state, *unused, [](TChannelDb& db) { benchmark::DoNotOptimize(db.DeleteSatellite(1)); });
+}
+BENCHMARK(DeleteSatellite)->Unit(benchmark::kMicrosecond);
+
 // Half the transponders have lost their channels, so half the table moves.
 void CompactTransponders(benchmark::State& state) {
     auto thinned = std::make_unique<TChannelDb>(full());
@@ -85,6 +113,15 @@ void AddScanTp(benchmark::State& state) {
     onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.AddScanTp(100)); });
 }
 BENCHMARK(AddScanTp)->Unit(benchmark::kMicrosecond);
+
+// One add at a time, as a script of 20000 AddScanTp lines runs, spread over every satellite: the array
+// grows from 20000 to 40000 entries.
+void AddScanTp20000(benchmark::State& state) {
+    onFreshCopies(state, full(), [](TChannelDb& db) {
+        for (unsigned i = 0; i < 20000; ++i) db.AddScanTp(1 + i % (MaxSatellites - 1));
+    });
+}
+BENCHMARK(AddScanTp20000)->Unit(benchmark::kMillisecond);
 
 void DeleteScanTp(benchmark::State& state) {
     onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.DeleteScanTp(100, 0)); });

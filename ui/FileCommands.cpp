@@ -17,6 +17,7 @@ void TEditorForm::OpenFileClick() {
 
 void TEditorForm::SaveFileClick() {
     if (!FileLoaded) return;
+    CommitOpenEdits();
     const QString path = AskSaveFileName();
     if (!path.isEmpty()) SavePath(path);
 }
@@ -71,6 +72,7 @@ bool TEditorForm::OpenPath(const QString& path) {
         w->setEnabled(true);
     NoteSaved();
     DiscardConfirmed = false;
+    FileOpened(path);
     return true;
 }
 
@@ -84,6 +86,7 @@ bool TEditorForm::SavePath(const QString& path) {
         return false;
     }
     NoteSaved();
+    FileSaved(path);
     return true;
 }
 
