@@ -68,6 +68,10 @@ void TEditorForm::ImportTranspondersClick() {
     ScanImportDialog dialog(QFileInfo(path).fileName(), satellite, plan, this);
     if (RunScanImportDialog(dialog) != QDialog::Accepted || plan.toAdd.empty()) return;
     ApplyScanImportPlan(s, plan);
+    ShowStatusMessage(QString("Imported %1 transponder%2 from %3")
+                          .arg(plan.toAdd.size())
+                          .arg(plan.toAdd.size() == 1 ? "" : "s")
+                          .arg(QFileInfo(path).fileName()));
 }
 
 void TEditorForm::ApplyScanImportPlan(unsigned satellite, const ScanImportPlan& plan) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -167,6 +168,7 @@ class ScanImportTest : public QObject {
         QCOMPARE(dbsetup::listFrequencies(*f.db, 1), (std::vector<uint16_t>{10700, 10714, 11836, 12100}));
         QCOMPARE(dbsetup::listFrequencies(*f.db, 2), (std::vector<uint16_t>{12000}));
         QVERIFY(f.messages.empty());
+        QCOMPARE(f.form->statusBar()->currentMessage(), QString("Imported 2 transponders from Test-19.2E"));
     }
 
     void cancelChangesNothing() {
