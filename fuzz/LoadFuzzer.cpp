@@ -1,11 +1,13 @@
 // Any bytes at all go to the loader. A file it takes must save, load again, and save to the same bytes;
-// the reads the window makes after a load must stay inside the tables (the sanitizers watch).
+// the reads the window and the checks before a save make after a load must stay inside the tables (the
+// sanitizers watch).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "ChannelDb.h"
+#include "Checks.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ void readEverything(TChannelDb& db) {
             db.GetScanTp(s, e, &entry);
         }
     }
+    // The checks before a save, and the line of every finding, as the editor shows them.
+    for (const Finding& finding : CheckDatabase(db)) (void)FindingText(db, finding).size();
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ class EditorFixture {
             ++saveQuestions;
             return answerToSaveQuestion;
         };
+        form->AskExportFileName = [this](const QString& caption, const QString& suggested) {
+            exportQuestions.push_back({caption, suggested});
+            return nextExportName;
+        };
+        form->AskSaveDespiteFindings = [this](const QStringList& found) {
+            findings.push_back(found);
+            return saveDespiteFindings;
+        };
         // No tuning file, and no preview answered, unless a test says otherwise.
         form->AskScanTableFileName = [this](const QString&) {
             ++scanTableQuestions;
@@ -68,4 +76,8 @@ class EditorFixture {
     int saveQuestions = 0;
     int scanTableQuestions = 0;
     QMessageBox::StandardButton answerToSaveQuestion = QMessageBox::Cancel;
+    QString nextExportName;
+    std::vector<Message> exportQuestions;  // caption and suggested file name of each
+    std::vector<QStringList> findings;     // what each check before a save listed
+    bool saveDespiteFindings = true;
 };
