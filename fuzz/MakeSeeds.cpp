@@ -19,11 +19,16 @@ int main(int argc, char** argv) {
         DbFileBuilder builder;
     } seeds[] = {
         {"empty-v3", DbFileBuilder().version(3).satellites(0)},
-        {"small-v3", DbFileBuilder().version(3).channels(3, 2).transponders(3).satellites(4).scanTps(3).favLists(2, 3)},
-        {"small-v2", DbFileBuilder().version(2).channels(3, 2).transponders(3).satellites(4).scanTps(3).favLists(2, 3)},
-        {"small-v1", DbFileBuilder().version(1).channels(3, 2).transponders(3).satellites(31).scanTps(1).favLists(1, 2)},
-        {"radio-start-v3", DbFileBuilder().version(3).channels(1, 3).transponders(1).satellites(2).startView(2)},
-        {"fav-start-v3", DbFileBuilder().version(3).channels(4).transponders(2).satellites(3).favLists(3, 4).startView(16)},
+        {"small-v3",
+         DbFileBuilder().version(3).channels(3, 2).transponders(3).satellites(4).scanTps(3).favLists(2, 3)},
+        {"small-v2",
+         DbFileBuilder().version(2).channels(3, 2).transponders(3).satellites(4).scanTps(3).favLists(2, 3)},
+        {"small-v1",
+         DbFileBuilder().version(1).channels(3, 2).transponders(3).satellites(31).scanTps(1).favLists(1, 2)},
+        {"radio-start-v3",
+         DbFileBuilder().version(3).channels(1, 3).transponders(1).satellites(2).startView(2)},
+        {"fav-start-v3",
+         DbFileBuilder().version(3).channels(4).transponders(2).satellites(3).favLists(3, 4).startView(16)},
     };
     for (const auto& seed : seeds) {
         const auto bytes = seed.builder.build();

@@ -7,8 +7,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
+#include "Document.h"
 #include "Latin1.h"
+#include "ScanImportCommand.h"
 #include "ScanImportDialog.h"
 #include "VELOX9_Editor.h"
 
@@ -75,6 +79,8 @@ void TEditorForm::ImportTranspondersClick() {
 }
 
 void TEditorForm::ApplyScanImportPlan(unsigned satellite, const ScanImportPlan& plan) {
-    if (ApplyScanImport(Db, satellite, plan) != 0) return;
-    FillTransponderGrid(satellite);
+    std::vector<TScanTpRec> entries;
+    entries.reserve(plan.toAdd.size());
+    for (const PlannedScanTp& p : plan.toAdd) entries.push_back(p.entry);
+    Doc->Push(new ImportScanTpsCommand(*Doc, satellite, std::move(entries)));
 }

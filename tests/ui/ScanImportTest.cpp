@@ -171,6 +171,23 @@ class ScanImportTest : public QObject {
         QCOMPARE(f.form->statusBar()->currentMessage(), QString("Imported 2 transponders from Test-19.2E"));
     }
 
+    void importIsOneStepThatUndoesToTheSameBytes() {
+        ImportFixture f;
+        f.writeTuningFile(HandMadeFile);
+        const auto opened = savedBytes(*f.db);
+        f.form->ImportTransponders->trigger();
+        const auto imported = savedBytes(*f.db);
+        QVERIFY(imported != opened);
+        QCOMPARE(f.form->UndoAction->text(), QString("Undo Import Transponders"));
+        f.form->UndoAction->trigger();
+        QVERIFY(savedBytes(*f.db) == opened);
+        QCOMPARE(f.form->TransponderGrid->RowCount(), 3);
+        QVERIFY(!f.form->UndoAction->isEnabled());
+        f.form->RedoAction->trigger();
+        QVERIFY(savedBytes(*f.db) == imported);
+        QCOMPARE(f.form->TransponderGrid->RowCount(), 5);
+    }
+
     void cancelChangesNothing() {
         ImportFixture f;
         f.writeTuningFile(HandMadeFile);
