@@ -229,6 +229,7 @@ void TChannelDb::PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec*
 
 int TChannelDb::AddScanTp(unsigned satellite) {
     if (satellite >= SatelliteCount() || ScanTpCount(satellite) >= MaxScanTpsPerSatellite) return -1;
+    if (scanTpTotal() >= MaxScanTps) return -1;  // a saved file must load again
     const unsigned total = scanTpTotal();
     ScanTpArray.resize(total);
     ScanTpArray.push_back(newScanTp(Satellites[satellite].Id));
