@@ -69,11 +69,14 @@ bool TEditorForm::OpenPath(const QString& path) {
                                          FavRadioBtn, DegreeEdit, SatDegreeComboBox, DegreeBtn})
         w->setEnabled(true);
     NoteSaved();
+    OpenedFile.Note(path);
     DiscardConfirmed = false;
     return true;
 }
 
-bool TEditorForm::SavePath(const QString& path) {
+bool TEditorForm::SavePath(const QString& chosen) {
+    const QString path = ConfirmTarget(chosen);
+    if (path.isEmpty()) return false;
     const QByteArray name = QFile::encodeName(path);
     if (Db.SaveToFile(name.constData()) != 0) {
         ShowMessage(
@@ -83,6 +86,7 @@ bool TEditorForm::SavePath(const QString& path) {
         return false;
     }
     NoteSaved();
+    OpenedFile.Note(path);
     return true;
 }
 

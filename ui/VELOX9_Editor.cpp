@@ -94,6 +94,8 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
 
+    AskChangedFile = [this](const QString& path) { return askAboutChangedFile(this, path); };
+
     BuildMenu();
     AdvOfficePager1 = new QTabWidget(this);
     AdvOfficePager1->setMovable(false);

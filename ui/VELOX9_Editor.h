@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ChannelDb.h"
+#include "DiskFile.h"
 #include "StringGrid.h"
 
 class QAction;
@@ -70,10 +71,13 @@ class TEditorForm : public QMainWindow {
     std::function<void(const QString& caption, const QString& text)> ShowMessage;
     // Save, Discard or Cancel for unsaved changes.
     std::function<QMessageBox::StandardButton()> AskSaveChanges;
+    // Before saving over the opened or last saved file that another program has changed since.
+    std::function<ChangedFileAnswer(const QString& path)> AskChangedFile;
 
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
     bool OpenPath(const QString& path);
-    // Saves as "&Save to" does after its dialog. False (and an "Error" box naming the file) on failure.
+    // Saves as "&Save to" does after its dialog, asking first when the opened or last saved file was
+    // changed on disk since. False (and an "Error" box naming the file) on failure or cancel.
     bool SavePath(const QString& path);
     // The database differs from what was last opened or saved.
     bool IsModified();
@@ -202,6 +206,11 @@ class TEditorForm : public QMainWindow {
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 
+    // The file to save to once any question about a file changed on disk is answered (DiskFile.cpp);
+    // empty when the user cancelled.
+    QString ConfirmTarget(const QString& path);
+
     std::vector<uint8_t> SavedImage;
+    DiskFileWatch OpenedFile;
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
 };

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "AsOrdinaryUser.h"
+#include "ChildProcess.h"
 #include "CliTest.h"
 #include "Commands.h"
 #include "DbFileBuilder.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <functional>
 
-#include "AsOrdinaryUser.h"
+#include "ChildProcess.h"
 #include "DbFileBuilder.h"
 #include "DbTest.h"
 
@@ -164,13 +164,8 @@ TEST_F(HostileFileTest, LoadAndSaveWithoutTheMemoryTheyNeedAreRefused) {
         .write(reinterpret_cast<const char*>(full.data()), static_cast<std::streamsize>(full.size()));
     auto big = std::make_unique<TChannelDb>();
     ASSERT_EQ(big->LoadFromBytes(full.data(), full.size()), 0);
-    const int answer = runAsOrdinaryUser([&] {
-        std::ifstream statm("/proc/self/statm");
-        unsigned long pages = 0;
-        statm >> pages;
-        const rlim_t room = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (8u << 20);
-        const rlimit limit{room, room};
-        if (::setrlimit(RLIMIT_AS, &limit) != 0) return false;
+    const int answer = runInChild([&] {
+        if (!starveMemory()) return false;
         const bool loadRefused = db().LoadFromFile(path("full.bin").c_str()) == -1 &&
                                  db().LastError() == "there is not enough memory to load the file";
         std::vector<uint8_t> now;

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "AsOrdinaryUser.h"
+#include "ChildProcess.h"
 #include "DbFileBuilder.h"
 #include "DbTest.h"
 #include "FileIo.h"
