@@ -167,6 +167,12 @@ const OpSpec* findOperation(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string_view> operationNames() {
+    std::vector<std::string_view> names;
+    for (const OpSpec& op : operations()) names.push_back(op.name);
+    return names;
+}
+
 std::string signature(const OpSpec& op) {
     std::string text(op.name);
     for (const Param& param : op.params) text += " " + std::string(param.name);

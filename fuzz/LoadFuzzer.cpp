@@ -1,48 +1,87 @@
-// Any bytes at all go to the loader. A file it takes must save, load again, and save to the same bytes;
-// the reads the window makes after a load must stay inside the tables (the sanitizers watch).
+// Any bytes at all go to the loader, three ways: from memory into an empty database, through the file
+// layer (a file written from the input), and into a database that is already loaded. A refused file
+// changes nothing; a file that loads must save, load again and save to the same bytes.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ChannelDb.h"
+#include "FuzzDatabases.h"
+#include "ReadEverything.h"
 
 namespace {
 
-void readEverything(TChannelDb& db) {
-    for (uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 16}) {
-        for (uint8_t list = 0; list < (kind == ViewFavourite ? MaxFavLists : 1); ++list) {
-            db.SelectView(kind, list);
-            for (unsigned row = 1; row <= db.ViewCount(); ++row) {
-                TChannelRec rec;
-                db.GetChannel(db.ViewChannel(row), &rec);
-                TTransponderRec tp;
-                db.GetTransponder(static_cast<int>(tpIndex(rec)), &tp);
-            }
-        }
+// One scratch file per process (fork mode runs several), in memory where the system has a place for it.
+const std::string& scratchFile() {
+    static const std::string path = [] {
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path folder =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        std::string p = (folder / ("orbitax-load-fuzzer-" + std::to_string(::getpid()) + ".bin")).string();
+        std::atexit([] { ::unlink(scratchFile().c_str()); });
+        return p;
+    }();
+    return path;
+}
+
+void writeScratch(const uint8_t* data, std::size_t size) {
+    const int fd = ::open(scratchFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) __builtin_trap();
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n <= 0) __builtin_trap();
+        done += static_cast<std::size_t>(n);
     }
-    for (unsigned s = 0; s < db.SatelliteCount(); ++s) {
-        char name[NameFieldSize + 1];
-        db.SatelliteName(s, name);
-        for (unsigned e = 0; e < db.ScanTpCount(s); ++e) {
-            TScanTpRec entry;
-            db.GetScanTp(s, e, &entry);
-        }
+    ::close(fd);
+}
+
+std::vector<uint8_t> saved(TChannelDb& db) {
+    std::vector<uint8_t> image;
+    if (db.SaveToBytes(image) != 0) __builtin_trap();
+    return image;
+}
+
+// The file layer must decide exactly as the loader from memory does.
+void loadThroughTheFileLayer(const uint8_t* data, std::size_t size, int expected, TChannelDb& fromMemory) {
+    writeScratch(data, size);
+    auto db = std::make_unique<TChannelDb>();
+    if (db->LoadFromFile(scratchFile().c_str()) != expected) __builtin_trap();
+    if (db->LastError() != fromMemory.LastError()) __builtin_trap();
+    if (expected == 0 && saved(*db) != saved(fromMemory)) __builtin_trap();
+}
+
+void loadIntoALoadedDatabase(const uint8_t* data, std::size_t size, int expected) {
+    static const std::vector<uint8_t> before = [] {
+        TChannelDb copy = baseDatabase();
+        return saved(copy);
+    }();
+    auto db = std::make_unique<TChannelDb>(baseDatabase());
+    if (db->LoadFromBytes(data, size) != expected) __builtin_trap();
+    if (expected != 0) {
+        if (db->LastError().empty() || saved(*db) != before) __builtin_trap();
+        return;
     }
+    readEverything(*db);
+    expectStableRoundTrip(*db);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     auto db = std::make_unique<TChannelDb>();
-    if (db->LoadFromBytes(data, size) != 0) return 0;
+    const int result = db->LoadFromBytes(data, size);
+    if (result != 0 && result != -1) __builtin_trap();
+    loadThroughTheFileLayer(data, size, result, *db);
+    loadIntoALoadedDatabase(data, size, result);
+    if (result != 0) return 0;
     readEverything(*db);
-
-    std::vector<uint8_t> first;
-    if (db->SaveToBytes(first) != 0) __builtin_trap();
-    auto again = std::make_unique<TChannelDb>();
-    if (again->LoadFromBytes(first.data(), first.size()) != 0) __builtin_trap();
-    std::vector<uint8_t> second;
-    if (again->SaveToBytes(second) != 0 || second != first) __builtin_trap();
+    expectStableRoundTrip(*db);
     return 0;
 }
