@@ -44,7 +44,7 @@ std::unique_ptr<TChannelDb> makeDatabase(const BenchSize& size) {
             dbsetup::makeScanTp(128 + 1 + e % owners, static_cast<uint16_t>(10700 + random() % 2000)));
     dbsetup::setScanTps(*db, entries);
     db->Version = 3;
-    db->SelectView(1, 0);
+    db->SelectView(ViewTv, 0);
     return db;
 }
 

@@ -33,12 +33,18 @@ void SelectView(benchmark::State& state) {
         benchmark::DoNotOptimize(db->ViewCount());
     }
 }
-BENCHMARK(SelectView)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectView)
+    ->ArgName("kind")
+    ->Arg(ViewAll)
+    ->Arg(ViewTv)
+    ->Arg(ViewRadio)
+    ->Arg(ViewFavourite)
+    ->Unit(benchmark::kMicrosecond);
 
 // From the first row of the all-channel view to its last, and back: every number between is rotated.
 void MoveChannel(benchmark::State& state) {
     auto db = std::make_unique<TChannelDb>(full());
-    db->SelectView(0, 0);
+    db->SelectView(ViewAll, 0);
     const bool down = state.range(0) != 0;
     for (auto _ : state) down ? db->MoveChannel(1, MaxChannels) : db->MoveChannel(MaxChannels, 1);
 }
@@ -53,6 +59,34 @@ void DeleteChannels(benchmark::State& state) {
     });
 }
 BENCHMARK(DeleteChannels)->ArgName("n")->Arg(1)->Arg(100)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The TV view (2667 channels) renumbered by name, by frequency, and descending by number.
+void SortChannels(benchmark::State& state) {
+    const auto key = static_cast<ChannelSortKey>(state.range(0));
+    onFreshCopies(state, full(), [&](TChannelDb& db) {
+        benchmark::DoNotOptimize(db.SortChannels(1, 0, key, key == ChannelSortKey::Number));
+    });
+}
+BENCHMARK(SortChannels)
+    ->ArgName("key")
+    ->Arg(static_cast<int>(ChannelSortKey::Name))
+    ->Arg(static_cast<int>(ChannelSortKey::Frequency))
+    ->Arg(static_cast<int>(ChannelSortKey::Number))
+    ->Unit(benchmark::kMicrosecond);
+
+void DeleteFavList(benchmark::State& state) {
+    onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.DeleteFavList(0)); });
+}
+BENCHMARK(DeleteFavList)->Unit(benchmark::kMicrosecond);
+
+// The first satellite with its 79 scan transponders, once no transponder names it: 254 satellites and
+// 20000 entries move down.
+void DeleteSatellite(benchmark::State& state) {
+    auto unused = std::make_unique<TChannelDb>(full());
+    for (unsigned t = 0; t < unused->TransponderCount(); ++t) unused->Transponders[t].SatIndex = 2;
+    onFreshCopies(state, *unused, [](TChannelDb& db) { benchmark::DoNotOptimize(db.DeleteSatellite(1)); });
+}
+BENCHMARK(DeleteSatellite)->Unit(benchmark::kMicrosecond);
 
 // Half the transponders have lost their channels, so half the table moves.
 void CompactTransponders(benchmark::State& state) {
@@ -79,6 +113,15 @@ void AddScanTp(benchmark::State& state) {
     onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.AddScanTp(100)); });
 }
 BENCHMARK(AddScanTp)->Unit(benchmark::kMicrosecond);
+
+// One add at a time, as a script of 20000 AddScanTp lines runs, spread over every satellite: the array
+// grows from 20000 to 40000 entries.
+void AddScanTp20000(benchmark::State& state) {
+    onFreshCopies(state, full(), [](TChannelDb& db) {
+        for (unsigned i = 0; i < 20000; ++i) db.AddScanTp(1 + i % (MaxSatellites - 1));
+    });
+}
+BENCHMARK(AddScanTp20000)->Unit(benchmark::kMillisecond);
 
 void DeleteScanTp(benchmark::State& state) {
     onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.DeleteScanTp(100, 0)); });

@@ -34,7 +34,7 @@ BENCHMARK_CAPTURE(OpenFile, typical, TypicalSize)->Unit(benchmark::kMillisecond)
 void FillChannelGrid(benchmark::State& state) {
     Window w;
     w.open(FullSize);
-    w.db->SelectView(0, 0);
+    w.db->SelectView(ViewAll, 0);
     w.form->SizeChannelGrid();
     for (auto _ : state) {
         w.form->FillChannelGrid();

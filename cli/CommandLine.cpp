@@ -16,6 +16,12 @@ const char* const UsageText =
     "  orbitax convert IN OUT                 load IN and save it as OUT\n"
     "  orbitax edit IN OUT [SCRIPT|-]         load IN, run the script's operations in order, save OUT\n"
     "  orbitax demo OUT                       write the demo database\n"
+    "  orbitax apply-order REF IN OUT [--favourites]\n"
+    "                                         number IN's channels in REF's order, save OUT; with\n"
+    "                                         --favourites also take over REF's lists whose members all "
+    "match\n"
+    "  orbitax diff A B [--csv]               what changed from A to B; exit 0 equal, 1 different,\n"
+    "                                         2 bad usage or a file that cannot be read\n"
     "\n"
     "An edit script holds one operation per line, with the model's names and argument order;\n"
     "blank lines and lines starting with # are ignored, and a name may be double-quoted to hold blanks:\n"
@@ -23,10 +29,14 @@ const char* const UsageText =
     "  SetCurrentChannel ROW, AddToFav L CH, RemoveFromFav L CH, MoveInFav L FROM TO, AddFavList,\n"
     "  RenameFavList L \"name\", AddSatellite \"name\", RenameSatellite SAT \"name\",\n"
     "  SetSatellitePosition SAT POSITION WORD34, AddScanTp SAT, DeleteScanTp SAT ENTRY,\n"
-    "  PutScanTp SAT ENTRY FREQ_MHZ SYMBOL_RATE PACKED, CompactTransponders\n"
+    "  PutScanTp SAT ENTRY FREQ_MHZ SYMBOL_RATE PACKED, CompactTransponders,\n"
+    "  PutChannel IDX NUMBER SID VIDEO AUDIO AC3 PCR TTX PMT CA \"name\" TP,\n"
+    "  PutTransponder TP FREQ_KHZ SYMBOL_RATE SAT_INDEX POL (0 H, 1 V), SetChannelCount N,\n"
+    "  SetTransponderCount N\n"
     "Without SCRIPT, or with -, the script is read from standard input.\n"
     "\n"
-    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line.\n";
+    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line;\n"
+    "diff: 0 equal, 1 different, 2 bad usage or a file that cannot be read.\n";
 
 namespace {
 
@@ -49,6 +59,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             inv.help = true;
         } else if (arg == "--csv") {
             inv.csv = true;
+        } else if (arg == "--favourites") {
+            inv.favourites = true;
         } else if (arg == "--view") {
             if (i + 1 == args.size())
                 parsed.error = "--view needs a value: tv, radio, all or fav=N";
@@ -78,6 +90,7 @@ std::string checkShape(const Invocation& inv, const CommandShape& shape) {
     }
     if (inv.csv && !shape.takesCsv) return inv.command + " has no option --csv";
     if (inv.view && !shape.takesView) return inv.command + " has no option --view";
+    if (inv.favourites && !shape.takesFavourites) return inv.command + " has no option --favourites";
     return {};
 }
 

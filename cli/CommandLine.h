@@ -14,6 +14,7 @@ struct Invocation {
     bool csv = false;
     std::optional<std::string> view;  // the value of --view
     bool help = false;                // --help or -h
+    bool favourites = false;          // --favourites
 };
 
 struct ParsedCommandLine {
@@ -31,6 +32,7 @@ struct CommandShape {
     unsigned maxArgs;
     bool takesCsv;
     bool takesView;
+    bool takesFavourites = false;
 };
 
 // Checks the arguments and options against the command's shape; empty when they fit, else why not.

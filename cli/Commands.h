@@ -31,6 +31,8 @@ int favouritesCommand(const Invocation& inv, Streams io);
 int convertCommand(const Invocation& inv, Streams io);
 int editCommand(const Invocation& inv, Streams io);
 int demoCommand(const Invocation& inv, Streams io);
+int applyOrderCommand(const Invocation& inv, Streams io);
+int diffCommand(const Invocation& inv, Streams io);
 
 // "orbitax: " and the message, as one line on err; returns status.
 int report(std::ostream& err, int status, std::string_view message);

@@ -22,8 +22,8 @@ struct ViewChoice {
 
 // tv, radio, all or fav=N (N a 0-based list index); empty with error set otherwise.
 std::optional<ViewChoice> parseView(const std::string& text, std::string& error) {
-    if (text == "tv") return ViewChoice{1, 0};
-    if (text == "radio") return ViewChoice{2, 0};
+    if (text == "tv") return ViewChoice{ViewTv, 0};
+    if (text == "radio") return ViewChoice{ViewRadio, 0};
     if (text == "all") return ViewChoice{ViewAll, 0};
     if (text.starts_with("fav=")) {
         const ParsedNumber list = parseInRange(text.substr(4), Uint8Range);
@@ -38,19 +38,13 @@ std::optional<ViewChoice> parseView(const std::string& text, std::string& error)
 std::string viewTitle(const TChannelDb& db, ViewChoice view) {
     const std::string kind = "View kind " + std::to_string(view.kind);
     const std::string rows = ": " + countOf(db.ViewCount(), "channel");
-    switch (view.kind) {
-        case ViewAll: return kind + " (all channels)" + rows;
-        case 1:
-        case 3:
-        case 5: return kind + " (TV)" + rows;
-        case 2:
-        case 4:
-        case 6: return kind + " (radio)" + rows;
-        case ViewFavourite:
-            return kind + " (favourite list " + std::to_string(view.list) + " \"" +
-                   std::string(db.FavListName(view.list)) + "\")" + rows;
-        default: return kind + " (shows no channels)" + rows;
-    }
+    if (view.kind == ViewAll) return kind + " (all channels)" + rows;
+    if (IsTvView(view.kind)) return kind + " (TV)" + rows;
+    if (IsRadioView(view.kind)) return kind + " (radio)" + rows;
+    if (view.kind == ViewFavourite)
+        return kind + " (favourite list " + std::to_string(view.list) + " \"" +
+               std::string(db.FavListName(view.list)) + "\")" + rows;
+    return kind + " (shows no channels)" + rows;
 }
 
 void writeTable(const Table& table, const Invocation& inv, std::ostream& out) {
@@ -106,7 +100,7 @@ int transpondersCommand(const Invocation& inv, Streams io) {
         TSatPosition position{};
         db->GetSatellitePosition(s, &position);
         io.out << "Satellite " << s << " \"" << db->SatelliteName(s) << "\" at "
-               << positionText(position.Position) << ": " << countOf(db->ScanTpCount(s), "transponder")
+               << PositionText(position.Position) << ": " << countOf(db->ScanTpCount(s), "transponder")
                << '\n';
     }
     writeTable(transponderTable(*db, s), inv, io.out);

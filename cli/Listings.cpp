@@ -1,7 +1,7 @@
 #include "Listings.h"
 
 #include "Names.h"
-#include "ScanTpTexts.h"
+#include "ReceiverRules.h"
 
 namespace orbitax {
 
@@ -18,7 +18,8 @@ void appendTransponder(const TChannelDb& db, unsigned tp, std::vector<std::strin
     }
     TTransponderRec t{};
     db.GetTransponder(static_cast<int>(tp), &t);
-    row.insert(row.end(), {number(t.FrequencyKhz / 1000), number(t.SymbolRate), isVertical(t) ? "V" : "H"});
+    row.insert(row.end(),
+               {number(t.FrequencyKhz / 1000), number(t.SymbolRate), text(PolarisationText(isVertical(t)))});
 }
 
 std::vector<std::string> channelRow(const TChannelDb& db, unsigned row, unsigned channel) {
@@ -59,12 +60,6 @@ Table channelTable(const TChannelDb& db) {
     return table;
 }
 
-std::string positionText(int16_t tenths) {
-    const int32_t value = tenths;  // 32-bit, so that -32768 has a magnitude
-    const int32_t magnitude = value < 0 ? -value : value;
-    return number(magnitude / 10) + "." + number(magnitude % 10) + (value < 0 ? " W" : " E");
-}
-
 Table satelliteTable(const TChannelDb& db, PositionStyle style) {
     Table table{{{"index", "Index", true},
                  {"id", "Id", true},
@@ -76,7 +71,7 @@ Table satelliteTable(const TChannelDb& db, PositionStyle style) {
         TSatPosition position{};
         db.GetSatellitePosition(s, &position);
         const std::string shown =
-            style == PositionStyle::Degrees ? positionText(position.Position) : number(position.Position);
+            style == PositionStyle::Degrees ? PositionText(position.Position) : number(position.Position);
         table.rows.push_back({number(s), number(db.Satellites[s].Id), text(db.SatelliteName(s)), shown,
                               number(db.ScanTpCount(s))});
     }
@@ -97,8 +92,9 @@ Table transponderTable(const TChannelDb& db, unsigned satellite) {
         TScanTpRec e{};
         db.GetScanTp(satellite, entry, &e);
         table.rows.push_back({number(entry + 1), number(e.FrequencyMhz), number(e.SymbolRate),
-                              polarisationText(e), standardText(e), modulationText(e), fecText(e),
-                              pilotText(e)});
+                              text(PolarisationText(polarisation(e))), text(StandardText(systemCode(e))),
+                              text(ModulationText(systemCode(e))), text(FecText(fec(e))),
+                              text(PilotText(pilot(e)))});
     }
     return table;
 }

@@ -20,7 +20,4 @@ Table transponderTable(const TChannelDb& db, unsigned satellite);
 
 Table favouriteTable(const TChannelDb& db);
 
-// "19.2 E", "5.0 W": the way the satellite page shows a position in tenths of a degree.
-std::string positionText(int16_t tenths);
-
 }  // namespace orbitax

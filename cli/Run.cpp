@@ -15,7 +15,7 @@ struct Command {
     int (*run)(const Invocation&, Streams);
 };
 
-constexpr std::array<Command, 9> Commands{{
+constexpr std::array<Command, 11> Commands{{
     {{"info", 1, 1, false, false}, infoCommand},
     {{"check", 1, 1, false, false}, checkCommand},
     {{"list", 1, 1, true, true}, listCommand},
@@ -25,6 +25,8 @@ constexpr std::array<Command, 9> Commands{{
     {{"convert", 2, 2, false, false}, convertCommand},
     {{"edit", 2, 3, false, false}, editCommand},
     {{"demo", 1, 1, false, false}, demoCommand},
+    {{"apply-order", 3, 3, false, false, true}, applyOrderCommand},
+    {{"diff", 2, 2, true, false}, diffCommand},
 }};
 
 const Command* findCommand(std::string_view name) {
@@ -61,7 +63,9 @@ int runOrbitax(const std::vector<std::string>& args, Streams io) {
     try {
         return command->run(inv, io);
     } catch (const std::bad_alloc&) {
-        return report(io.err, ExitFileError, "there is not enough memory for " + inv.command);
+        // diff answers 1 for databases that differ, so its failures are 2.
+        const int status = inv.command == "diff" ? ExitUsage : ExitFileError;
+        return report(io.err, status, "there is not enough memory for " + inv.command);
     }
 }
 

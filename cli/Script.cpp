@@ -31,6 +31,20 @@ std::optional<std::string> convertArgs(const OpSpec& op, const std::vector<std::
             args.push_back({0, word});
             continue;
         }
+        if (param.words) {
+            const auto& words = *param.words;
+            const auto named = std::find(words.begin(), words.end(), word);
+            if (named != words.end()) {
+                args.push_back({named - words.begin(), {}});
+                continue;
+            }
+            if (!parseInteger(word)) {
+                std::string list;
+                for (std::string_view w : words) list += (list.empty() ? "" : ", ") + std::string(w);
+                return std::string(op.name) + " " + std::string(param.name) + ": '" + word +
+                       "' is neither one of " + list + " nor a whole number";
+            }
+        }
         const ParsedNumber parsed = parseInRange(word, *param.range);
         if (!parsed.value) return std::string(op.name) + " " + std::string(param.name) + ": " + parsed.error;
         args.push_back({*parsed.value, {}});
@@ -71,7 +85,8 @@ ScriptRun runScript(TChannelDb& db, const std::vector<ScriptStep>& steps) {
             return run;
         }
         if (outcome.kind == OpOutcome::Kind::Refused)
-            run.refusals.push_back({step.line, std::string(step.op->name) + " was refused; nothing changed"});
+            run.refusals.push_back({step.line, std::string(step.op->name) + " was refused; nothing changed" +
+                                                   (outcome.message.empty() ? "" : ": " + outcome.message)});
     }
     return run;
 }

@@ -5,6 +5,9 @@
 
 #include <array>
 
+#include "Names.h"
+#include "ReceiverRules.h"
+
 namespace orbitax {
 
 namespace {
@@ -54,6 +57,18 @@ OpOutcome deleteChannels(TChannelDb& db, const Args& a) {
     return done();
 }
 
+OpOutcome sortChannels(TChannelDb& db, const Args& a) {
+    const auto key = static_cast<ChannelSortKey>(a[2].number);
+    return doneUnless(db.SortChannels(u8(a[0]), u8(a[1]), key, a[3].number != 0) == 0);
+}
+
+OpOutcome renumberView(TChannelDb& db, const Args& a) {
+    std::vector<uint16_t> channels;
+    for (size_t i = 2; i < a.size(); ++i) channels.push_back(u16(a[i]));
+    return doneUnless(
+        db.RenumberView(u8(a[0]), u8(a[1]), channels.data(), static_cast<unsigned>(channels.size())) == 0);
+}
+
 OpOutcome setChannelNumber(TChannelDb& db, const Args& a) {
     if (!isChannel(db, a[0].number)) return outsideChannels(db, a[0].number);
     return doneUnless(db.SetChannelNumber(u16(a[0]), u16(a[1])) == 0);
@@ -85,6 +100,8 @@ OpOutcome renameFavList(TChannelDb& db, const Args& a) {
     return doneUnless(db.RenameFavList(u8(a[0]), a[1].text.c_str()) == 0);
 }
 
+OpOutcome deleteFavList(TChannelDb& db, const Args& a) { return doneUnless(db.DeleteFavList(u8(a[0])) == 0); }
+
 OpOutcome addSatellite(TChannelDb& db, const Args& a) {
     return doneUnless(db.AddSatellite(a[0].text.c_str()) < 0);
 }
@@ -96,6 +113,19 @@ OpOutcome renameSatellite(TChannelDb& db, const Args& a) {
 OpOutcome setSatellitePosition(TChannelDb& db, const Args& a) {
     const TSatPosition position{static_cast<int16_t>(a[1].number), u16(a[2])};
     return doneUnless(db.SetSatellitePosition(u32(a[0]), &position) == 0);
+}
+
+std::string plural(unsigned n, const std::string& word) {
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+OpOutcome deleteSatellite(TChannelDb& db, const Args& a) {
+    const uint32_t satellite = u32(a[0]);
+    const int result = db.DeleteSatellite(satellite);
+    if (result != SatelliteInUse) return doneUnless(result < 0);
+    return {Kind::Refused, plural(db.ChannelsOnSatellite(satellite), "channel") + " on " +
+                               plural(db.TranspondersOnSatellite(satellite), "transponder") +
+                               " use satellite " + std::to_string(satellite)};
 }
 
 OpOutcome addScanTp(TChannelDb& db, const Args& a) {
@@ -119,6 +149,52 @@ OpOutcome putScanTp(TChannelDb& db, const Args& a) {
     return done();
 }
 
+// The fields the Channels page shows; the record's other bytes keep what the slot holds. A slot at or
+// above the count stays invisible until SetChannelCount raises it, as the model has it.
+OpOutcome putChannel(TChannelDb& db, const Args& a) {
+    if (a[0].number >= MaxChannels)
+        return outside("channel index", a[0].number, "the channel table's room", MaxChannels);
+    TChannelRec r{};
+    db.GetChannel(static_cast<int>(a[0].number), &r);
+    r.Number = u16(a[1]);
+    r.ServiceId = u16(a[2]);
+    r.VideoPid = u16(a[3]);
+    r.AudioPid = u16(a[4]);
+    r.Ac3Pid = u16(a[5]);
+    r.PcrPid = u16(a[6]);
+    r.TtxPid = u16(a[7]);
+    r.PmtPid = u16(a[8]);
+    r.Ca = u16(a[9]);
+    storeName(r.Name, a[10].text.c_str(), ChannelNameLength);
+    setTpIndex(r, u16(a[11]));
+    db.PutChannel(&r, u16(a[0]));
+    return done();
+}
+
+// The tuning fields; the record's other bytes keep what the slot holds.
+OpOutcome putTransponder(TChannelDb& db, const Args& a) {
+    if (a[0].number >= MaxTransponders)
+        return outside("transponder index", a[0].number, "the transponder table's room", MaxTransponders);
+    TTransponderRec t{};
+    db.GetTransponder(static_cast<int>(a[0].number), &t);
+    t.FrequencyKhz = u32(a[1]);
+    t.SymbolRate = u16(a[2]);
+    t.SatIndex = u8(a[3]);
+    setVertical(t, a[4].number != 0);
+    db.PutTransponder(&t, u16(a[0]));
+    return done();
+}
+
+OpOutcome setChannelCount(TChannelDb& db, const Args& a) {
+    db.SetChannelCount(u16(a[0]));
+    return done();
+}
+
+OpOutcome setTransponderCount(TChannelDb& db, const Args& a) {
+    db.SetTransponderCount(u16(a[0]));
+    return done();
+}
+
 OpOutcome compactTransponders(TChannelDb& db, const Args&) {
     db.CompactTransponders();
     return done();
@@ -129,12 +205,29 @@ constexpr const IntRange* U16 = &Uint16Range;
 constexpr const IntRange* U32 = &Uint32Range;
 constexpr const IntRange* I16 = &Int16Range;
 constexpr const IntRange* Name = nullptr;
+constexpr IntRange FlagRange{0, 1, "flag"};
+constexpr IntRange SortKeyRange{0, static_cast<int64_t>(ChannelSortKey::Count) - 1, "sort key"};
 
-const std::array<OpSpec, 17>& operations() {
-    static const std::array<OpSpec, 17> table{{
+// The sort keys by name, in the order of their numbers.
+const std::vector<std::string_view> SortKeyWords{
+    "number",   "name",     "tp",     "frequency", "symbolrate", "polarisation", "ca",
+    "videopid", "audiopid", "ac3pid", "ttxpid",    "pcrpid",     "pmtpid",       "serviceid"};
+
+constexpr IntRange TpIndexRange{0, 2047, "11-bit TpIndex"};
+constexpr IntRange PolarisationRange{0, 1, "polarisation (0 H, 1 V)"};
+constexpr const IntRange* TpField = &TpIndexRange;
+constexpr const IntRange* Pol = &PolarisationRange;
+
+const std::array<OpSpec, 25>& operations() {
+    static const std::array<OpSpec, 25> table{{
         {"SelectView", {{"KIND", U8}, {"LIST", U8}}, false, selectView},
         {"MoveChannel", {{"FROM", U32}, {"TO", U32}}, false, moveChannel},
         {"DeleteChannels", {{"IDX", U16}}, true, deleteChannels},
+        {"SortChannels",
+         {{"KIND", U8}, {"LIST", U8}, {"KEY", &SortKeyRange, &SortKeyWords}, {"DESCENDING", &FlagRange}},
+         false,
+         sortChannels},
+        {"RenumberView", {{"KIND", U8}, {"LIST", U8}, {"IDX", U16}}, true, renumberView},
         {"SetChannelNumber", {{"IDX", U16}, {"N", U16}}, false, setChannelNumber},
         {"SetCurrentChannel", {{"ROW", U16}}, false, setCurrentChannel},
         {"AddToFav", {{"L", U8}, {"CH", U16}}, false, addToFav},
@@ -142,8 +235,10 @@ const std::array<OpSpec, 17>& operations() {
         {"MoveInFav", {{"L", U8}, {"FROM", U32}, {"TO", U32}}, false, moveInFav},
         {"AddFavList", {}, false, addFavList},
         {"RenameFavList", {{"L", U8}, {"\"name\"", Name}}, false, renameFavList},
+        {"DeleteFavList", {{"L", U8}}, false, deleteFavList},
         {"AddSatellite", {{"\"name\"", Name}}, false, addSatellite},
         {"RenameSatellite", {{"SAT", U32}, {"\"name\"", Name}}, false, renameSatellite},
+        {"DeleteSatellite", {{"SAT", U32}}, false, deleteSatellite},
         {"SetSatellitePosition",
          {{"SAT", U32}, {"POSITION", I16}, {"WORD34", U16}},
          false,
@@ -155,6 +250,27 @@ const std::array<OpSpec, 17>& operations() {
          false,
          putScanTp},
         {"CompactTransponders", {}, false, compactTransponders},
+        {"PutChannel",
+         {{"IDX", U16},
+          {"NUMBER", U16},
+          {"SID", U16},
+          {"VIDEO", U16},
+          {"AUDIO", U16},
+          {"AC3", U16},
+          {"PCR", U16},
+          {"TTX", U16},
+          {"PMT", U16},
+          {"CA", U16},
+          {"\"name\"", Name},
+          {"TP", TpField}},
+         false,
+         putChannel},
+        {"PutTransponder",
+         {{"TP", U16}, {"FREQ_KHZ", U32}, {"SYMBOL_RATE", U16}, {"SAT_INDEX", U8}, {"POL", Pol}},
+         false,
+         putTransponder},
+        {"SetChannelCount", {{"N", U16}}, false, setChannelCount},
+        {"SetTransponderCount", {{"N", U16}}, false, setTransponderCount},
     }};
     return table;
 }

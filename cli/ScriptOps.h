@@ -14,6 +14,8 @@ namespace orbitax {
 struct Param {
     std::string_view name;
     const IntRange* range;  // null for a name, which is taken as it is written
+    // Words that may stand for the numbers 0, 1, ... of the range (the sort keys), or null.
+    const std::vector<std::string_view>* words = nullptr;
 };
 
 struct Arg {
@@ -24,7 +26,7 @@ struct Arg {
 struct OpOutcome {
     enum class Kind { Done, Refused, OutsideTable };
     Kind kind = Kind::Done;
-    std::string message;  // for OutsideTable: which index names nothing
+    std::string message;  // for OutsideTable: which index names nothing; for Refused: why, if known
 };
 
 using ApplyOp = OpOutcome (*)(TChannelDb& db, const std::vector<Arg>& args);

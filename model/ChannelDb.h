@@ -11,12 +11,34 @@
 #include <string_view>
 #include <vector>
 
+#include "ReceiverRules.h"
 #include "Records.h"
 
-// View kinds of SelectView.
-inline constexpr uint8_t ViewAll = 0;
-inline constexpr uint8_t ViewFavourite = 16;
 inline constexpr uint8_t SortKeyNumber = 10;
+
+// Keys of SortChannels and SortByKey: one per column of the channel grid, in the grid's order (its
+// favourite check box has none). The tuning keys read the channel's transponder; a channel that names no
+// transponder has no value there, and channels without a value sort last in either direction.
+enum class ChannelSortKey : uint8_t {
+    Number,
+    Name,  // case-insensitive in Latin-1
+    Transponder,
+    Frequency,
+    SymbolRate,
+    Polarisation,  // H before V
+    Ca,
+    VideoPid,
+    AudioPid,
+    Ac3Pid,
+    TtxPid,
+    PcrPid,
+    PmtPid,
+    ServiceId,
+    Count
+};
+
+// DeleteSatellite's answer for a satellite that a transponder of the channel table still names.
+inline constexpr int SatelliteInUse = -2;
 
 class TChannelDb {
   public:
@@ -53,6 +75,14 @@ class TChannelDb {
     int MoveInFav(uint8_t list, uint32_t from, uint32_t to);
     int AddFavList();
     int RenameFavList(uint8_t list, const char* name);
+    // Removes a list: the later ones move down one index with their names and members, and the freed
+    // last list gets a cleared name and empty slots. Touches Fav (count, names, slots) and FavCounts.
+    // 1, or 0 when list is not below FavListCount().
+    int DeleteFavList(uint8_t list);
+    // Puts the given members of a list in the given order into the slots they hold between them; the
+    // other members keep their slots. Touches the list's first FavCount(list) slots. 1, or 0 (nothing
+    // changed) when the list does not exist, a channel is given twice or one is no member.
+    int ReorderFavList(uint8_t list, const uint16_t* members, unsigned n);
     void ReplaceInFavs(uint16_t oldChannel, uint16_t newChannel);
     void RecountFavs();
     // Makes the lists of a loaded file consistent: members beyond the channel table and repeats of a
@@ -75,7 +105,22 @@ class TChannelDb {
     // numbers stays the same and every other channel keeps its own. A repeat or an index that names no
     // channel refuses the whole call: 1 when renumbered, 0 when refused.
     int RenumberInOrder(const uint16_t* channels, unsigned n);
+    // Touches the channel records from index 0 to the old count (moved, renumbered, the freed ones
+    // zeroed), both flag sets over that range, every favourite list, the counts, the transponder table
+    // (compacted) and the caller's list (rewritten as it is walked). Not the view or the settings.
     void DeleteChannels(uint16_t* channels, uint16_t n);
+    // Renumbers the channels of a view in the order of key: the view's channels take the numbers they
+    // already hold, ascending, in the sorted order; channels outside the view keep theirs. The favourite
+    // view (kind 16) reorders the list's members instead. Stable: channels equal in key keep their rows.
+    // Touches the Number of the view's channels, or the list's slots; not the view itself. 1, or 0
+    // (nothing changed) for a kind that is no view, a list that does not exist or an unknown key.
+    int SortChannels(uint8_t kind, uint8_t list, ChannelSortKey key, bool descending);
+    // The same for an order the caller made (the window's "Renumber in This Order"): RenumberInOrder for
+    // kinds 0 to 6, ReorderFavList for kind 16. 1, or 0 when refused.
+    int RenumberView(uint8_t kind, uint8_t list, const uint16_t* channels, unsigned n);
+    // Stable sort of channel indexes by key, as SortChannels orders a view; an index that names no
+    // channel sorts last. Changes nothing in the database. 1, or 0 for an unknown key or no array.
+    int SortByKey(ChannelSortKey key, bool descending, uint16_t* entries, unsigned n) const;
     void CompactTransponders();
 
     unsigned TestBitA(uint16_t channel) const { return testBit(BitsA, channel); }
@@ -102,11 +147,24 @@ class TChannelDb {
     int RenameSatellite(uint32_t satellite, const char* name);
     int AddSatellite(const char* name);
     int NewSatelliteId() const;
+    // Removes a satellite with its scan transponders: the later satellites move down one index and every
+    // reference by position follows them (transponders' SatIndex, SatIndexTable, SatEntryTable); one that
+    // named the removed satellite becomes 0 (a SatEntryTable entry also clears Byte1). Touches the
+    // satellite header and array, the scan-transponder header and array, and those three tables.
+    // 0; -1 for the placeholder at 0 or an index not below SatelliteCount(); SatelliteInUse (nothing
+    // changed) while TranspondersOnSatellite(satellite) is not 0.
+    int DeleteSatellite(uint32_t satellite);
+    // How many transponders of the channel table name the satellite, and how many channels use them.
+    unsigned TranspondersOnSatellite(uint32_t satellite) const;
+    unsigned ChannelsOnSatellite(uint32_t satellite) const;
 
     int IndexScanTps();
     unsigned ScanTpCount(unsigned satellite) const;
     void GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) const;
     void PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec* in);
+    // Inserts the new entry where a sort of the array would put it; touches the scan-transponder header
+    // and array and the satellites' runs. 0; -1 (nothing changed) for a missing satellite, a full list or
+    // a satellite whose Id does not fit the entry's 9-bit SatId.
     int AddScanTp(unsigned satellite);
     int DeleteScanTp(unsigned satellite, unsigned entry);
     static int CompareScanTp(const TScanTpRec& a, const TScanTpRec& b);
@@ -183,10 +241,10 @@ class TChannelDb {
     template <class Pass>
     int collectWhere(uint16_t* out, uint16_t& count, Pass pass) const;
     void renumberAll();
-    void deleteOneChannel(uint16_t c, unsigned count, uint16_t* later, unsigned laterCount);
 
     unsigned scanTpTotal() const;
     long scanTpPosition(unsigned satellite, unsigned entry) const;
+    void removeScanTpsOf(unsigned satellite);
 
     static unsigned testBit(const TChannelBits& set, uint16_t channel);
     static void setBit(TChannelBits& set, uint16_t channel);

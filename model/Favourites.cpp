@@ -1,5 +1,6 @@
 // Favourite lists: up to 20 named lists whose members are packed at the start of their 100 slots.
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstdio>
 #include <cstring>
@@ -72,7 +73,7 @@ int TChannelDb::AddFavList() {
     if (list >= MaxFavLists) return 0;
     char name[NameFieldSize];
     std::snprintf(name, sizeof name, "Favorite %u", list + 1);
-    storeName(Fav.Names[list], name, NameFieldSize - 1);
+    storeName(Fav.Names[list], name, FavListNameLength);
     // Slots that an earlier file left behind would otherwise come back as members on the next load.
     std::fill_n(Fav.Slots[list], MaxFavSlots, EmptyFavSlot);
     FavCounts[list] = 0;
@@ -82,7 +83,40 @@ int TChannelDb::AddFavList() {
 
 int TChannelDb::RenameFavList(uint8_t list, const char* name) {
     if (list >= FavListCount() || !name) return 0;
-    storeName(Fav.Names[list], name, 24);  // at most 24 characters and a NUL
+    storeName(Fav.Names[list], name, FavListNameLength);
+    return 1;
+}
+
+int TChannelDb::DeleteFavList(uint8_t list) {
+    const unsigned count = FavListCount();
+    if (list >= count) return 0;
+    for (unsigned later = list + 1u; later < count; ++later) {
+        std::memcpy(Fav.Names[later - 1], Fav.Names[later], NameFieldSize);
+        std::copy_n(Fav.Slots[later], MaxFavSlots, Fav.Slots[later - 1]);
+    }
+    // The freed list looks like one that was never used, so a later AddFavList finds it empty.
+    std::memset(Fav.Names[count - 1], 0, NameFieldSize);
+    std::fill_n(Fav.Slots[count - 1], MaxFavSlots, EmptyFavSlot);
+    Fav.ListCount = static_cast<uint8_t>(count - 1);
+    RecountFavs();
+    return 1;
+}
+
+int TChannelDb::ReorderFavList(uint8_t list, const uint16_t* members, unsigned n) {
+    if (list >= FavListCount() || (!members && n != 0)) return 0;
+    const unsigned count = std::min<unsigned>(FavCounts[list], MaxFavSlots);
+    if (n > count) return 0;
+    uint16_t* slots = Fav.Slots[list];
+    std::bitset<MaxFavSlots> taken;
+    std::array<uint8_t, MaxFavSlots> places;
+    for (unsigned i = 0; i < n; ++i) {
+        const unsigned slot = static_cast<unsigned>(std::find(slots, slots + count, members[i]) - slots);
+        if (slot == count || taken[slot]) return 0;
+        taken[slot] = true;
+        places[i] = static_cast<uint8_t>(slot);
+    }
+    std::sort(places.begin(), places.begin() + n);
+    for (unsigned i = 0; i < n; ++i) slots[places[i]] = members[i];
     return 1;
 }
 

@@ -32,7 +32,7 @@ void readSettings(TChannelDb& db, const Section& section) {
     db.Settings.Byte9 = staged[9];
     db.Settings.Byte10 = staged[10];
     db.Settings.ListModeByte = 2;
-    db.Settings.StartView = 5;  // the TV kind of list mode 2
+    db.Settings.StartView = *TvViewOfMode(db.Settings.ListModeByte);
 }
 
 // Whatever the table's first byte holds, the nine staged entries are taken, so the result depends on
@@ -52,7 +52,7 @@ void readSatEntries(TChannelDb& db, const Section& section) {
 TSatelliteRec eurobird9() {
     TSatelliteRec rec{};
     rec.Id = builtin::Eurobird9Id;
-    storeName(rec.Name, "EUROBIRD9", NameFieldSize - 1);
+    storeName(rec.Name, "EUROBIRD9", SatelliteNameLength);
     rec.Position = builtin::Satellites[builtin::Eurobird9Row].Position;
     return rec;
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint32_t FirstOwnSatelliteId = 128;
 constexpr uint32_t LastOwnSatelliteId = 499;
+constexpr uint32_t MaxSatId = 0x1FF;  // the widest Id a scan transponder's 9-bit SatId can name
 
 int sign(long long difference) { return difference < 0 ? -1 : (difference > 0 ? 1 : 0); }
 
@@ -59,14 +60,14 @@ void repointReferences(TChannelDb& db, const NotedReferences& noted) {
 
 TScanTpRec newScanTp(uint32_t satelliteId) {
     TScanTpRec entry{};
-    entry.FrequencyMhz = 1000;
-    entry.SymbolRate = 27500;
+    entry.FrequencyMhz = NewScanTpMhz;
+    entry.SymbolRate = NewScanTpSymbolRate;
     setPolarisation(entry, 0);
     setBit2(entry, 1);
-    setSystemCode(entry, 2);  // DVB-S, QPSK
-    setFec(entry, 10);        // Auto
+    setSystemCode(entry, SystemDvbS);
+    setFec(entry, FecCodeAuto);
     setPilot(entry, 0);
-    setSatId(entry, satelliteId & 0x1FF);
+    setSatId(entry, satelliteId & MaxSatId);
     return entry;
 }
 
@@ -100,6 +101,33 @@ bool findRuns(It first, It last, Runs& start, Runs& length) {
     closeRun(static_cast<std::size_t>(last - first));
     return true;
 }
+// Where each SatId's run starts in the scan-transponder array and how many entries it has.
+struct ScanTpRuns {
+    std::array<uint32_t, MaxSatId + 1> start{}, length{};
+};
+
+void assignRuns(TChannelDb& db, const ScanTpRuns& runs) {
+    for (unsigned s = 0; s < db.SatelliteCount(); ++s) {
+        TSatelliteRec& sat = db.Satellites[s];
+        sat.ScanTps = 0;
+        sat.ScanTpBytes = 0;
+        if (sat.Id > MaxSatId || runs.length[sat.Id] == 0) continue;  // no 9-bit SatId names it
+        // A longer run than the 16-bit byte count can describe shows its first entries only.
+        const auto entries = std::min<uint32_t>(runs.length[sat.Id], TChannelDb::MaxScanTpsPerSatellite);
+        sat.ScanTps = runs.start[sat.Id];
+        sat.ScanTpBytes = static_cast<uint16_t>(entries * sizeof(TScanTpRec));
+    }
+}
+
+// The runs once an entry has gone in at position `at` of a sorted array: it joins its SatId's run (or
+// starts one there), and every run behind it moves up one place.
+void insertIntoRuns(ScanTpRuns& runs, uint32_t at, unsigned id) {
+    for (unsigned other = 0; other <= MaxSatId; ++other)
+        if (other != id && runs.length[other] != 0 && runs.start[other] >= at) ++runs.start[other];
+    if (runs.length[id] == 0) runs.start[id] = at;
+    ++runs.length[id];
+}
+
 }  // namespace
 
 // The header's 9-bit count may claim more records than the array holds.
@@ -134,7 +162,7 @@ int TChannelDb::SetSatellitePosition(uint32_t satellite, const TSatPosition* in)
 
 int TChannelDb::RenameSatellite(uint32_t satellite, const char* name) {
     if (!name || satellite >= SatelliteCount()) return -1;
-    storeName(Satellites[satellite].Name, name, NameFieldSize - 1);
+    storeName(Satellites[satellite].Name, name, SatelliteNameLength);
     return 0;
 }
 
@@ -153,7 +181,7 @@ int TChannelDb::AddSatellite(const char* name) {
     TSatelliteRec& added = Satellites[count - 1];
     added = TSatelliteRec{};
     added.Id = static_cast<uint32_t>(id);
-    storeName(added.Name, name, NameFieldSize - 1);
+    storeName(added.Name, name, SatelliteNameLength);
 
     const NotedReferences noted = noteReferences(*this);
     // Stable, so satellites with equal names keep their order; the placeholder at 0 never moves.
@@ -162,6 +190,60 @@ int TChannelDb::AddSatellite(const char* name) {
         [](const TSatelliteRec& a, const TSatelliteRec& b) { return CompareSatelliteName(a, b) < 0; });
     repointReferences(*this, noted);
     return indexOfId(*this, id);
+}
+
+unsigned TChannelDb::TranspondersOnSatellite(uint32_t satellite) const {
+    unsigned n = 0;
+    for (unsigned t = 0; t < TransponderCount(); ++t) n += Transponders[t].SatIndex == satellite;
+    return n;
+}
+
+unsigned TChannelDb::ChannelsOnSatellite(uint32_t satellite) const {
+    unsigned n = 0;
+    for (unsigned c = 0; c < ChannelCount(); ++c) {
+        const unsigned tp = tpIndex(Channels[c]);
+        n += tp < TransponderCount() && Transponders[tp].SatIndex == satellite;
+    }
+    return n;
+}
+
+// The references are re-pointed by position rather than by Id, so that a satellite sharing the removed
+// one's Id keeps its own references.
+int TChannelDb::DeleteSatellite(uint32_t satellite) {
+    const unsigned count = SatelliteCount();
+    if (satellite == 0 || satellite >= count) return -1;
+    if (TranspondersOnSatellite(satellite) != 0) return SatelliteInUse;
+    removeScanTpsOf(satellite);
+    std::copy(Satellites.begin() + satellite + 1, Satellites.begin() + count, Satellites.begin() + satellite);
+    Satellites[count - 1] = TSatelliteRec{};
+    setSatCount(SatHeader, count - 1);
+    // A later satellite's references move down with it; one to the removed satellite, or to no satellite
+    // at all, names none afterwards, as when a satellite is added.
+    const auto shifted = [&](unsigned index) -> int {
+        if (index == satellite || index >= count) return -1;
+        return static_cast<int>(index > satellite ? index - 1 : index);
+    };
+    for (uint32_t& entry : SatIndex.Entries) entry = static_cast<uint32_t>(std::max(shifted(entry), 0));
+    for (TSatEntry& entry : SatEntries.Entries) {
+        const int index = shifted(entry.SatIndex);
+        entry.SatIndex = static_cast<uint8_t>(std::max(index, 0));
+        if (index < 0) entry.Byte1 = 0;
+    }
+    for (unsigned t = 0; t < TransponderCount(); ++t)
+        Transponders[t].SatIndex = static_cast<uint8_t>(std::max(shifted(Transponders[t].SatIndex), 0));
+    IndexScanTps();
+    return 0;
+}
+
+// The entries go with their satellite unless another satellite has the same Id and so shares them.
+void TChannelDb::removeScanTpsOf(unsigned satellite) {
+    const uint32_t id = Satellites[satellite].Id;
+    if (id > MaxSatId) return;  // no entry names it
+    for (unsigned s = 0; s < SatelliteCount(); ++s)
+        if (s != satellite && Satellites[s].Id == id) return;
+    ScanTpArray.resize(scanTpTotal());
+    std::erase_if(ScanTpArray, [id](const TScanTpRec& e) { return satId(e) == id; });
+    ScanTpHeader.Count = static_cast<uint32_t>(ScanTpArray.size());
 }
 
 int TChannelDb::CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec& b) {
@@ -183,26 +265,15 @@ int TChannelDb::IndexScanTps() {
     const auto last = first + scanTpTotal();
     // Stable, so entries equal in every key keep their order from one sort to the next. A saved file is
     // already in order: one pass sees that and finds where each SatId's run starts and how long it is.
-    constexpr unsigned SatIds = 0x200;
-    std::array<uint32_t, SatIds> runStart{}, runLength{};
-    if (!findRuns(first, last, runStart, runLength)) {
+    ScanTpRuns runs;
+    if (!findRuns(first, last, runs.start, runs.length)) {
         std::stable_sort(first, last, [](const TScanTpRec& a, const TScanTpRec& b) {
             return scanTpKey(a) < scanTpKey(b);
         });
-        runStart.fill(0);
-        runLength.fill(0);
-        findRuns(first, last, runStart, runLength);
+        runs = ScanTpRuns{};
+        findRuns(first, last, runs.start, runs.length);
     }
-    for (unsigned s = 0; s < SatelliteCount(); ++s) {
-        TSatelliteRec& sat = Satellites[s];
-        sat.ScanTps = 0;
-        sat.ScanTpBytes = 0;
-        if (sat.Id >= SatIds || runLength[sat.Id] == 0) continue;  // no 9-bit SatId names it
-        // A longer run than the 16-bit byte count can describe shows its first entries only.
-        const auto entries = std::min<uint32_t>(runLength[sat.Id], MaxScanTpsPerSatellite);
-        sat.ScanTps = runStart[sat.Id];
-        sat.ScanTpBytes = static_cast<uint16_t>(entries * sizeof(TScanTpRec));
-    }
+    assignRuns(*this, runs);
     return 0;
 }
 
@@ -227,14 +298,31 @@ void TChannelDb::PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec*
     if (in && position >= 0) ScanTpArray[position] = *in;
 }
 
+// The array is normally in order, so the new entry goes where a stable sort would put it, after every
+// entry that is not greater, and the runs are moved rather than found again: one pass over the array.
+// An array that a put has left out of order is sorted whole, as before.
 int TChannelDb::AddScanTp(unsigned satellite) {
     if (satellite >= SatelliteCount() || ScanTpCount(satellite) >= MaxScanTpsPerSatellite) return -1;
+    // Any other Id would be cut to 9 bits and hand the entry to another satellite's list.
+    if (Satellites[satellite].Id > MaxSatId) return -1;
     if (scanTpTotal() >= MaxScanTps) return -1;  // a saved file must load again
+    const TScanTpRec added = newScanTp(Satellites[satellite].Id);
     const unsigned total = scanTpTotal();
     ScanTpArray.resize(total);
-    ScanTpArray.push_back(newScanTp(Satellites[satellite].Id));
     ScanTpHeader.Count = total + 1;
-    IndexScanTps();
+    ScanTpRuns runs;
+    if (!findRuns(ScanTpArray.begin(), ScanTpArray.end(), runs.start, runs.length)) {
+        ScanTpArray.push_back(added);
+        IndexScanTps();
+        return 0;
+    }
+    const auto place = std::upper_bound(
+        ScanTpArray.begin(), ScanTpArray.end(), added,
+        [](const TScanTpRec& a, const TScanTpRec& b) { return scanTpKey(a) < scanTpKey(b); });
+    const auto at = static_cast<uint32_t>(place - ScanTpArray.begin());
+    ScanTpArray.insert(place, added);
+    insertIntoRuns(runs, at, satId(added));
+    assignRuns(*this, runs);
     return 0;
 }
 

@@ -7,7 +7,7 @@
 TChannelDb ChannelDb;
 
 TChannelDb::TChannelDb() {
-    Settings.StartView = 1;
+    Settings.StartView = ViewTv;
     Settings.CurrentRow = 1;
 }
 

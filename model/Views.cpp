@@ -23,17 +23,12 @@ int TChannelDb::SelectView(uint8_t kind, uint8_t list) {
 }
 
 int TChannelDb::CollectChannels(uint8_t kind, uint8_t list, uint16_t* out, uint16_t& count) const {
-    switch (kind) {
-        case ViewAll: return CollectAll(out, count);
-        case 1:
-        case 3:
-        case 5: return CollectTv(out, count);
-        case 2:
-        case 4:
-        case 6: return CollectRadio(out, count);
-        case ViewFavourite: return CollectFavourite(list, out, count);
-        default: count = 0; return 1;
-    }
+    if (kind == ViewAll) return CollectAll(out, count);
+    if (IsTvView(kind)) return CollectTv(out, count);
+    if (IsRadioView(kind)) return CollectRadio(out, count);
+    if (kind == ViewFavourite) return CollectFavourite(list, out, count);
+    count = 0;
+    return 1;
 }
 
 template <class Pass>

@@ -48,7 +48,7 @@ void TEditorForm::FavListGridEditingDone() {
 void TEditorForm::AddList1Click() {
     if (!FileLoaded || Db.FavListCount() >= MaxFavLists) return;
     Db.AddFavList();
-    if (Db.FavListCount() >= MaxFavLists) AddList1->setEnabled(false);
+    UpdateAddList1();
     FillFavListGrid();
     FillFavComboBox();
     if (FavComboBox->currentIndex() < 0 && FavComboBox->count() > 0) {
@@ -59,4 +59,13 @@ void TEditorForm::AddList1Click() {
         FavComboBox->setEnabled(true);
         FavComboBoxChange();  // the first list: the check boxes now follow it
     }
+}
+
+void TEditorForm::UpdateAddList1() {
+    const bool room = FileLoaded && Db.FavListCount() < MaxFavLists;
+    AddList1->setEnabled(room);
+    AddList1->setToolTip(room ? QString("Adds a favourite list named \"Favorite N\".")
+                         : FileLoaded
+                             ? QString("A channel list holds at most %1 favourite lists.").arg(MaxFavLists)
+                             : QString("Open a channel list first: its file keeps the favourite lists."));
 }

@@ -10,6 +10,7 @@
 #include "VELOX9_Editor.h"
 
 void TEditorForm::OpenFileClick() {
+    if (!ConfirmDiscard()) return;  // the open file's changes first: opening replaces them
     const QString path = AskOpenFileName();
     if (!path.isEmpty()) OpenPath(path);
 }
@@ -53,7 +54,7 @@ bool TEditorForm::OpenPath(const QString& path) {
     SaveFile->setEnabled(true);
     FillSatelliteCombos();
     FillFavListGrid();
-    AddList1->setEnabled(Db.FavListCount() < MaxFavLists);
+    UpdateAddList1();
 
     RadioButton1->setEnabled(true);
     RadioButton2->setEnabled(true);

@@ -11,6 +11,7 @@ struct GridEditorSetup {
     enum Kind { Text, Spin, Combo };
     Kind kind = Text;
     int maxEditLength = 0;                              // Text: most characters, 0 = no limit
+    bool latin1Only = false;                            // Text: a name, which holds Latin-1 only
     int minValue = 0, maxValue = 0, spinMaxLength = 0;  // Spin: range, and most characters when > 0
     QStringList items;                                  // Combo: the choices, in order
 };
@@ -26,6 +27,8 @@ class GridDelegate : public QStyledItemDelegate {
     std::function<bool(const QModelIndex&)> hasComboHint;
     // After an editor's result was written into its cell: the text, and the value of a spin editor.
     std::function<void(const QModelIndex&, const QString& text, std::optional<int> value)> onCommit;
+    // Something the user should be told about an edit: a number brought into range, refused characters.
+    std::function<void(const QModelIndex&, const QString& note)> onNote;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -36,8 +39,17 @@ class GridDelegate : public QStyledItemDelegate {
 
     // Leaves `text` in an open editor as typing it (or choosing it from the list) would.
     static void putText(QWidget* editor, const QString& text);
+    // Where a cell's check box is drawn and clicked: centred as the cell's title is, aligned as its text.
+    static QRect checkBoxRect(const QStyleOptionViewItem& option, const QModelIndex& index);
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
 
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool eventFilter(QObject* object, QEvent* event) override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+  private:
+    void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 };

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 
 // Spin editor whose result is read from its text, so that whatever the text holds ends as a value in range.
+// It takes every keystroke up to its text length, also digits beyond the maximum and a minus sign: a spin
+// box that dropped them would store a number the user never typed.
 class GridSpinBox : public QSpinBox {
     Q_OBJECT
 
@@ -15,6 +17,12 @@ class GridSpinBox : public QSpinBox {
 
     // An integer is clamped to the range; text that is no integer counts as the minimum.
     int valueOf(const QString& text) const;
+    // Why `text` ends as valueOf(text), or empty when it ends as the integer that was typed.
+    QString clampNote(const QString& text) const;
+
+  protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString&) const override {}  // the text is kept as typed until the edit ends
 };
 
 // Drop-down list editor. A text that matches none of the items is kept (and shown as the placeholder)

@@ -331,7 +331,17 @@ void TEditorForm::AddSatBtnClick() {
     const QByteArray name = textToName(SatNameEdit->text(), 24);
     if (name.isEmpty()) return;
     const int added = Db.AddSatellite(name.constData());
-    if (added < 0) return;  // the table is full; the name stays for another try
+    if (added < 0) {  // the table is full; the name stays for another try
+        const QString why =
+            Db.SatelliteCount() >= MaxSatellites
+                ? QString("the channel list already holds %1 satellites, as many as the receiver keeps")
+                      .arg(MaxSatellites - 1)
+                : QString("the channel list has no free satellite number left");
+        ShowMessage("Add  Satellite", QString("\"%1\" cannot be added: %2. Rename a satellite you do not use "
+                                              "instead.")
+                                          .arg(SatNameEdit->text(), why));
+        return;
+    }
     FillSatelliteCombos();
     SatComboBox2->setCurrentIndex(added >= 1 ? added - 1 : 0);
     FillTransponderGrid(added >= 1 ? static_cast<unsigned>(added) : 1);

@@ -8,11 +8,61 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScrollBar>
 #include <algorithm>
 #include <utility>
 
 #include "GridDelegate.h"
+#include "GridEditors.h"
 #include "GridModel.h"
+
+// The fixed column drawn over the grid's left edge, sharing its model, selection and delegate, so that it
+// stays in view when the grid scrolls sideways. Presses pick whole rows and drags move rows, as on the
+// grid's own fixed column; keyboard focus stays with the grid.
+class FixedColumnView : public QTableView {
+  public:
+    explicit FixedColumnView(StringGrid* grid) : QTableView(grid), grid_(grid) {
+        setFocusPolicy(Qt::NoFocus);
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        horizontalHeader()->setSectionsClickable(false);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setEditTriggers(NoEditTriggers);
+        setWordWrap(false);
+        setDragDropMode(InternalMove);
+        setDragDropOverwriteMode(false);
+        setDefaultDropAction(Qt::MoveAction);
+        setDropIndicatorShown(true);
+        setFrameShape(QFrame::NoFrame);
+        setSelectionMode(SingleSelection);
+        setContextMenuPolicy(Qt::CustomContextMenu);
+    }
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
+        if (flags != QItemSelectionModel::NoUpdate) flags |= QItemSelectionModel::Rows;
+        return flags;
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        grid_->setFocus(Qt::MouseFocusReason);
+        QTableView::mousePressEvent(event);
+    }
+    void startDrag(Qt::DropActions actions) override { grid_->startDrag(actions); }
+    void dropEvent(QDropEvent* event) override {
+        const QPoint at =
+            grid_->viewport()->mapFrom(grid_, viewport()->mapTo(grid_, event->position().toPoint()));
+        stopAutoScroll();
+        setState(NoState);
+        viewport()->update();
+        grid_->dropRow(event->mimeData(), at, event);
+    }
+
+  private:
+    StringGrid* grid_;
+};
 
 StringGrid::StringGrid(int colCount, QWidget* parent)
     : QTableView(parent), model_(new GridModel(colCount, this)), delegate_(new GridDelegate(this)) {
@@ -38,6 +88,109 @@ StringGrid::StringGrid(int colCount, QWidget* parent)
     setDragDropOverwriteMode(false);
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(true);
+    // One row at a time: every command acts on the one highlighted row.
+    setSelectionMode(SingleSelection);
+    setHorizontalScrollMode(ScrollPerPixel);
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                widenToContents(from.row(), to.row(), from.column(), to.column());
+            });
+    makeFixedColumn();
+}
+
+void StringGrid::makeFixedColumn() {
+    fixed_ = new FixedColumnView(this);
+    fixed_->setModel(model_);
+    fixed_->setSelectionModel(selectionModel());
+    fixed_->setItemDelegate(new GridDelegate(fixed_));  // draws the fixed cells; edits nothing
+    for (int c = 1; c < model_->columnCount(); ++c) fixed_->setColumnHidden(c, true);
+    fixed_->setColumnWidth(0, columnWidth(0));
+    fixed_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    connect(fixed_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixed_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+        if (col != 0) return;
+        fixed_->setColumnWidth(0, width);
+        placeFixedColumn();
+    });
+    connect(fixed_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        emit customContextMenuRequested(viewport()->mapFrom(this, fixed_->viewport()->mapTo(this, at)));
+    });
+    placeFixedColumn();
+}
+
+void StringGrid::placeFixedColumn() {
+    if (!fixed_) return;
+    fixed_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    fixed_->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
+                        viewport()->height() + horizontalHeader()->height());
+    fixed_->setVisible(!isColumnHidden(0));
+}
+
+void StringGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    placeFixedColumn();
+}
+
+void StringGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    placeFixedColumn();
+}
+
+QTableView* StringGrid::FixedColumn() const { return fixed_; }
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    // The fixed column is always in view: going to one of its cells scrolls only up or down.
+    if (index.column() == 0) {
+        horizontalScrollBar()->setValue(sideways);
+        return;
+    }
+    // A cell that ended up under the fixed column is brought out from under it.
+    const int hidden = columnWidth(0) - visualRect(index).left();
+    if (hidden > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+}
+
+void StringGrid::FitColumnToContents(int col) {
+    if (col < 0 || col >= model_->columnCount() || fittedCols_.contains(col)) return;
+    fittedCols_.append(col);
+    if (model_->rowCount() > 0) widenToContents(0, model_->rowCount() - 1, col, col);
+}
+
+void StringGrid::FitColumnToChoices(int col, const QStringList& items) {
+    if (col < 0 || col >= model_->columnCount()) return;
+    // The editor the cell gets, measured with the widest choice it may show.
+    GridComboBox probe;
+    probe.setFont(font());
+    probe.addItems(items);
+    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int width = probe.sizeHint().width() + 2;
+    if (columnWidth(col) < width) setColumnWidth(col, width);
+}
+
+void StringGrid::widenToContents(int firstRow, int lastRow, int firstCol, int lastCol) {
+    if (fittedCols_.isEmpty() || firstRow < 0) return;
+    const QFontMetrics metrics(font());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+    for (int col : fittedCols_) {
+        if (col < firstCol || col > lastCol) continue;
+        int widest = 0;
+        for (int row = firstRow; row <= lastRow; ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(model_->index(row, col).data().toString()));
+        if (columnWidth(col) < widest + margins) setColumnWidth(col, widest + margins);
+    }
+}
+
+void StringGrid::CommitEdit() {
+    if (state() != EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void StringGrid::wireDelegate() {
@@ -49,6 +202,7 @@ void StringGrid::wireDelegate() {
                      : type == edComboList ? GridEditorSetup::Combo
                                            : GridEditorSetup::Text;
         setup.maxEditLength = MaxEditLength;
+        setup.latin1Only = Latin1Only;
         setup.minValue = MinValue;
         setup.maxValue = MaxValue;
         setup.spinMaxLength = SpinMaxLength;
@@ -66,14 +220,21 @@ void StringGrid::wireDelegate() {
         editedCell_ = index;
         editCommitted_ = true;
     };
+    delegate_->onNote = [this](const QModelIndex& index, const QString& note) {
+        if (OnEditNote) OnEditNote(model_->title(index.column()) + ": " + note);
+    };
 }
 
-void StringGrid::SetColWidth(int col, int px) { setColumnWidth(col, px); }
+// A title always fits: the column is at least as wide as its title needs.
+void StringGrid::SetColWidth(int col, int px) {
+    setColumnWidth(col, std::max(px, horizontalHeader()->sectionSizeHint(col)));
+}
 
 void StringGrid::SetDefaultRowHeight(int px) {
-    QHeaderView* rows = verticalHeader();
-    rows->setMinimumSectionSize(std::min(px, rows->minimumSectionSize()));
-    rows->setDefaultSectionSize(px);
+    for (QHeaderView* rows : {verticalHeader(), fixed_->verticalHeader()}) {
+        rows->setMinimumSectionSize(std::min(px, rows->minimumSectionSize()));
+        rows->setDefaultSectionSize(px);
+    }
 }
 
 int StringGrid::RowCount() const { return model_->rowCount() + 1; }
@@ -225,7 +386,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (state() != EditingState) {
         switch (event->key()) {
             case Qt::Key_Delete:
-                if (OnDeleteKey) OnDeleteKey();
+                // Only a highlighted row is acted on; a row the user unhighlighted is left alone.
+                if (OnDeleteKey && currentIndex().isValid() &&
+                    selectionModel()->rowIntersectsSelection(currentIndex().row(), {}))
+                    OnDeleteKey();
                 event->accept();
                 return;
             case Qt::Key_Return:
@@ -265,17 +429,21 @@ void StringGrid::startDrag(Qt::DropActions) {
 }
 
 void StringGrid::dropEvent(QDropEvent* event) {
-    const int from = model_->draggedRow(event->mimeData());
     stopAutoScroll();
     setState(NoState);
     viewport()->update();
+    dropRow(event->mimeData(), event->position().toPoint(), event);
+}
+
+void StringGrid::dropRow(const QMimeData* data, const QPoint& viewportPos, QDropEvent* event) {
+    const int from = model_->draggedRow(data);
     if (from < 0) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    DragRow(from + 1, dropTarget(event->position().toPoint(), from) + 1);
+    DragRow(from + 1, dropTarget(viewportPos, from) + 1);
 }
 
 int StringGrid::dropTarget(const QPoint& pos, int fromRow) const {

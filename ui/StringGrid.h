@@ -7,8 +7,10 @@
 #include <QTableView>
 #include <functional>
 
+class FixedColumnView;
 class GridDelegate;
 class GridModel;
+class QMimeData;
 
 // Coordinates are (column, row), both from 0, as the pages use them: row 0 holds the column titles (shown
 // in the header), column 0 is the fixed column (drawn like a header), data rows run from 1 to RowCount()-1.
@@ -41,8 +43,12 @@ class StringGrid : public QTableView {
     std::function<void(int ACol, int ARow, bool state)> OnCheckBoxClick;
     // The user dragged data row FromIndex to ToIndex; the grid shows the row at its new place first.
     std::function<void(int FromIndex, int ToIndex)> OnRowMoved;
-    // Delete was pressed while no editor was open. The grid removes nothing itself.
+    // Delete was pressed while no editor was open and the current row is highlighted. The grid removes
+    // nothing itself.
     std::function<void()> OnDeleteKey;
+    // What the user should be told about an edit, with the column's title: a typed number that was brought
+    // into range, characters a name cannot hold. For a status bar or a hint, never a modal box.
+    std::function<void(const QString& note)> OnEditNote;
 
     int RowCount() const;
     void SetRowCount(int n);  // n >= 1, the title row included; new rows are empty
@@ -72,6 +78,17 @@ class StringGrid : public QTableView {
     int GetValue() const;        // the last spin edit's value
     QString EditorText() const;  // the last edit's final text
     int MaxEditLength = 0;       // most characters of the plain text editor; 0 = no limit
+    bool Latin1Only = false;     // the plain text editor takes only what Latin-1 holds (names)
+
+    // Ends an open edit as Enter does (OnEditingDone runs); nothing when no editor is open.
+    void CommitEdit();
+
+    // Widths follow the content: a column marked here widens to its widest text whenever cells change,
+    // and one with a drop-down list is at least as wide as that list's editor showing its widest item.
+    void FitColumnToContents(int col);
+    void FitColumnToChoices(int col, const QStringList& items);
+    // The view that keeps the fixed column in place while the grid scrolls sideways.
+    QTableView* FixedColumn() const;
 
     // The current cell; the rows are 0 when there is none.
     int GetRealRow() const;
@@ -94,6 +111,8 @@ class StringGrid : public QTableView {
     void DragRow(int fromRow, int toRow);
 
     using QTableView::edit;
+    // A cell scrolled to is shown whole, not under the fixed column.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -103,12 +122,20 @@ class StringGrid : public QTableView {
                                                          const QEvent* event) const override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dropEvent(QDropEvent* event) override;
+    void keyboardSearch(const QString&) override {}  // a key typed on a cell never moves to another row
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
 
   private:
     QModelIndex cellIndex(int col, int row) const;  // invalid unless (col, row) is a data cell
     bool canEdit(const QModelIndex& index) const;
     int dropTarget(const QPoint& pos, int fromRow) const;
+    void dropRow(const QMimeData* data, const QPoint& viewportPos, QDropEvent* event);
     void wireDelegate();
+    void makeFixedColumn();
+    void placeFixedColumn();
+    void widenToContents(int firstRow, int lastRow, int firstCol, int lastCol);
+    friend class FixedColumnView;
 
     GridModel* model_;
     GridDelegate* delegate_;
@@ -117,4 +144,6 @@ class StringGrid : public QTableView {
     int spinValue_ = 0;
     bool editCommitted_ = false;  // from a commit until its editor has closed
     QPersistentModelIndex editedCell_;
+    FixedColumnView* fixed_ = nullptr;
+    QList<int> fittedCols_;
 };

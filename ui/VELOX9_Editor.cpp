@@ -8,16 +8,18 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "NameEditing.h"
 #include "VELOX9_MoveTo.h"
 
 namespace {
@@ -46,9 +48,10 @@ void addToPanel(QGroupBox* panel, QWidget* w) { static_cast<QVBoxLayout*>(panel-
 
 void finishPanel(QGroupBox* panel) { static_cast<QVBoxLayout*>(panel->layout())->addStretch(1); }
 
-// Names take only what one byte per character can hold.
-QValidator* latin1Validator(QObject* parent) {
-    return new QRegularExpressionValidator(QRegularExpression("[\\x{0001}-\\x{00FF}]*"), parent);
+// A side panel's box is narrower than its longest entries; its tooltip shows the chosen entry whole.
+void showEntryAsToolTip(QComboBox* combo) {
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                     [combo](const QString& text) { combo->setToolTip(text); });
 }
 
 void setColumns(StringGrid* grid, const std::vector<std::pair<const char*, int>>& columns) {
@@ -115,6 +118,11 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     ChannelGrid->SetRowCount(25);
     SaveFile->setEnabled(false);
     SatComboBox->setEnabled(false);
+    UpdateAddList1();
+
+    statusBar();  // made now, so that the window keeps its height when the first message comes
+    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid})
+        grid->OnEditNote = [this](const QString& note) { ShowStatusMessage(note); };
 
     MoveToForm = new TMoveToForm(this);
 }
@@ -126,6 +134,7 @@ TEditorForm::~TEditorForm() {
         grid->OnCheckBoxClick = nullptr;
         grid->OnRowMoved = nullptr;
         grid->OnDeleteKey = nullptr;
+        grid->OnEditNote = nullptr;
     }
 }
 
@@ -164,6 +173,9 @@ void TEditorForm::BuildChannelPage() {
                              {"PMT PID", 64},
                              {"Service ID", 64}});
     ChannelGrid->SetDefaultRowHeight(21);
+    ChannelGrid->Latin1Only = true;
+    ChannelGrid->FitColumnToContents(channelcol::Name);
+    ChannelGrid->FitColumnToChoices(channelcol::Polarisation, {"H", "V"});
     AdvNavBarPanel1 = sidePanel(AdvOfficePage1, ChannelGrid);
     Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
     RadioButton1 = new QRadioButton("TV", AdvNavBarPanel1);
@@ -175,6 +187,7 @@ void TEditorForm::BuildChannelPage() {
     SatComboBox = new QComboBox(AdvNavBarPanel1);
     SatComboBox->setPlaceholderText("Choose Satellites");
     SatComboBox->setVisible(false);
+    showEntryAsToolTip(FavComboBox);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, RadioButton1, RadioButton2, FavRadioBtn, Label2,
                                                       FavComboBox, SatComboBox})
         addToPanel(AdvNavBarPanel1, w);
@@ -201,18 +214,23 @@ void TEditorForm::BuildSatellitePage() {
                                  {"FEC", 64},
                                  {"Pilot", 64}});
     TransponderGrid->SetDefaultRowHeight(21);
-    TransponderGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    TransponderGrid->FitColumnToChoices(3, {"H", "V"});
+    TransponderGrid->FitColumnToChoices(4, {"DVB-S", "DVB-S2"});
+    TransponderGrid->FitColumnToChoices(5, {"QPSK", "8PSK"});
+    TransponderGrid->FitColumnToChoices(6, {"1/2", "9/10", "Auto"});
+    TransponderGrid->FitColumnToChoices(7, {"Off", "On"});
     AdvNavBarPanel2 = sidePanel(AdvOfficePage2, TransponderGrid);
     Label5 = sectionLabel("  Select Satellite", AdvNavBarPanel2);
     SatComboBox2 = new QComboBox(AdvNavBarPanel2);
     SatComboBox2->setPlaceholderText("Choose Satellites ...");
+    showEntryAsToolTip(SatComboBox2);
     DelSatBtn = new QPushButton("Delete", AdvNavBarPanel2);
     DelSatBtn->setVisible(false);
     Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);
     Label3 = new QLabel("Satellite Name :", AdvNavBarPanel2);
     SatNameEdit = new QLineEdit(AdvNavBarPanel2);
     SatNameEdit->setMaxLength(24);
-    SatNameEdit->setValidator(latin1Validator(SatNameEdit));
+    makeLatin1NameEdit(SatNameEdit, [this](const QString& hint) { ShowStatusMessage(hint); });
     RenSatBtn = new QPushButton("Rename", AdvNavBarPanel2);
     AddSatBtn = new QPushButton("Add  Satellite", AdvNavBarPanel2);
     Label4 = new QLabel("Degree :", AdvNavBarPanel2);
@@ -244,18 +262,17 @@ void TEditorForm::BuildFavouritesPage() {
     FavListGrid->setObjectName("FavListGrid");
     setColumns(FavListGrid, {{"No.", 64}, {"List Name", 219}});
     FavListGrid->SetDefaultRowHeight(21);
-    FavListGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     FavListGrid->MaxEditLength = 24;
+    FavListGrid->Latin1Only = true;
+    FavListGrid->FitColumnToContents(1);
     FavListGrid->SetRowCount(1);
+    // The grid fills the page; the name column takes the width the number leaves.
     auto* layout = new QHBoxLayout(AdvOfficePage4);
     layout->addWidget(FavListGrid);
-    // Both columns and a vertical scroll bar, never a horizontal one.
-    FavListGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FavListGrid->setFixedWidth(64 + 219 + FavListGrid->frameWidth() * 2 +
-                               FavListGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-    layout->addStretch(1);
+    FavListGrid->horizontalHeader()->setStretchLastSection(true);
 
     AdvPopupMenu3 = contextMenu(FavListGrid);
+    AdvPopupMenu3->setToolTipsVisible(true);  // "Add List" says why it is disabled
     AddList1 = AdvPopupMenu3->addAction("Add List");
     DeleteList1 = AdvPopupMenu3->addAction("Delete List");
     DeleteList1->setEnabled(false);  // the model cannot remove a list
@@ -263,6 +280,12 @@ void TEditorForm::BuildFavouritesPage() {
 }
 
 void TEditorForm::ShowPage(int page) { AdvOfficePager1->setCurrentIndex(page); }
+
+void TEditorForm::ShowStatusMessage(const QString& text) { statusBar()->showMessage(text, 15000); }
+
+void TEditorForm::CommitOpenEdits() {
+    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->CommitEdit();
+}
 
 // Unsaved changes are asked about first; a cancelled question keeps the program running.
 void TEditorForm::ExitClick() {
@@ -280,7 +303,9 @@ void TEditorForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TEditorForm::ConfirmDiscard() {
-    if (DiscardConfirmed || !IsModified()) return true;
+    if (DiscardConfirmed) return true;
+    CommitOpenEdits();
+    if (!IsModified()) return true;
     switch (AskSaveChanges()) {
         case QMessageBox::Save: {
             const QString path = AskSaveFileName();

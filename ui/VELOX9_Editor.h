@@ -83,6 +83,8 @@ class TEditorForm : public QMainWindow {
     bool IsModified();
     // Shows the page: 0 Channels, 1 Satellite Transponders, 3 Favorites.
     void ShowPage(int page);
+    // A short word in the status bar: what an edit changed of what was typed, why a key was refused.
+    void ShowStatusMessage(const QString& text);
 
     // --- Controls, named as the layout names them ---------------------------------------------------
     QMenu* Files1 = nullptr;
@@ -180,6 +182,8 @@ class TEditorForm : public QMainWindow {
     void FavListGridCanEditCell(int ARow, int ACol, bool& canEdit);
     void FavListGridEditingDone();
     void AddList1Click();
+    // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
+    void UpdateAddList1();
 
     // --- Shared by the pages -----------------------------------------------------------------------
     // The favourite list selected in FavComboBox, or -1 when none is.
@@ -203,6 +207,8 @@ class TEditorForm : public QMainWindow {
     void ConnectSatellitePage();
     void ConnectFavouritesPage();
     void NoteSaved();
+    // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
+    void CommitOpenEdits();
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 

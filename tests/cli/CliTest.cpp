@@ -17,7 +17,7 @@ void addNamedChannel(TChannelDb& db, const dbsetup::ChannelFields& fields, const
     const uint16_t index = dbsetup::addChannel(db, fields);
     TChannelRec r{};
     db.GetChannel(index, &r);
-    storeName(r.Name, name, 23);
+    storeName(r.Name, name, ChannelNameLength);
     if (more) more(r);
     db.PutChannel(&r, index);
 }
@@ -68,7 +68,7 @@ void buildFixture(TChannelDb& db) {
     db.AddToFav(0, 0);
     db.AddFavList();
     db.RenameFavList(1, "Kids \"Fun\", Late");
-    db.Settings.StartView = 1;
+    db.Settings.StartView = ViewTv;
     db.Version = 3;
 }
 

@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"satellites", "FILE", "--view", "tv"}, "satellites has no option --view"},
                     UsageCase{{"list", "FILE", "--sort"}, "unknown option --sort"},
                     UsageCase{{"list", "FILE", "-v"}, "unknown option -v"},
-                    UsageCase{{"list", "FILE", "--view"}, "--view needs a value: tv, radio, all or fav=N"}));
+                    UsageCase{{"list", "FILE", "--view"}, "--view needs a value: tv, radio, all or fav=N"},
+                    UsageCase{{"apply-order", "FILE", "OUT"}, "apply-order takes 3 arguments, not 2"},
+                    UsageCase{{"diff", "FILE", "FILE", "--favourites"}, "diff has no option --favourites"},
+                    UsageCase{{"diff", "FILE"}, "diff takes 2 arguments, not 1"}));
 
 TEST_F(CliTest, HelpGoesToStandardOutput) {
     for (const auto& args : {std::vector<std::string>{"--help"}, {"list", "FILE", "-h"}}) {
@@ -98,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, RejectedFileTest,
                                          std::vector<std::string>{"transponders", "BAD", "1"},
                                          std::vector<std::string>{"favourites", "BAD"},
                                          std::vector<std::string>{"convert", "BAD", "OUT"},
-                                         std::vector<std::string>{"edit", "BAD", "OUT", "-"}));
+                                         std::vector<std::string>{"edit", "BAD", "OUT", "-"},
+                                         std::vector<std::string>{"apply-order", "BAD", "FILE", "OUT"},
+                                         std::vector<std::string>{"apply-order", "FILE", "BAD", "OUT"}));
 
 TEST_F(CliTest, MissingFileIsRefusedAndAnEarlierOutputStays) {
     writeBytes(out(), "an earlier output");

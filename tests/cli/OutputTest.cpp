@@ -1,7 +1,11 @@
 // What the listing commands print: exact CSV lines of the fixture, the aligned tables, info and check.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "CliTest.h"
+#include "DbSetup.h"
+#include "ReceiverTexts.h"
 #include "Table.h"
 
 namespace {
@@ -117,6 +121,32 @@ TEST_F(CliTest, AlignedListNamesTheViewAndLeavesUnknownTransponderCellsBlank) {
                   "TP#    MHz     SR  Pol  Standard  Modulation  FEC   Pilot",
                   "  1  11000  27500  H    DVB-S2    QPSK        9/10  Off",
               }));
+}
+
+// Every code of every field, each on its own entry, must read as the satellite page shows it.
+TEST_F(CliTest, TransponderListingShowsEachCodeAsItsText) {
+    auto db = load(fixture());
+    std::vector<TScanTpRec> entries;
+    for (unsigned code = 0; code < 16; ++code)
+        entries.push_back(dbsetup::makeTunedScanTp(130, static_cast<uint16_t>(10000 + code), 27500, code % 4,
+                                                   code, code, code % 2));
+    dbsetup::setScanTps(*db, entries);
+    const std::string file = path("codes.bin");
+    ASSERT_EQ(db->SaveToFile(file.c_str()), 0) << db->LastError();
+
+    const Result r = run({"transponders", file, "1", "--csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Lines rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(rows[0], "entry,frequency_mhz,symbol_rate,polarisation,standard,modulation,fec,pilot");
+    namespace rt = receivertexts;
+    for (unsigned code = 0; code < 16; ++code) {
+        std::ostringstream want;
+        want << code + 1 << ',' << 10000 + code << ",27500," << rt::Polarisation[code % 4] << ','
+             << rt::Standard[code] << ',' << rt::Modulation[code] << ',' << rt::Fec[code] << ','
+             << rt::Pilot[code % 2];
+        EXPECT_EQ(rows[code + 1], want.str()) << "code " << code;
+    }
 }
 
 TEST_F(CliTest, InfoCountsSatellitesWithoutThePlaceholder) {

@@ -2,9 +2,12 @@
 // saved file, and the lines that stop the edit before anything is saved.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "CliTest.h"
+#include "DbSetup.h"
+#include "Names.h"
 #include "Numbers.h"
 #include "ScriptLexer.h"
 
@@ -168,7 +171,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "Alpha Sat -123/7 []; Astra 19.2E 192/0 [10714 11836 12000]; Thor 1.0W -8/0 [11000]; "
                  "tp0->2 tp1->2 "},
         EditCase{"AddScanTp 2\nDeleteScanTp 1 1\nPutScanTp 1 0 10700 22000 0x82004", satellites,
-                 "Astra 19.2E 192/0 [10700 12000]; Thor 0.8W -8/0 [1000 11000]; tp0->1 tp1->1 "}));
+                 "Astra 19.2E 192/0 [10700 12000]; Thor 0.8W -8/0 [1000 11000]; tp0->1 tp1->1 "},
+        // The TV view (channels 0 "Das Erste" #2 and 2 "Lost" #3) by name, descending.
+        EditCase{"SortChannels 1 0 name 1", numbers, "3 1 2 4"},
+        // The all-channel view (1, 0, 2, 3) by transponder (1, 0, 9, 0), descending, the key by number.
+        EditCase{"SortChannels 0 0 2 1", numbers, "3 2 1 4"},
+        EditCase{"SortChannels 16 0 name 0", favourites, "Favorite 1: 0 2; Kids \"Fun\", Late:"},
+        EditCase{"RenumberView 1 0 2 0", numbers, "3 1 2 4"},
+        EditCase{"DeleteFavList 0", favourites, "Kids \"Fun\", Late:"},
+        EditCase{"DeleteSatellite 2", satellites, "Astra 19.2E 192/0 [10714 11836 12000]; tp0->1 tp1->1 "},
+        // A slot at the count stays invisible until the count is raised; the record's other bytes stay.
+        EditCase{
+            "PutChannel 4 9 1 2 3 4 5 6 7 8 \"New one\" 2047\nPutChannel 0 7 28106 101 102 103 105 104 106 "
+            "5 ARD 1\nSetChannelCount 5",
+            channels, "ARD#7@1 Radio, \"One\"#1@1 Lost#3@9 Data#4@0 New one#9@2047 transponders 2"},
+        EditCase{
+            "PutTransponder 2 12000500 30000 2 1\nSetTransponderCount 3\nPutTransponder 0 11837000 27500 1 0",
+            [](const TChannelDb& db) {
+                std::string text;
+                for (unsigned t = 0; t < db.TransponderCount(); ++t)
+                    text += std::to_string(db.Transponders[t].FrequencyKhz) + " " +
+                            std::to_string(db.Transponders[t].SymbolRate) + " " +
+                            std::to_string(db.Transponders[t].SatIndex) +
+                            (isVertical(db.Transponders[t]) ? " V; " : " H; ");
+                return text;
+            },
+            "11837000 27500 1 H; 10714250 22000 1 V; 12000500 30000 2 V; "}));
 
 TEST_F(CliTest, SetCurrentChannelAndPutScanTpWriteTheirValuesUncorrected) {
     const Result r =
@@ -203,7 +231,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"MoveInFav 0 1 3", true}, RefusedCase{"MoveInFav 2 1 1", true},
                     RefusedCase{"RenameFavList 2 x", true}, RefusedCase{"RenameSatellite 3 x", true},
                     RefusedCase{"SetSatellitePosition 3 10 0", true}, RefusedCase{"DeleteScanTp 2 1", true},
-                    RefusedCase{"SetChannelNumber 0 0", true}));
+                    RefusedCase{"SetChannelNumber 0 0", true}, RefusedCase{"DeleteFavList 2", true},
+                    RefusedCase{"DeleteSatellite 0", true}, RefusedCase{"DeleteSatellite 3", true},
+                    RefusedCase{"SortChannels 7 0 name 0", true}, RefusedCase{"SortChannels 16 2 ca 0", true},
+                    RefusedCase{"RenumberView 1 0 0 0", true}, RefusedCase{"RenumberView 16 0 1", true}));
+
+TEST_F(CliTest, ASatelliteInUseIsKeptWithAWordOnItsChannels) {
+    const Result r = run({"edit", "FILE", "OUT"}, "DeleteSatellite 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(readBytes(out()) == readBytes(fixture()));
+    EXPECT_EQ(r.err,
+              "orbitax: <stdin>:1: note: DeleteSatellite was refused; nothing changed: 3 channels on 2 "
+              "transponders use satellite 1\n");
+}
 
 // --- Lines that stop the edit -------------------------------------------------------------------------
 
@@ -258,6 +298,79 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"DeleteScanTp 7 0", 1, "satellite 7 is outside"},
         BadLineCase{"PutScanTp 2 1 11000 27500 0", 1,
                     "entry 1 is outside the list of satellite 2 (indexes 0 to 0)"},
-        BadLineCase{"PutScanTp 9 0 11000 27500 0", 1, "satellite 9 is outside"}));
+        BadLineCase{"PutScanTp 9 0 11000 27500 0", 1, "satellite 9 is outside"},
+        BadLineCase{"SortChannels 1 0 Name 0", 1,
+                    "KEY: 'Name' is neither one of number, name, tp, frequency"},
+        BadLineCase{"SortChannels 1 0 14 0", 1, "KEY: 14 does not fit a sort key (0 to 13)"},
+        BadLineCase{"SortChannels 1 0 name 2", 1, "DESCENDING: 2 does not fit a flag (0 to 1)"},
+        BadLineCase{"SortChannels 1 name 0", 1,
+                    "takes 4 arguments, not 3: SortChannels KIND LIST KEY DESCENDING"},
+        BadLineCase{"RenumberView 1 0", 1,
+                    "takes at least 3 arguments, not 2: RenumberView KIND LIST IDX..."},
+        BadLineCase{"PutChannel 0 1 1 1 1 1 1 1 1 1 x 2048", 1,
+                    "TP: 2048 does not fit a 11-bit TpIndex (0 to 2047)"},
+        BadLineCase{"PutChannel 4000 1 1 1 1 1 1 1 1 1 x 0", 1,
+                    "channel index 4000 is outside the channel table's room (indexes 0 to 3999)"},
+        BadLineCase{"PutTransponder 0 11000000 27500 1 2", 1,
+                    "POL: 2 does not fit a polarisation (0 H, 1 V)"},
+        BadLineCase{"PutTransponder 600 11000000 27500 1 0", 1,
+                    "transponder index 600 is outside the transponder table's room (indexes 0 to 599)"}));
+}  // namespace
+
+namespace {
+
+// Fourteen channels on transponders 0 to 4; channel k holds the greatest value of key k and nothing
+// else stands out: 0 the number, 1 the name, 2 transponder 4, 3 the frequency (transponder 1), 4 the
+// symbol rate (transponder 2), 5 vertical (transponder 3), then CA, the PIDs and the service id.
+std::unique_ptr<TChannelDb> keyDatabase() {
+    auto db = std::make_unique<TChannelDb>();
+    dbsetup::addTransponders(*db, 5);
+    db->Transponders[1].FrequencyKhz = 12000000;
+    for (unsigned t = 0; t < 5; ++t) db->Transponders[t].SymbolRate = t == 2 ? 30000 : 22000;
+    setVertical(db->Transponders[3], true);
+    const unsigned tps[] = {0, 0, 4, 1, 2, 3};
+    for (uint16_t c = 0; c < 14; ++c) {
+        TChannelRec r = dbsetup::makeChannel({.number = static_cast<uint16_t>(c == 0 ? 100 : c),
+                                              .videoPid = 1,
+                                              .audioPid = 1,
+                                              .serviceId = 1,
+                                              .tp = c < 6 ? tps[c] : 0});
+        storeName(r.Name, c == 1 ? "zz" : "a", 23);
+        const uint16_t high = 9;
+        for (auto [key, field] : {std::pair{6, &r.Ca},
+                                  {7, &r.VideoPid},
+                                  {8, &r.AudioPid},
+                                  {9, &r.Ac3Pid},
+                                  {10, &r.TtxPid},
+                                  {11, &r.PcrPid},
+                                  {12, &r.PmtPid},
+                                  {13, &r.ServiceId}})
+            if (c == key) std::memcpy(field, &high, sizeof high);
+        db->PutChannel(&r, c);
+        db->SetChannelCount(static_cast<uint16_t>(c + 1));
+    }
+    db->Version = 3;
+    return db;
+}
+
+using KeyWord = std::pair<std::string, uint16_t>;  // the word and the channel that sorts first by it
+class SortKeyWordTest : public CliTest, public testing::WithParamInterface<KeyWord> {};
+
+TEST_P(SortKeyWordTest, EachWordSortsByItsColumn) {
+    const auto& [word, first] = GetParam();
+    const std::string keys = path("keys.bin");
+    ASSERT_EQ(keyDatabase()->SaveToFile(keys.c_str()), 0);
+    const Result r = run({"edit", keys, "OUT"}, "SortChannels 0 0 " + word + " 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(load(out())->ChannelNumber(first), 1) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SortKeyWordTest,
+                         testing::Values(KeyWord{"number", 0}, KeyWord{"name", 1}, KeyWord{"tp", 2},
+                                         KeyWord{"frequency", 3}, KeyWord{"symbolrate", 4},
+                                         KeyWord{"polarisation", 5}, KeyWord{"ca", 6}, KeyWord{"videopid", 7},
+                                         KeyWord{"audiopid", 8}, KeyWord{"ac3pid", 9}, KeyWord{"ttxpid", 10},
+                                         KeyWord{"pcrpid", 11}, KeyWord{"pmtpid", 12},
+                                         KeyWord{"serviceid", 13}));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <random>
 
 #include "ChannelDb.h"
 #include "DbSetup.h"
@@ -177,5 +178,160 @@ TEST_F(Deletion, DeletingEveryChannelEmptiesTheTransponderTableToo) {
     EXPECT_EQ(db().TransponderCount(), 0u);
     for (unsigned c = 0; c < 10; ++c) EXPECT_TRUE(recordIsZero(c));
 }
+
+}  // namespace
+
+namespace {
+
+// Deleting one channel at a time, each step walking every record and list: the plain reading of the rules,
+// kept to check the one-pass deletion against.
+void deleteOneAtATime(TChannelDb& db, uint16_t* channels, uint16_t n) {
+    if (n == 0 || !channels) return;
+    unsigned count = db.ChannelCount();
+    for (unsigned i = 0; i < n; ++i) {
+        const uint16_t c = channels[i];
+        if (c >= count) continue;
+        const auto last = static_cast<uint16_t>(count - 1);
+        db.ClearBitA(c);
+        db.ClearBitB(c);
+        for (unsigned list = 0; list < db.FavListCount(); ++list)
+            db.RemoveFromFav(static_cast<uint8_t>(list), c);
+        if (db.TestBitA(last)) db.SetBitA(c);
+        if (db.TestBitB(last)) db.SetBitB(c);
+        db.Channels[c] = db.Channels[last];
+        db.ReplaceInFavs(last, c);
+        db.ClearBitA(last);
+        db.ClearBitB(last);
+        db.Channels[last] = TChannelRec{};
+        std::replace(channels + i + 1, channels + n, last, c);
+        for (unsigned k = 0; k < count; ++k) {
+            const unsigned value = field11(db.Channels[k]);
+            if (value >= count) setField11(db.Channels[k], value - 1);
+        }
+        --count;
+    }
+    db.SetChannelCount(static_cast<uint16_t>(count));
+    db.CompactTransponders();
+    std::vector<uint16_t> order(MaxChannels);
+    uint16_t all = MaxChannels;
+    db.CollectAll(order.data(), all);
+    db.SortByNumber(SortKeyNumber, order.data(), all);
+    for (unsigned p = 0; p < all; ++p) db.SetChannelNumber(order[p], static_cast<uint16_t>(p + 1));
+}
+
+template <class T>
+bool sameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Everything a deletion may touch, and the view and settings, which it must not.
+void expectSameDatabase(const TChannelDb& got, const TChannelDb& want) {
+    EXPECT_EQ(got.ChannelCount(), want.ChannelCount());
+    EXPECT_EQ(got.TransponderCount(), want.TransponderCount());
+    for (unsigned c = 0; c < MaxChannels; ++c)
+        ASSERT_TRUE(sameBytes(got.Channels[c], want.Channels[c])) << "channel record " << c;
+    EXPECT_TRUE(sameBytes(got.Transponders, want.Transponders));
+    EXPECT_TRUE(sameBytes(got.BitsA, want.BitsA));
+    EXPECT_TRUE(sameBytes(got.BitsB, want.BitsB));
+    for (unsigned list = 0; list < MaxFavLists; ++list)
+        ASSERT_EQ(std::vector<uint16_t>(got.Fav.Slots[list], got.Fav.Slots[list] + MaxFavSlots),
+                  std::vector<uint16_t>(want.Fav.Slots[list], want.Fav.Slots[list] + MaxFavSlots))
+            << "list " << list;
+    EXPECT_TRUE(sameBytes(got.Fav, want.Fav));
+    EXPECT_EQ(got.FavCounts, want.FavCounts);
+    EXPECT_TRUE(sameBytes(got.Settings, want.Settings));
+    EXPECT_EQ(got.ViewList, want.ViewList);
+    EXPECT_EQ(got.ViewLength, want.ViewLength);
+}
+
+enum class Pick { Some, All, AllDescending, WithRepeatsAndStrays, EndOfTable };
+
+struct OnePassCase {
+    unsigned seed;
+    Pick pick;
+    unsigned n;
+    bool repeatsInLists;  // lists that name a channel twice, which only a hand-made block holds
+};
+class OnePassDeletion : public testing::TestWithParam<OnePassCase> {};
+
+// A full table with numbers that repeat, flags, Field11 values around the count, full lists, and
+// transponders that lose their last channel.
+std::unique_ptr<TChannelDb> fullDatabase(std::mt19937& random, bool repeatsInLists) {
+    auto db = std::make_unique<TChannelDb>();
+    dbsetup::addTransponders(*db, MaxTransponders);
+    for (unsigned c = 0; c < MaxChannels; ++c) {
+        const uint16_t c16 = static_cast<uint16_t>(c);
+        dbsetup::addChannel(*db, {.number = static_cast<uint16_t>(1 + random() % 3000),
+                                  .serviceId = c16,
+                                  .tp = static_cast<unsigned>(random() % MaxTransponders)});
+        db->Channels[c].Packed61 |= static_cast<uint32_t>(random()) & 0xFE000000u;
+        setField11(db->Channels[c], random() % 2 ? random() % 16384 : MaxChannels - random() % 200);
+        if (random() % 3 == 0) db->SetBitA(c16);
+        if (random() % 3 == 0) db->SetBitB(c16);
+    }
+    std::fill(&db->Fav.Slots[0][0], &db->Fav.Slots[0][0] + MaxFavLists * MaxFavSlots, EmptyFavSlot);
+    for (unsigned list = 0; list < MaxFavLists; ++list) {
+        db->AddFavList();
+        const auto l = static_cast<uint8_t>(list);
+        // Half the lists favour the end of the table, where the moved records come from.
+        const unsigned from = list % 2 ? MaxChannels - 300 : 0;
+        while (db->FavCount(l) < MaxFavSlots)
+            db->AddToFav(l, static_cast<uint16_t>(from + random() % (MaxChannels - from)));
+        if (repeatsInLists)
+            for (unsigned slot = 1; slot < MaxFavSlots; slot += 7)
+                db->Fav.Slots[list][slot] = db->Fav.Slots[list][0];
+    }
+    db->Settings.CurrentRow = 1234;
+    db->SelectView(1, 0);
+    return db;
+}
+
+std::vector<uint16_t> pickChannels(std::mt19937& random, Pick pick, unsigned n) {
+    std::vector<uint16_t> all(MaxChannels);
+    std::iota(all.begin(), all.end(), 0);
+    switch (pick) {
+        case Pick::All: std::shuffle(all.begin(), all.end(), random); return all;
+        case Pick::AllDescending: return {all.rbegin(), all.rend()};
+        case Pick::EndOfTable: return std::vector<uint16_t>(all.end() - n, all.end());
+        case Pick::Some: std::shuffle(all.begin(), all.end(), random); return {all.begin(), all.begin() + n};
+        case Pick::WithRepeatsAndStrays: {
+            std::vector<uint16_t> picked;
+            for (unsigned i = 0; i < n; ++i)
+                picked.push_back(random() % 8 == 0 ? static_cast<uint16_t>(3990 + random() % 100)
+                                                   : static_cast<uint16_t>(random() % MaxChannels));
+            return picked;
+        }
+    }
+    return {};
+}
+
+TEST_P(OnePassDeletion, LeavesWhatDeletingOneAtATimeLeaves) {
+    std::mt19937 random(GetParam().seed);
+    const auto reference = fullDatabase(random, GetParam().repeatsInLists);
+    auto onePass = std::make_unique<TChannelDb>(*reference);
+    std::vector<uint16_t> channels = pickChannels(random, GetParam().pick, GetParam().n);
+    std::vector<uint16_t> referenceChannels = channels;
+
+    onePass->DeleteChannels(channels.data(), static_cast<uint16_t>(channels.size()));
+    deleteOneAtATime(*reference, referenceChannels.data(), static_cast<uint16_t>(referenceChannels.size()));
+
+    expectSameDatabase(*onePass, *reference);
+    EXPECT_EQ(channels, referenceChannels) << "the caller's list is rewritten alike";
+    // The current channel is found again in the rebuilt view by its identity, as the page does.
+    onePass->SelectView(1, 0);
+    reference->SelectView(1, 0);
+    EXPECT_EQ(onePass->FindViewRow(7, onePass->ChannelTransponder(7)),
+              reference->FindViewRow(7, reference->ChannelTransponder(7)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullTables, OnePassDeletion,
+    testing::Values(OnePassCase{1, Pick::Some, 1, false}, OnePassCase{2, Pick::Some, 100, false},
+                    OnePassCase{3, Pick::Some, 2500, false}, OnePassCase{4, Pick::All, MaxChannels, false},
+                    OnePassCase{5, Pick::AllDescending, MaxChannels, false},
+                    OnePassCase{6, Pick::EndOfTable, 700, false},
+                    OnePassCase{7, Pick::WithRepeatsAndStrays, 3000, false},
+                    OnePassCase{8, Pick::WithRepeatsAndStrays, 400, true},
+                    OnePassCase{9, Pick::Some, 900, true}, OnePassCase{10, Pick::EndOfTable, 50, true}));
 
 }  // namespace

@@ -165,3 +165,93 @@ TEST_F(Favourites, AListCountBeyondTwentyMeansTwenty) {
 }
 
 }  // namespace
+
+namespace {
+
+// Four lists A to D with members that tell them apart.
+class FavListDeletion : public Favourites {
+  protected:
+    void SetUp() override {
+        emptyAllFavSlots();
+        const std::vector<Members> members{{1, 2}, {3}, {4, 5, 6}, {}};
+        for (unsigned list = 0; list < members.size(); ++list) {
+            const uint8_t l = listWith(members[list]);
+            db().RenameFavList(l, std::string(1, static_cast<char>('A' + list)).c_str());
+        }
+    }
+    std::string lists() {
+        std::string text;
+        for (uint8_t list = 0; list < db().FavListCount(); ++list) {
+            text += std::string(list ? "; " : "") + std::string(db().FavListName(list)) + ":";
+            for (uint16_t m : favMembers(db(), list)) text += " " + std::to_string(m);
+        }
+        return text;
+    }
+};
+
+struct DeleteListCase {
+    uint8_t list;
+    int result;
+    std::string lists;
+};
+class DeleteFavListTest : public FavListDeletion, public testing::WithParamInterface<DeleteListCase> {};
+
+TEST_P(DeleteFavListTest, MovesTheLaterListsDownWithTheirNamesAndMembers) {
+    EXPECT_EQ(db().DeleteFavList(GetParam().list), GetParam().result);
+    EXPECT_EQ(lists(), GetParam().lists);
+    for (unsigned list = db().FavListCount(); list < MaxFavLists; ++list) {
+        EXPECT_EQ(db().FavCount(static_cast<uint8_t>(list)), 0u);
+        EXPECT_EQ(db().Fav.Slots[list][0], EmptyFavSlot) << "list " << list;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DeleteFavListTest,
+                         testing::Values(DeleteListCase{0, 1, "B: 3; C: 4 5 6; D:"},
+                                         DeleteListCase{2, 1, "A: 1 2; B: 3; D:"},
+                                         DeleteListCase{3, 1, "A: 1 2; B: 3; C: 4 5 6"},
+                                         DeleteListCase{4, 0, "A: 1 2; B: 3; C: 4 5 6; D:"},
+                                         DeleteListCase{255, 0, "A: 1 2; B: 3; C: 4 5 6; D:"}));
+
+TEST_F(FavListDeletion, TheFreedListComesBackEmptyUnderItsNewName) {
+    ASSERT_EQ(db().DeleteFavList(1), 1);
+    EXPECT_EQ(std::string(db().Fav.Names[3], NameFieldSize), std::string(NameFieldSize, '\0'));
+    ASSERT_EQ(db().AddFavList(), 1);
+    EXPECT_EQ(lists(), "A: 1 2; C: 4 5 6; D:; Favorite 4:");
+    for (int i = 0; i < 4; ++i) db().DeleteFavList(0);
+    EXPECT_EQ(db().FavListCount(), 0u);
+    EXPECT_EQ(db().DeleteFavList(0), 0);
+}
+
+struct ReorderCase {
+    Members order;
+    int result;
+    Members members;
+};
+class ReorderFavListTest : public Favourites, public testing::WithParamInterface<ReorderCase> {};
+
+// The given members take the slots they hold between them, in the order given.
+TEST_P(ReorderFavListTest, PutsTheGivenMembersInOrderIntoTheirSlots) {
+    const uint8_t list = listWith({10, 20, 30, 40, 50});
+    const Members& order = GetParam().order;
+    EXPECT_EQ(db().ReorderFavList(list, order.data(), static_cast<unsigned>(order.size())),
+              GetParam().result);
+    EXPECT_EQ(favMembers(db(), list), GetParam().members);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ReorderFavListTest,
+                         testing::Values(ReorderCase{{50, 40, 30, 20, 10}, 1, {50, 40, 30, 20, 10}},
+                                         ReorderCase{{40, 20}, 1, {10, 40, 30, 20, 50}},
+                                         ReorderCase{{}, 1, {10, 20, 30, 40, 50}},
+                                         ReorderCase{{20, 20}, 0, {10, 20, 30, 40, 50}},
+                                         ReorderCase{{20, 60}, 0, {10, 20, 30, 40, 50}},
+                                         ReorderCase{{50, 40, 30, 20, 10, 60}, 0, {10, 20, 30, 40, 50}}));
+
+TEST_F(Favourites, ReorderFavListRefusesAMissingListOrArray) {
+    const uint8_t list = listWith({1, 2});
+    const uint16_t order[] = {2, 1};
+    EXPECT_EQ(db().ReorderFavList(static_cast<uint8_t>(list + 1), order, 2), 0);
+    EXPECT_EQ(db().ReorderFavList(list, nullptr, 2), 0);
+    EXPECT_EQ(favMembers(db(), list), (Members{1, 2}));
+}
+
+}  // namespace

@@ -73,7 +73,7 @@ TEST_F(Satellites, RunsMoveWithTheirSatellites) {
 
 TEST_F(Satellites, ThePlaceholderNeverMovesAndCaseSortsUpperFirst) {
     setSatellites(db(), {{300, "alpha"}});
-    storeName(db().Satellites[0].Name, "zzz", 24);
+    storeName(db().Satellites[0].Name, "zzz", SatelliteNameLength);
     db().AddSatellite("Zeta");
     EXPECT_EQ(names(db()), (std::vector<std::string>{"zzz", "Zeta", "alpha"}));
 }
@@ -155,6 +155,124 @@ TEST_F(Satellites, PositionIsReadAndWrittenAsAPair) {
     EXPECT_EQ(db().SetSatellitePosition(2, &west), 0);
     EXPECT_EQ(db().GetSatellitePosition(1, nullptr), 0);
     EXPECT_EQ(db().SetSatellitePosition(1, nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Indexes = std::vector<unsigned>;
+
+// Alpha (Id 300) at 1, Bravo (301) at 2, Charlie (302) at 3, Delta (303) at 4, each with its own scan
+// transponders, and one entry of no satellite. Transponders name Alpha, Delta, the placeholder and
+// nothing; two channels use Alpha's transponder, one Delta's. Every table of positions names each
+// satellite once, and one entry of each names nothing.
+class SatelliteDeletion : public DbTest {
+  protected:
+    void SetUp() override {
+        setSatellites(db(), {{300, "Alpha"}, {301, "Bravo"}, {302, "Charlie"}, {303, "Delta"}});
+        dbsetup::setScanTps(db(), {makeScanTp(300, 11000), makeScanTp(301, 12000), makeScanTp(301, 12100),
+                                   makeScanTp(302, 10000), makeScanTp(303, 11500), makeScanTp(7, 10500)});
+        for (uint8_t sat : {1, 4, 0, 200}) dbsetup::addTransponders(db(), 1, sat);
+        dbsetup::addChannel(db(), {.tp = 0});
+        dbsetup::addChannel(db(), {.tp = 1});
+        dbsetup::addChannel(db(), {.tp = 0});
+        dbsetup::addChannel(db(), {.tp = 9});  // names no transponder
+        for (unsigned i = 0; i < 6; ++i) db().SatIndex.Entries[i] = i == 5 ? 77 : i;
+        for (uint8_t i = 0; i < 6; ++i)
+            db().SatEntries.Entries[i] = {
+                static_cast<uint8_t>(i == 5 ? 9 : i), static_cast<uint8_t>(0x50 + i), {i, 7}};
+    }
+    Indexes satIndexTable() { return Indexes(db().SatIndex.Entries, db().SatIndex.Entries + 6); }
+    // Each SatEntryTable entry as SatIndex * 256 + Byte1.
+    Indexes satEntries() {
+        Indexes out;
+        for (unsigned i = 0; i < 6; ++i)
+            out.push_back(db().SatEntries.Entries[i].SatIndex * 256u + db().SatEntries.Entries[i].Byte1);
+        return out;
+    }
+    Indexes transponders() {
+        Indexes out;
+        for (unsigned t = 0; t < db().TransponderCount(); ++t) out.push_back(db().Transponders[t].SatIndex);
+        return out;
+    }
+    std::vector<std::vector<uint16_t>> lists() {
+        std::vector<std::vector<uint16_t>> out;
+        for (unsigned s = 1; s < db().SatelliteCount(); ++s) out.push_back(listFrequencies(db(), s));
+        return out;
+    }
+};
+
+struct DeleteCase {
+    uint32_t satellite;
+    std::vector<std::string> names;
+    Indexes satIndexTable, satEntries, transponders;
+    std::vector<std::vector<uint16_t>> lists;
+};
+class DeleteSatelliteTest : public SatelliteDeletion, public testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteSatelliteTest, RemovesItsListAndRepointsEveryReferenceByPosition) {
+    const unsigned entriesBefore = db().ScanTpHeader.Count;
+    const unsigned removed = db().ScanTpCount(GetParam().satellite);
+    ASSERT_EQ(db().DeleteSatellite(GetParam().satellite), 0);
+    EXPECT_EQ(names(db()), GetParam().names);
+    EXPECT_EQ(satIndexTable(), GetParam().satIndexTable);
+    EXPECT_EQ(satEntries(), GetParam().satEntries);
+    EXPECT_EQ(db().SatEntries.Entries[GetParam().satellite].Data2[1], 7) << "Data2 is kept";
+    EXPECT_EQ(transponders(), GetParam().transponders);
+    EXPECT_EQ(lists(), GetParam().lists);
+    EXPECT_EQ(db().ScanTpHeader.Count, entriesBefore - removed) << "the entry of no satellite stays";
+    EXPECT_EQ(db().ScanTpArray.size(), db().ScanTpHeader.Count);
+    EXPECT_EQ(uint32_t{db().Satellites[4].Id}, 0u) << "the freed record is cleared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Satellites, DeleteSatelliteTest,
+                         testing::Values(DeleteCase{2,
+                                                    {"(none)", "Alpha", "Charlie", "Delta"},
+                                                    {0, 1, 0, 2, 3, 0},
+                                                    {0x050, 0x151, 0x000, 0x253, 0x354, 0x000},
+                                                    {1, 3, 0, 0},
+                                                    {{11000}, {10000}, {11500}}},
+                                         DeleteCase{3,
+                                                    {"(none)", "Alpha", "Bravo", "Delta"},
+                                                    {0, 1, 2, 0, 3, 0},
+                                                    {0x050, 0x151, 0x252, 0x000, 0x354, 0x000},
+                                                    {1, 3, 0, 0},
+                                                    {{11000}, {12000, 12100}, {11500}}}));
+
+TEST_F(SatelliteDeletion, ASatelliteInUseThePlaceholderAndMissingOnesAreRefused) {
+    const auto satellites = db().Satellites;
+    const auto entries = db().ScanTpArray;
+    EXPECT_EQ(db().DeleteSatellite(1), SatelliteInUse);
+    EXPECT_EQ(db().DeleteSatellite(4), SatelliteInUse);
+    EXPECT_EQ(db().DeleteSatellite(0), -1);
+    EXPECT_EQ(db().DeleteSatellite(5), -1);
+    EXPECT_EQ(db().SatelliteCount(), 5u);
+    EXPECT_EQ(
+        std::memcmp(satellites.data(), db().Satellites.data(), satellites.size() * sizeof satellites[0]), 0);
+    EXPECT_EQ(std::memcmp(entries.data(), db().ScanTpArray.data(), entries.size() * sizeof entries[0]), 0);
+    EXPECT_EQ(satIndexTable(), (Indexes{0, 1, 2, 3, 4, 77}));
+    EXPECT_EQ(transponders(), (Indexes{1, 4, 0, 200}));
+    TChannelDb unloaded;
+    EXPECT_EQ(unloaded.DeleteSatellite(1), -1);
+}
+
+TEST_F(SatelliteDeletion, CountsTheTranspondersAndChannelsThatUseASatellite) {
+    const std::vector<std::pair<unsigned, unsigned>> expected{{1, 0}, {1, 2}, {0, 0}, {0, 0}, {1, 1}};
+    for (uint32_t s = 0; s < 5; ++s) {
+        EXPECT_EQ(db().TranspondersOnSatellite(s), expected[s].first) << "satellite " << s;
+        EXPECT_EQ(db().ChannelsOnSatellite(s), expected[s].second) << "satellite " << s;
+    }
+}
+
+// Two satellites with one Id share one list; deleting one of them leaves the other its list.
+TEST_F(SatelliteDeletion, AListSharedThroughAnIdStaysWithTheOtherSatellite) {
+    db().Satellites[3].Id = 301;  // Charlie now shares Bravo's Id
+    db().IndexScanTps();
+    ASSERT_EQ(db().DeleteSatellite(2), 0);
+    EXPECT_EQ(names(db()), (std::vector<std::string>{"(none)", "Alpha", "Charlie", "Delta"}));
+    EXPECT_EQ(listFrequencies(db(), 2), (std::vector<uint16_t>{12000, 12100}));
+    EXPECT_EQ(satIndexTable(), (Indexes{0, 1, 0, 2, 3, 0})) << "by position, not by Id";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -184,5 +185,100 @@ TEST(ScanTpRuns, MatchAPlainStableSortAtFullCapacity) {
         ASSERT_EQ(got, expected) << "satellite " << s;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Adding as it was first written: append, then sort the whole array into runs again.
+void addBySorting(TChannelDb& db, unsigned satellite) {
+    db.ScanTpArray.resize(db.ScanTpHeader.Count);
+    db.ScanTpArray.push_back(dbsetup::makeTunedScanTp(db.Satellites[satellite].Id, 1000, 27500, 0, 2, 10, 0));
+    ++db.ScanTpHeader.Count;
+    db.IndexScanTps();
+}
+
+void expectSameLists(const TChannelDb& got, const TChannelDb& want) {
+    ASSERT_EQ(got.ScanTpHeader.Count, want.ScanTpHeader.Count);
+    ASSERT_EQ(got.ScanTpArray.size(), want.ScanTpArray.size());
+    EXPECT_EQ(std::memcmp(got.ScanTpArray.data(), want.ScanTpArray.data(),
+                          got.ScanTpArray.size() * sizeof(TScanTpRec)),
+              0);
+    for (unsigned s = 0; s < MaxSatellites; ++s) {
+        EXPECT_EQ(got.Satellites[s].ScanTps, want.Satellites[s].ScanTps) << "satellite " << s;
+        EXPECT_EQ(got.Satellites[s].ScanTpBytes, want.Satellites[s].ScanTpBytes) << "satellite " << s;
+    }
+}
+
+struct InsertCase {
+    unsigned entries;
+    bool putOutOfOrder;                // a put has left the array unsorted
+    std::vector<unsigned> satellites;  // added to, in turn
+};
+class InsertInPlace : public testing::TestWithParam<InsertCase> {};
+
+// Satellites with Ids 128 up; many entries at the new entry's own frequency, symbol rate and polarisation,
+// so where it goes among its equals shows, and entries of no satellite before and after every run.
+TEST_P(InsertInPlace, LeavesWhatSortingTheWholeArrayLeaves) {
+    auto db = std::make_unique<TChannelDb>();
+    std::vector<std::pair<uint32_t, std::string>> sats;
+    for (unsigned s = 1; s < MaxSatellites; ++s) sats.emplace_back(127 + s, "S" + std::to_string(s));
+    dbsetup::setSatellites(*db, sats);
+    std::mt19937 random(GetParam().entries);
+    std::vector<TScanTpRec> entries;
+    for (unsigned e = 0; e < GetParam().entries; ++e) {
+        TScanTpRec r =
+            makeScanTp(100 + random() % 300, static_cast<uint16_t>(random() % 3 ? 1000 : 990 + random() % 20),
+                       random() % 2 ? 27500 : 22000, random() % 2);
+        setFec(r, e % 11);  // no key: tells equal entries apart
+        entries.push_back(r);
+    }
+    dbsetup::setScanTps(*db, entries);
+    if (GetParam().putOutOfOrder) {
+        TScanTpRec moved{};
+        db->GetScanTp(5, 1, &moved);
+        moved.FrequencyMhz = 1;
+        db->PutScanTp(5, 1, &moved);
+    }
+    auto sorted = std::make_unique<TChannelDb>(*db);
+    for (unsigned satellite : GetParam().satellites) {
+        ASSERT_EQ(db->AddScanTp(satellite), 0);
+        addBySorting(*sorted, satellite);
+        expectSameLists(*db, *sorted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrays, InsertInPlace,
+                         testing::Values(InsertCase{0, false, {1, 1, 255}},
+                                         InsertCase{20000, false, {1, 5, 200, 255, 5}},
+                                         InsertCase{3000, true, {5, 6}},
+                                         InsertCase{500, false, {250, 3, 3}}));
+
+struct IdCase {
+    uint32_t id;
+    int result;
+};
+class AddScanTpId : public testing::TestWithParam<IdCase> {};
+
+// An entry names its satellite in 9 bits: a wider Id would put it into another satellite's list.
+TEST_P(AddScanTpId, RefusesAnIdThatDoesNotFitNineBits) {
+    auto db = std::make_unique<TChannelDb>();
+    const uint32_t id = GetParam().id;
+    dbsetup::setSatellites(*db, {{id, "Wide"}, {id & 0x1FF, "Narrow"}});
+    dbsetup::setScanTps(*db, {makeScanTp(id & 0x1FF, 11000)});
+    const auto before = db->ScanTpArray;
+    EXPECT_EQ(db->AddScanTp(1), GetParam().result);
+    if (GetParam().result < 0) {
+        EXPECT_EQ(db->ScanTpHeader.Count, 1u);
+        EXPECT_EQ(std::memcmp(db->ScanTpArray.data(), before.data(), sizeof(TScanTpRec)), 0);
+        EXPECT_EQ(db->ScanTpArray.size(), 1u);
+    } else {
+        EXPECT_EQ(db->ScanTpCount(1), 2u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, AddScanTpId,
+                         testing::Values(IdCase{511, 0}, IdCase{512, -1}, IdCase{900, -1},
+                                         IdCase{0x80000001u, -1}));
 
 }  // namespace

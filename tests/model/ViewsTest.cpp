@@ -9,6 +9,7 @@
 #include "ChannelDb.h"
 #include "DbSetup.h"
 #include "DbTest.h"
+#include "Names.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(Views, EmptyTableGivesEmptyViews) {
 }
 
 TEST_F(Views, ViewChannelAnswersNotFoundOutsideTheView) {
-    db().SelectView(1, 0);
+    db().SelectView(ViewTv, 0);
     EXPECT_EQ(db().ViewChannel(0), -1);
     EXPECT_EQ(db().ViewChannel(1), 2);
     EXPECT_EQ(db().ViewChannel(3), 0);
@@ -125,7 +126,7 @@ TEST_F(Views, SortByNumberOnlySortsWithKeyTen) {
 }
 
 TEST_F(Views, FindViewRowMatchesServiceIdAndTransponder) {
-    db().SelectView(0, 0);
+    db().SelectView(ViewAll, 0);
     EXPECT_EQ(db().FindViewRow(7, 3), 4u);
     EXPECT_EQ(db().FindViewRow(7, 0), 0u);
     EXPECT_EQ(db().FindViewRow(1, 0), 1u) << "the first matching row";
@@ -153,11 +154,11 @@ TEST_P(MoveChannelTest, RotatesNumbersOfTheRowsBetween) {
     const RotateCase c = GetParam();
     TChannelDb db;
     dbsetup::addTvChannels(db, {10, 20, 30, 40, 50});
-    db.SelectView(1, 0);
+    db.SelectView(ViewTv, 0);
     const Channels before = viewChannels(db);
     db.MoveChannel(c.from, c.to);
     EXPECT_EQ(numbersOf(db, before), c.numbersOfRows1To5);
-    db.SelectView(1, 0);
+    db.SelectView(ViewTv, 0);
     if (c.moves) {
         EXPECT_EQ(db.ViewChannel(c.to), before[c.from - 1]) << "the moved channel stands in its new row";
     }
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, MoveChannelTest,
                                          RotateCase{2, 6, {10, 20, 30, 40, 50}, false}));
 
 TEST_F(Views, MoveLeavesChannelsOutsideTheViewAlone) {
-    db().SelectView(1, 0);  // TV: #20 (2), #20 (5), #30 (0)
+    db().SelectView(ViewTv, 0);  // TV: #20 (2), #20 (5), #30 (0)
     db().MoveChannel(3, 1);
     EXPECT_EQ(numbersOf(db(), {2, 5, 0}), (std::vector<uint16_t>{20, 30, 20}));
     EXPECT_EQ(numbersOf(db(), {1, 3, 4}), (std::vector<uint16_t>{10, 5, 40}));
@@ -181,7 +182,7 @@ TEST_F(Views, MoveLeavesChannelsOutsideTheViewAlone) {
 TEST_F(Views, MoveKeepsTheOldNumberWhereTheRotationBringsZero) {
     TChannelDb db;
     dbsetup::addTvChannels(db, {0, 5, 6});
-    db.SelectView(1, 0);
+    db.SelectView(ViewTv, 0);
     db.MoveChannel(1, 3);  // row 1 would get 6, rows 2 and 3 would get 0 and 5
     EXPECT_EQ(numbersOf(db, {0, 1, 2}), (std::vector<uint16_t>{6, 5, 5}));
 }
@@ -203,7 +204,7 @@ TEST_F(Views, RenumberInOrderRefusesRepeatsAndMissingChannels) {
 }
 
 TEST_F(Views, MoveOnAStaleViewChangesNothing) {
-    db().SelectView(0, 0);
+    db().SelectView(ViewAll, 0);
     db().SetChannelCount(3);
     db().MoveChannel(1, 4);
     EXPECT_EQ(numbersOf(db(), {0, 1, 2, 3}), (std::vector<uint16_t>{30, 10, 20, 5}));
@@ -233,6 +234,112 @@ TEST(ViewOrder, IsAStableSortByNumberAtFullCapacity) {
                      [&](uint16_t a, uint16_t b) { return db->CompareNumber(a, b) < 0; });
     db->SortByNumber(SortKeyNumber, entries.data(), static_cast<unsigned>(entries.size()));
     EXPECT_EQ(entries, sorted);
+}
+
+}  // namespace
+
+namespace {
+
+// Transponder 0 at 11000 MHz, 27500 kS/s, H; 1 at 10700 MHz, 22000 kS/s, V. Channels (index: name,
+// number, transponder, CA): 0 "zdf" #3 tp0 CA 5; 1 "Arte" #1 tp1; 2 "à" #6 tp0; 3 radio "Bayern 3" #2;
+// 4 "bbc" #5 on no transponder, CA 1; 5 "Zdf" #4 tp1; 6 "Á" #7 tp1. The TV view's rows are therefore
+// channels 1, 0, 5, 4, 2, 6, holding the numbers 1, 3, 4, 5, 6, 7.
+class Sorting : public DbTest {
+  protected:
+    void SetUp() override {
+        dbsetup::addTransponders(db(), 2);
+        db().Transponders[0].FrequencyKhz = 11000000;
+        db().Transponders[0].SymbolRate = 27500;
+        db().Transponders[1].FrequencyKhz = 10700000;
+        db().Transponders[1].SymbolRate = 22000;
+        setVertical(db().Transponders[1], true);
+        struct Row {
+            const char* name;
+            uint16_t number;
+            unsigned tp;
+            uint16_t ca;
+            bool radio;
+        };
+        const Row rows[] = {{"zdf", 3, 0, 5, false},     {"Arte", 1, 1, 0, false}, {"\xE0", 6, 0, 0, false},
+                            {"Bayern 3", 2, 0, 0, true}, {"bbc", 5, 9, 1, false},  {"Zdf", 4, 1, 0, false},
+                            {"\xC1", 7, 1, 0, false}};
+        for (const Row& row : rows) {
+            const uint16_t c = addChannel(db(), {.number = row.number,
+                                                 .videoPid = static_cast<uint16_t>(row.radio ? 0 : 0x100),
+                                                 .serviceId = row.number,
+                                                 .tp = row.tp});
+            storeName(db().Channels[c].Name, row.name, 23);
+            db().Channels[c].Ca = row.ca;
+        }
+    }
+    Channels numbers() { return numbersOf(db(), {0, 1, 2, 3, 4, 5, 6}); }
+};
+
+struct SortCase {
+    ChannelSortKey key;
+    bool descending;
+    Channels numbers;  // of channels 0 to 6 afterwards
+};
+class SortChannelsTest : public Sorting, public testing::WithParamInterface<SortCase> {};
+
+TEST_P(SortChannelsTest, RenumbersTheViewInKeyOrderWithTheNumbersItHolds) {
+    ASSERT_EQ(db().SortChannels(1, 0, GetParam().key, GetParam().descending), 1);
+    EXPECT_EQ(numbers(), GetParam().numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SortChannelsTest,
+    testing::Values(
+        // Equal names ("zdf", "Zdf") keep their rows; à before Á as their lower cases go.
+        SortCase{ChannelSortKey::Name, false, {4, 1, 6, 2, 3, 5, 7}},
+        SortCase{ChannelSortKey::Name, true, {4, 7, 3, 2, 6, 5, 1}},
+        SortCase{ChannelSortKey::Number, false, {3, 1, 6, 2, 5, 4, 7}},
+        SortCase{ChannelSortKey::Number, true, {6, 7, 3, 2, 4, 5, 1}},
+        // The channel on no transponder has no frequency or polarisation: last either way.
+        SortCase{ChannelSortKey::Frequency, false, {5, 1, 6, 2, 7, 3, 4}},
+        SortCase{ChannelSortKey::Frequency, true, {1, 4, 3, 2, 7, 5, 6}},
+        SortCase{ChannelSortKey::SymbolRate, false, {5, 1, 6, 2, 7, 3, 4}},
+        SortCase{ChannelSortKey::Polarisation, false, {1, 4, 3, 2, 7, 5, 6}},
+        SortCase{ChannelSortKey::Transponder, true, {6, 3, 7, 2, 1, 4, 5}},
+        SortCase{ChannelSortKey::Ca, false, {7, 1, 4, 2, 6, 3, 5}},
+        SortCase{ChannelSortKey::ServiceId, true, {6, 7, 3, 2, 4, 5, 1}}));
+
+TEST_F(Sorting, TheFavouriteViewReordersItsListAndKeepsTheNumbers) {
+    emptyAllFavSlots();
+    db().AddFavList();
+    for (uint16_t c : {2, 0, 4}) db().AddToFav(0, c);
+    ASSERT_EQ(db().SortChannels(ViewFavourite, 0, ChannelSortKey::Name, false), 1);
+    EXPECT_EQ(dbsetup::favMembers(db(), 0), (Channels{4, 0, 2}));
+    EXPECT_EQ(numbers(), (Channels{3, 1, 6, 2, 5, 4, 7}));
+}
+
+TEST_F(Sorting, UnknownKeysKindsAndListsAreRefused) {
+    EXPECT_EQ(db().SortChannels(1, 0, ChannelSortKey::Count, false), 0);
+    EXPECT_EQ(db().SortChannels(7, 0, ChannelSortKey::Name, false), 0);
+    EXPECT_EQ(db().SortChannels(ViewFavourite, 0, ChannelSortKey::Name, false), 0);
+    EXPECT_EQ(numbers(), (Channels{3, 1, 6, 2, 5, 4, 7}));
+    ASSERT_EQ(db().SortChannels(2, 0, ChannelSortKey::Name, true), 1) << "a view of one channel";
+    EXPECT_EQ(numbers(), (Channels{3, 1, 6, 2, 5, 4, 7}));
+}
+
+TEST_F(Sorting, RenumberViewTakesTheCallersOrderForEitherKindOfView) {
+    const uint16_t order[] = {6, 2};
+    ASSERT_EQ(db().RenumberView(1, 0, order, 2), 1);
+    EXPECT_EQ(numbers(), (Channels{3, 1, 7, 2, 5, 4, 6}));
+    db().AddFavList();
+    db().AddToFav(0, 2);
+    db().AddToFav(0, 6);
+    ASSERT_EQ(db().RenumberView(ViewFavourite, 0, order, 2), 1);
+    EXPECT_EQ(dbsetup::favMembers(db(), 0), (Channels{6, 2}));
+    EXPECT_EQ(db().RenumberView(9, 0, order, 2), 0);
+}
+
+TEST_F(Sorting, SortByKeyPutsIndexesThatNameNoChannelLast) {
+    Channels entries{4000, 1, 7, 0};
+    ASSERT_EQ(db().SortByKey(ChannelSortKey::Name, true, entries.data(), 4), 1);
+    EXPECT_EQ(entries, (Channels{0, 1, 4000, 7}));
+    EXPECT_EQ(db().SortByKey(ChannelSortKey::Count, false, entries.data(), 4), 0);
+    EXPECT_EQ(db().SortByKey(ChannelSortKey::Name, false, nullptr, 1), 0);
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ void addTransponders(TChannelDb& db, unsigned n, uint8_t satIndex) {
 
 void setSatellites(TChannelDb& db, const std::vector<std::pair<uint32_t, std::string>>& satellites) {
     db.Satellites.assign(MaxSatellites, TSatelliteRec{});
-    storeName(db.Satellites[0].Name, "(none)", 24);
+    storeName(db.Satellites[0].Name, "(none)", SatelliteNameLength);
     unsigned index = 1;
     for (const auto& [id, name] : satellites) {
         db.Satellites[index].Id = id;
-        storeName(db.Satellites[index].Name, name.c_str(), 24);
+        storeName(db.Satellites[index].Name, name.c_str(), SatelliteNameLength);
         ++index;
     }
     setSatCount(db.SatHeader, index);

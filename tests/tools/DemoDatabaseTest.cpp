@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -54,7 +55,7 @@ void expectSatellitesConsistent(const TChannelDb& db) {
     EXPECT_EQ(listed, db.ScanTpArray.size()) << "every scan transponder belongs to a satellite's list";
     for (const TScanTpRec& r : db.ScanTpArray) {
         EXPECT_TRUE(ids.count(satId(r))) << "SatId " << satId(r);
-        EXPECT_GE(r.FrequencyMhz, MinTuningMhz);
+        EXPECT_GE(r.FrequencyMhz, TuningLimitsMhz.min);
         EXPECT_GT(r.SymbolRate, 0);
         EXPECT_EQ(bit2(r), 1u);
         EXPECT_LE(polarisation(r), 1u);
@@ -231,6 +232,27 @@ TEST_P(BuiltDatabase, IsTheSameByteForByteWhenBuiltAgain) {
     again->SetBitA(3);
     ASSERT_EQ(BuildDemoDatabase(*again, folder_), 0);
     expectSameBytes(*db_, *again);
+}
+
+// A new user tries "Add  Satellite" on the demo; a full table would refuse it.
+TEST_P(BuiltDatabase, LeavesRoomToAddSatellites) {
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "ADDED " + std::to_string(i);
+        EXPECT_GE(db_->AddSatellite(name.c_str()), 0) << name;
+    }
+}
+
+TEST(DemoDatabase, LeavesRoomToAddSatellitesEvenFromManyTuningFiles) {
+    TempDir dir;
+    for (unsigned i = 0; i < 300; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Sat%03u-%u.0E", i, i % 180);
+        dir.write(name, "S 11000000 H 27500000 3/4\n");
+    }
+    auto db = std::make_unique<TChannelDb>();
+    ASSERT_EQ(BuildDemoDatabase(*db, dir.path()), 0);
+    EXPECT_EQ(db->SatelliteCount(), 251u);
+    for (int i = 0; i < 5; ++i) EXPECT_GE(db->AddSatellite(("ADDED " + std::to_string(i)).c_str()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, BuiltDatabase,

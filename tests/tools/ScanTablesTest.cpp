@@ -90,7 +90,7 @@ TEST(ScanTables, BuiltinSetIsUsableAsItStands) {
         EXPECT_LE(s.name.size(), 24u);
         EXPECT_GE(s.transponders.size(), 3u) << s.name;
         for (const TuningEntry& e : s.transponders) {
-            EXPECT_GE(e.frequencyKhz / 1000, MinTuningMhz) << s.name;
+            EXPECT_GE(e.frequencyKhz / 1000, TuningLimitsMhz.min) << s.name;
             EXPECT_LE(e.system, 2) << s.name;
             EXPECT_LE(e.fec, 10) << s.name;
         }

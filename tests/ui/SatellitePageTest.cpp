@@ -530,7 +530,7 @@ class SatellitePageTest : public QObject {
         QCOMPARE(f.form->TransponderGrid->GetCellEx(1, 1), QString("11000"));
     }
 
-    void addToAFullTableDoesNothing() {
+    void addToAFullTableChangesNothingAndSaysWhy() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(1).satellites(256).scanTps(1).build()));
         TEditorForm& w = *f.form;
@@ -542,7 +542,10 @@ class SatellitePageTest : public QObject {
         QCOMPARE(w.SatComboBox2->count(), 255);
         QCOMPARE(w.SatComboBox2->currentIndex(), 100);
         QCOMPARE(w.SatNameEdit->text(), QString("ONE MORE"));
-        QVERIFY(f.messages.empty());
+        QCOMPARE(f.messages.size(), std::size_t{1});
+        QCOMPARE(f.messages[0].caption, QString("Add  Satellite"));
+        QVERIFY(f.messages[0].text.contains("\"ONE MORE\" cannot be added"));
+        QVERIFY(f.messages[0].text.contains("255 satellites"));
     }
 
     void renameKeepsTheSelectionAndTheGrid() {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "GridDriver.h"
 #include "StringGrid.h"
 
 using Cells = std::vector<std::pair<int, int>>;  // (column, row) pairs
@@ -643,9 +644,9 @@ class StringGridTest : public QObject {
 
     void pressOnTheFixedColumnPicksTheWholeRow() {
         QVERIFY(showGrid());
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
+        griddriver::clickCell(grid.get(), 0, 3);
         QVERIFY(grid->selectionModel()->isRowSelected(2, {}));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+        griddriver::clickCell(grid.get(), 2, 2);
         QVERIFY(!grid->selectionModel()->isRowSelected(1, {}));
         QVERIFY(grid->selectionModel()->isSelected(modelIndex(2, 2)));
     }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ReceiverRules.h"
+
 namespace {
 
 using Names = std::vector<std::string_view>;
@@ -42,6 +44,6 @@ std::string ChannelName(Genre genre, unsigned nth) {
         name += Variants[round];
     else
         name += " " + std::to_string(round + 1);
-    if (name.size() > 23) name.resize(23);
+    if (name.size() > ChannelNameLength) name.resize(ChannelNameLength);
     return name;
 }

@@ -128,7 +128,7 @@ class ChannelMaker {
             if (rng_.below(10) < 3) c.Ca = CaSystems[rng_.below(CaSystems.size())];
         }
         const std::string name = ChannelName(genre, genreCounts_[static_cast<unsigned>(genre)]++);
-        storeName(c.Name, name.c_str(), 23);
+        storeName(c.Name, name.c_str(), ChannelNameLength);
         setTpIndex(c, tp);
         const auto index = static_cast<uint16_t>(genres_.size());
         db_.PutChannel(&c, index);

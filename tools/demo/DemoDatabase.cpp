@@ -17,18 +17,6 @@ int indexOfId(const TChannelDb& db, uint32_t id) {
     return -1;
 }
 
-// The FEC codes the satellite page offers for each system; a demo entry keeps to them, so that editing
-// any cell of its row does not change its FEC behind the user's back.
-uint8_t allowedFec(uint8_t system, uint8_t fec) {
-    static constexpr uint16_t allowed[3] = {
-        0b01100111111,  // DVB-S2 QPSK: 1/2 2/3 3/4 3/5 4/5 5/6 8/9 9/10
-        0b01100101110,  // DVB-S2 8PSK: 2/3 3/4 3/5 5/6 8/9 9/10
-        0b10010100111,  // DVB-S: 1/2 2/3 3/4 5/6 7/8 Auto
-    };
-    if (system > 2 || fec > 10 || (allowed[system] >> fec & 1)) return fec;
-    return system == 2 ? 10 : 2;
-}
-
 TScanTpRec scanTp(const TuningEntry& entry, uint32_t satelliteId) {
     TScanTpRec r{};
     r.FrequencyMhz = static_cast<uint16_t>(entry.frequencyKhz / 1000);
@@ -36,7 +24,9 @@ TScanTpRec scanTp(const TuningEntry& entry, uint32_t satelliteId) {
     setPolarisation(r, entry.polarisation);
     setBit2(r, 1);
     setSystemCode(r, entry.system);
-    setFec(r, allowedFec(entry.system, entry.fec));
+    // Only FECs the system allows, so that editing any cell of the row does not change the FEC behind the
+    // user's back.
+    setFec(r, CorrectedFec(entry.system, entry.fec));
     setPilot(r, entry.pilot);
     setSatId(r, satelliteId);
     return r;
@@ -74,7 +64,7 @@ void build(TChannelDb& db, const std::vector<DemoSatellite>& satellites) {
     const std::vector<PlacedSatellite> placed = addSatellites(db, satellites);
     AddDemoChannels(db, placed);
     db.Settings = TDbSettings{};
-    db.Settings.StartView = 1;
+    db.Settings.StartView = ViewTv;
     db.Settings.CurrentRow = 1;
     db.Settings.ListModeByte = 0;
     db.RecountFavs();

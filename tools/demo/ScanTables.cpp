@@ -64,10 +64,10 @@ void keepLargest(std::vector<DemoSatellite>& satellites) {
     satellites = std::move(kept);
 }
 
-constexpr uint8_t S = 2;     // DVB-S, QPSK
-constexpr uint8_t S2Q = 0;   // DVB-S2, QPSK
-constexpr uint8_t S2P8 = 1;  // DVB-S2, 8PSK
-constexpr uint8_t F12 = 0, F23 = 1, F34 = 2, F35 = 3, F56 = 5, F78 = 7, F89 = 8;
+// Short names keep the table below readable.
+constexpr uint8_t S = SystemDvbS, S2Q = SystemDvbS2Qpsk, S2P8 = SystemDvbS28psk;
+constexpr uint8_t F12 = FecCode12, F23 = FecCode23, F34 = FecCode34, F35 = FecCode35, F56 = FecCode56,
+                  F78 = FecCode78, F89 = FecCode89;
 
 TuningEntry tp(uint32_t mhz, char pol, uint16_t symbolRate, uint8_t system, uint8_t fec, uint8_t pilot = 0) {
     return {mhz * 1000, symbolRate, static_cast<uint8_t>(pol == 'V' ? 1 : 0), system, fec, pilot};

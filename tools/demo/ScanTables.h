@@ -8,8 +8,10 @@
 #include "Records.h"
 #include "TuningFile.h"
 
-// The satellite array holds the placeholder and at most this many satellites.
-inline constexpr unsigned MaxDemoSatellites = MaxSatellites - 1;
+// The satellite array holds the placeholder and up to 255 satellites; the demo leaves room for a few that
+// the user adds.
+inline constexpr unsigned MaxDemoSatellites = 250;
+static_assert(MaxDemoSatellites < MaxSatellites - 1);
 // A receiver's own lists hold some dozens of transponders per satellite; longer files are cut.
 inline constexpr unsigned MaxDemoScanTps = 100;
 

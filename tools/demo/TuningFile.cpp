@@ -2,16 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 
 namespace {
-
-constexpr uint8_t SystemS2Qpsk = 0;
-constexpr uint8_t SystemS2Psk8 = 1;
-constexpr uint8_t SystemSQpsk = 2;
-constexpr uint8_t FecAuto = 10;
-constexpr std::size_t MaxSatelliteName = 24;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -56,13 +49,7 @@ std::optional<uint8_t> polarisationCode(std::string_view p) {
 }
 
 // A rate the list has no name for is left to the receiver's automatic search.
-uint8_t fecCode(std::string_view f) {
-    static constexpr std::array<std::string_view, 10> rates{"1/2", "2/3", "3/4", "3/5", "4/5",
-                                                            "5/6", "6/7", "7/8", "8/9", "9/10"};
-    for (std::size_t code = 0; code < rates.size(); ++code)
-        if (f == rates[code]) return static_cast<uint8_t>(code);
-    return FecAuto;
-}
+uint8_t fecCode(std::string_view f) { return static_cast<uint8_t>(FecOfText(f).value_or(FecCodeAuto)); }
 
 // The list knows DVB-S with QPSK and DVB-S2 with QPSK or 8PSK. An unnamed DVB-S2 modulation is taken
 // as 8PSK, the commoner one, and 8PSK alone implies DVB-S2; APSK and anything else is not kept.
@@ -71,8 +58,8 @@ std::optional<uint8_t> systemCode(std::string_view system, std::string_view modu
     const bool qpsk = sameText(modulation, "QPSK");
     const bool psk8 = isAnyOf(modulation, {"PSK/8", "8PSK"});
     if (!unnamed && !qpsk && !psk8) return std::nullopt;
-    if (system.empty() || isAnyOf(system, {"DVBS", "S", "S1"})) return psk8 ? SystemS2Psk8 : SystemSQpsk;
-    if (isAnyOf(system, {"DVBS2", "S2"})) return qpsk ? SystemS2Qpsk : SystemS2Psk8;
+    if (system.empty() || isAnyOf(system, {"DVBS", "S", "S1"})) return psk8 ? SystemDvbS28psk : SystemDvbS;
+    if (isAnyOf(system, {"DVBS2", "S2"})) return qpsk ? SystemDvbS2Qpsk : SystemDvbS28psk;
     return std::nullopt;
 }
 
@@ -82,8 +69,7 @@ std::optional<TuningEntry> makeEntry(const RawTransponder& raw) {
     const auto polarisation = polarisationCode(raw.polarisation);
     const auto system = systemCode(raw.system, raw.modulation);
     if (!khz || !rate || !polarisation || !system) return std::nullopt;
-    if (*khz / 1000 < MinTuningMhz || *khz / 1000 > MaxTuningMhz) return std::nullopt;
-    if (*rate / 1000 < MinSymbolRate || *rate / 1000 > MaxSymbolRate) return std::nullopt;
+    if (!TuningLimitsMhz.holds(*khz / 1000) || !SymbolRateLimits.holds(*rate / 1000)) return std::nullopt;
     TuningEntry entry;
     entry.frequencyKhz = static_cast<uint32_t>(*khz);
     entry.symbolRate = static_cast<uint16_t>(*rate / 1000);
@@ -196,7 +182,7 @@ std::optional<int> positionSuffix(std::string_view fileName, std::string_view& s
         return std::nullopt;
     const int tenths =
         static_cast<int>(*wholeNumber(degrees)) * 10 + (decimals.empty() ? 0 : decimals[0] - '0');
-    if (tenths > 1800) return std::nullopt;
+    if (tenths > MaxPositionTenths) return std::nullopt;
     stem = fileName.substr(0, begin > 0 ? begin - 1 : 0);
     return hemisphere == 'W' ? -tenths : tenths;
 }
@@ -224,12 +210,11 @@ SatelliteTitle SatelliteFromFileName(std::string_view fileName) {
     std::string_view stem = fileName;
     const std::optional<int> position = positionSuffix(fileName, stem);
     if (!position) {
-        const std::string name = readableName(fileName, MaxSatelliteName);
+        const std::string name = readableName(fileName, SatelliteNameLength);
         return {name.empty() ? "Satellite" : name, 0};
     }
-    char suffix[16];
-    const int tenths = *position < 0 ? -*position : *position;
-    std::snprintf(suffix, sizeof suffix, "%d.%d%c", tenths / 10, tenths % 10, *position < 0 ? 'W' : 'E');
-    const std::string shortStem = readableName(stem, MaxSatelliteName - 1 - std::string_view(suffix).size());
-    return {shortStem.empty() ? suffix : shortStem + " " + suffix, static_cast<int16_t>(*position)};
+    const auto tenths = static_cast<int16_t>(*position);
+    const std::string suffix = PositionDegrees(tenths) + PositionHemisphere(tenths);
+    const std::string shortStem = readableName(stem, SatelliteNameLength - 1 - suffix.size());
+    return {shortStem.empty() ? suffix : shortStem + " " + suffix, tenths};
 }

@@ -8,21 +8,22 @@
 #include <string_view>
 #include <vector>
 
-// The frequencies and symbol rates the satellite page lets a user enter: a demo entry outside them would
-// be changed by the first edit of its row. Below 950 MHz no satellite tuner receives.
-inline constexpr uint32_t MinTuningMhz = 950;
-inline constexpr uint32_t MaxTuningMhz = 13875;
-inline constexpr uint32_t MinSymbolRate = 1000;  // kS/s
-inline constexpr uint32_t MaxSymbolRate = 45000;
+#include "ReceiverRules.h"
+
+// A demo entry keeps to the frequencies and symbol rates the satellite page accepts, or the first edit of
+// its row would change it; and it starts at 950 MHz rather than the page's lowest, as no satellite tuner
+// receives below that.
+inline constexpr ValueLimits TuningLimitsMhz{950, FrequencyLimitsMhz.max};
+static_assert(FrequencyLimitsMhz.holds(TuningLimitsMhz.min));
 
 // One transponder, already in the units and codes of a scan-transponder entry.
 struct TuningEntry {
     uint32_t frequencyKhz = 0;
-    uint16_t symbolRate = 0;   // kS/s
-    uint8_t polarisation = 0;  // 0 horizontal (or left circular), 1 vertical (or right circular)
-    uint8_t system = 2;        // 0 DVB-S2 QPSK, 1 DVB-S2 8PSK, 2 DVB-S QPSK
-    uint8_t fec = 10;          // 0 "1/2" .. 9 "9/10", 10 "Auto"
-    uint8_t pilot = 0;         // 1 on
+    uint16_t symbolRate = 0;      // kS/s
+    uint8_t polarisation = 0;     // 0 horizontal (or left circular), 1 vertical (or right circular)
+    uint8_t system = SystemDvbS;  // a system code
+    uint8_t fec = FecCodeAuto;    // a FEC code
+    uint8_t pilot = 0;            // 1 on
     bool operator==(const TuningEntry&) const = default;
 };
 
@@ -32,7 +33,7 @@ struct TuningEntry {
 std::vector<TuningEntry> ParseTuningText(std::string_view text, std::size_t maxEntries);
 
 struct SatelliteTitle {
-    std::string name;      // at most 24 characters
+    std::string name;      // at most SatelliteNameLength characters
     int16_t position = 0;  // tenths of a degree, east positive
     bool operator==(const SatelliteTitle&) const = default;
 };
