@@ -71,6 +71,10 @@ bool writeEditSeeds(const std::filesystem::path& folder) {
         "AddSatellite \"Hot Bird 13E\"\nRenameSatellite 2 \"Astra\"\nSetSatellitePosition 1 -300 0\n",
         "AddScanTp 1\nPutScanTp 1 0 11000 27500 0x1234\nDeleteScanTp 2 1\nAddScanTp 4\n",
         "# a comment\n\nSelectView 16 1\r\nMoveChannel 2 1\r\n",
+        "SortChannels 1 0 name 0\nRenumberView 2 0 7 6\nSortChannels 16 1 3 1\nDeleteFavList "
+        "1\nDeleteSatellite 3\n",
+        ("PutChannel 0 5 100 101 102 103 104 105 106 0 \"Renamed\" 1\nPutTransponder 0 11000000 27500 1 1\n"
+         "SetChannelCount 7\nSetTransponderCount 3\n"),
     };
     unsigned n = 0;
     for (const char* script : scripts)
