@@ -185,8 +185,12 @@ OpOutcome putTransponder(TChannelDb& db, const Args& a) {
     return done();
 }
 
+// Channels beyond a lowered count are gone, and so are their places in the favourite lists, as a load of
+// the saved file would drop them: the file says what the edit left.
 OpOutcome setChannelCount(TChannelDb& db, const Args& a) {
     db.SetChannelCount(u16(a[0]));
+    db.TidyFavLists();
+    db.RecountFavs();
     return done();
 }
 

@@ -261,6 +261,20 @@ INSTANTIATE_TEST_SUITE_P(
         LongWordCase{"View", {"list", "FILE", "--view", LongWord}, "", "not '1234567890…'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- What an edit saves loads back as it was saved ------------------------------------------------------
+
+// A lowered channel count takes the favourite places of the channels it drops, so that the saved lists
+// name only channels the file has (a load would drop the others, and the next save would differ).
+TEST_F(HostileInputTest, LoweredChannelCountTakesItsFavouritesAlong) {
+    const Result r = run({"edit", "FILE", "OUT", "-"}, "SetChannelCount 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto db = load(out());
+    EXPECT_EQ(db->FavCount(0), 1u);
+    EXPECT_EQ(uint16_t{db->Fav.Slots[0][0]}, 0u);
+    ASSERT_EQ(run({"convert", "OUT", path("again.bin")}).status, 0);
+    EXPECT_TRUE(readBytes(path("again.bin")) == readBytes(out()));
+}
+
 // --- A target the user may not write ------------------------------------------------------------------
 
 TEST_F(HostileInputTest, ConvertAndEditRefuseATargetTheUserMayNotWrite) {
