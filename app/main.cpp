@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QPixmap>
+#include <QSettings>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "VELOX9_Editor.h"
+#include "WindowShot.h"
 
 namespace {
 
@@ -62,7 +64,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    QApplication::setOrganizationName("ORBITA-X");
+    QApplication::setApplicationName("ORBITA-X Editor");
     TEditorForm EditorForm;
+    // A screenshot shows the window as it first opens and leaves the user's settings alone.
+    if (options.screenshot.isEmpty()) EditorForm.UseSettings(std::make_unique<QSettings>());
     bool opened = true;
     if (!options.file.isEmpty()) {
         if (!options.screenshot.isEmpty())  // no one to answer a message box
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
         EditorForm.ShowPage(options.page);
         EditorForm.show();
         app.processEvents();
-        if (!EditorForm.grab().save(options.screenshot, "PNG")) {
+        if (!windowShot(EditorForm).save(options.screenshot, "PNG")) {
             std::fprintf(stderr, "cannot write the screenshot %s\n",
                          options.screenshot.toLocal8Bit().constData());
             return 1;

@@ -1,6 +1,7 @@
 // The window at full capacity, offscreen: opening a file to filled pages, refilling the channel grid,
-// one frequency edit (which refills it), and a transponder list of 8000 entries. Each iteration also
-// processes the events it caused, so the repaint is in the time.
+// one frequency edit (which refills it), a transponder list of 8000 entries, and the caption and status
+// bar brought up to date after a change. Each iteration also processes the events it caused, so the
+// repaint is in the time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -71,5 +72,13 @@ void FillTransponderGrid(benchmark::State& state) {
     state.counters["rows"] = w.db->ScanTpCount(1);
 }
 BENCHMARK(FillTransponderGrid)->Unit(benchmark::kMillisecond);
+
+// After every change: the caption's modified mark compares the whole file image with the saved one.
+void RefreshWindowState(benchmark::State& state) {
+    Window w;
+    w.open(FullSize);
+    for (auto _ : state) w.form->RefreshWindowState();
+}
+BENCHMARK(RefreshWindowState)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

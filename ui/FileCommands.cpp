@@ -17,6 +17,7 @@ void TEditorForm::OpenFileClick() {
 
 void TEditorForm::SaveFileClick() {
     if (!FileLoaded) return;
+    CommitOpenEdits();
     const QString path = AskSaveFileName();
     if (!path.isEmpty()) SavePath(path);
 }
@@ -72,6 +73,7 @@ bool TEditorForm::OpenPath(const QString& path) {
     NoteSaved();
     OpenedFile.Note(path);
     DiscardConfirmed = false;
+    FileOpened(path);
     return true;
 }
 
@@ -88,6 +90,7 @@ bool TEditorForm::SavePath(const QString& chosen) {
     }
     NoteSaved();
     OpenedFile.Note(path);
+    FileSaved(path);
     return true;
 }
 

@@ -183,6 +183,7 @@ void TEditorForm::ClampScanTp(TScanTpRec& entry) {
 void TEditorForm::SatComboBox2Select(int entry) {
     if (!FileLoaded || entry < 0 || static_cast<unsigned>(entry) + 1 >= Db.SatelliteCount()) return;
     FillTransponderGrid(static_cast<unsigned>(entry) + 1);
+    ShowSatelliteFields(static_cast<unsigned>(entry) + 1);
 }
 
 void TEditorForm::TransponderGridGetAlignment(int, int, Qt::Alignment& align) {
@@ -322,8 +323,10 @@ void TEditorForm::AddSatTransponderClick() {
     // A new entry names its satellite by the low 9 bits of the Id; a wider Id would hand the entry to
     // another satellite's list, or to none.
     if (Db.Satellites[s].Id > 0x1FF) return;
+    const std::vector<TScanTpRec> before = ScanTpList(s);
     if (Db.AddScanTp(s) != 0) return;  // the list is full
     FillTransponderGrid(s);
+    SelectNewTransponder(before, s);
 }
 
 void TEditorForm::AddSatBtnClick() {
@@ -345,6 +348,7 @@ void TEditorForm::AddSatBtnClick() {
     FillSatelliteCombos();
     SatComboBox2->setCurrentIndex(added >= 1 ? added - 1 : 0);
     FillTransponderGrid(added >= 1 ? static_cast<unsigned>(added) : 1);
+    ShowSatelliteFields(added >= 1 ? static_cast<unsigned>(added) : 1);
     SatNameEdit->clear();
 }
 

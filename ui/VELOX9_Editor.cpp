@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,6 +39,9 @@ QGroupBox* sidePanel(QWidget* page, StringGrid* grid) {
     auto* panel = new QGroupBox("Options", page);
     panel->setFixedWidth(190);
     auto* layout = new QHBoxLayout(page);
+    // Narrow margins leave the channel grid room for all its columns on a 1366-pixel screen.
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
     layout->addWidget(panel);
     layout->addWidget(grid, 1);
     new QVBoxLayout(panel);
@@ -74,8 +78,6 @@ QMenu* contextMenu(StringGrid* grid) {
 
 TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent), Db(db) {
     setWindowTitle(EditorCaption);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    resize(969, 680);
 
     AskOpenFileName = [this] {
         return QFileDialog::getOpenFileName(this, "Open", QString(), "Binary File(*.bin)");
@@ -125,10 +127,12 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
         grid->OnEditNote = [this](const QString& note) { ShowStatusMessage(note); };
 
     MoveToForm = new TMoveToForm(this);
+    BuildComforts();
 }
 
 // A grid that is destroyed while shown ends its open edit; the handlers must not reach a half-gone form.
 TEditorForm::~TEditorForm() {
+    StopWatchingChanges();
     for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) {
         grid->OnEditingDone = nullptr;
         grid->OnCheckBoxClick = nullptr;
@@ -143,7 +147,7 @@ void TEditorForm::BuildMenu() {
     OpenFile = Files1->addAction("&Open");
     OpenFile->setShortcut(QKeySequence::Open);
     SaveFile = Files1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save to");
-    SaveFile->setShortcut(QKeySequence::Save);
+    SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // Ctrl+S is "&Save"
     Files1->addSeparator();
     Exit = Files1->addAction("&Exit");
     Exit->setShortcut(QKeySequence::Quit);
@@ -157,7 +161,7 @@ void TEditorForm::BuildChannelPage() {
     ChannelGrid = new StringGrid(channelcol::Count, AdvOfficePage1);
     ChannelGrid->setObjectName("ChannelGrid");
     // The name column is wider than the receiver's 84 pixels so that a whole 23-character name shows.
-    setColumns(ChannelGrid, {{"Ch", 64},
+    setColumns(ChannelGrid, {{"Ch", 48},  // four digits
                              {"Favorite", 64},
                              {"Name", 160},
                              {"TP", 51},
@@ -291,14 +295,16 @@ void TEditorForm::CommitOpenEdits() {
 void TEditorForm::ExitClick() {
     if (!ConfirmDiscard()) return;
     DiscardConfirmed = true;
+    RememberWindow();
     Db.ReleaseTables();
     QApplication::quit();
 }
 
 void TEditorForm::closeEvent(QCloseEvent* event) {
-    if (ConfirmDiscard())
+    if (ConfirmDiscard()) {
+        RememberWindow();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

@@ -1,7 +1,7 @@
 // TEditorForm: the editor's one main window over one database. The window owns no data: every edit goes
 // to the database at once and the page redraws what changed. Its handlers live in one file per page:
 // ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp, FileCommands.cpp; layout and exit here in
-// VELOX9_Editor.cpp.
+// VELOX9_Editor.cpp; caption, status bar, "&Save", recent and dropped files in WindowComforts.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ChannelDb.h"
@@ -23,7 +24,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 class QTabWidget;
+class RecentFiles;
+class StatusPanel;
 class TMoveToForm;
 
 inline constexpr const char* EditorCaption = "ORBITA-X Editor 1.5";
@@ -185,6 +189,32 @@ class TEditorForm : public QMainWindow {
     // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
     void UpdateAddList1();
 
+    // --- Window comforts (WindowComforts.cpp, SatelliteFields.cpp) ---------------------------------
+    QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
+    QMenu* OpenRecent = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* About = nullptr;
+    RecentFiles* Recent = nullptr;
+    StatusPanel* Status = nullptr;
+    // The program's and Qt's versions, shown by "&About".
+    std::function<void(const QString& caption, const QString& text)> ShowAbout;
+    // The file that "&Save" writes and the caption names; empty before a file is open.
+    QString CurrentFile;
+    uint32_t CurrentFileVersion = 0;  // the version of that file on disk
+
+    void SaveCurrentFileClick();
+    void AboutClick();
+    void OpenRecentFile(const QString& path);
+    void OpenDroppedFile(const QString& path);
+    // Remembers the recent files, the window's size and place and the column widths in the store, and
+    // takes what it holds now. Without a store the window remembers nothing between runs.
+    void UseSettings(std::unique_ptr<QSettings> settings);
+    void RememberWindow();
+    // Caption, modified mark and counts, from the database as it is now.
+    void RefreshWindowState();
+    // Name and position fields show the satellite's values.
+    void ShowSatelliteFields(unsigned satellite);
+
     // --- Shared by the pages -----------------------------------------------------------------------
     // The favourite list selected in FavComboBox, or -1 when none is.
     int SelectedFavList() const;
@@ -199,6 +229,14 @@ class TEditorForm : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void BuildComforts();
+    void WatchForChanges();
+    void ScheduleRefresh();
+    void FileOpened(const QString& path);
+    void FileSaved(const QString& path);
+    void StopWatchingChanges();
+    std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
+    void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();
     void BuildChannelPage();
     void BuildSatellitePage();
@@ -219,4 +257,6 @@ class TEditorForm : public QMainWindow {
     std::vector<uint8_t> SavedImage;
     DiskFileWatch OpenedFile;
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
+    std::unique_ptr<QSettings> Settings;
+    bool RefreshPending = false;
 };

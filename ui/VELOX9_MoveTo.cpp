@@ -20,9 +20,10 @@ TMoveToForm::TMoveToForm(TEditorForm* editor) : QDialog(editor), Editor(editor) 
     MoveBtn = new QPushButton("Move", this);
     MoveBtn->setEnabled(false);
     CancelBtn = new QPushButton("Cancel", this);
+    // Enter in the field presses "Move" (while it is enabled); Esc closes the dialog.
     for (QPushButton* b : {MoveBtn, CancelBtn}) {
         b->setAutoDefault(false);
-        b->setDefault(false);
+        b->setDefault(b == MoveBtn);
     }
     auto* layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0);

@@ -110,6 +110,30 @@ class MoveToTest : public QObject {
         }
     }
 
+    void enterInTheFieldPressesMove_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("Return") << "4" << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << "4" << int(Qt::Key_Enter) << true;
+        QTest::newRow("empty field") << "" << int(Qt::Key_Return) << false;
+    }
+    void enterInTheFieldPressesMove() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(bool, moves);
+        EditorFixture f;
+        f.form->ChannelGrid->SetRow(2);
+        openDialog(f);
+        TMoveToForm& d = *f.form->MoveToForm;
+        QTest::keyClicks(d.MoveChEdit, typed);
+        QTest::keyClick(d.MoveChEdit, Qt::Key(key));
+        QCOMPARE(d.isVisible(), !moves);
+        QCOMPARE(names(f.form->ChannelGrid),
+                 moves ? (QStringList{"TV 001", "TV 003", "TV 004", "TV 002", "TV 005"}) : FiveChannels);
+        QVERIFY(f.messages.empty());
+    }
+
     void cancelMovesNothing() {
         EditorFixture f;
         openDialog(f);

@@ -523,6 +523,7 @@ class SatellitePageTest : public QObject {
     void addWithAnEmptyNameDoesNothing() {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, 11000)})));
+        f.form->SatNameEdit->clear();  // it shows the selected satellite's name
         const auto before = savedBytes(*f.db);
         f.form->AddSatBtn->click();
         QVERIFY(savedBytes(*f.db) == before);
@@ -573,6 +574,7 @@ class SatellitePageTest : public QObject {
     void renameWithAnEmptyNameDoesNothing() {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "Alpha"}})));
+        f.form->SatNameEdit->clear();  // it shows the selected satellite's name
         const auto before = savedBytes(*f.db);
         f.form->RenSatBtn->click();
         QVERIFY(savedBytes(*f.db) == before);

@@ -57,6 +57,21 @@ class SaveSafetyTest : public QObject {
         QVERIFY(f.messages.empty());
     }
 
+    // "&Save" goes back to the open file without a dialog, and asks the same question.
+    void saveBackToTheOpenFileAsksToo() {
+        Fixture f;
+        QVERIFY(f.open(ours()));
+        f.writeFile("db.bin", theirs());
+        f.answers << ChangedFileAnswer::Cancel;
+        f.form->SaveCurrentFile->trigger();
+        QCOMPARE(f.askedAbout, QStringList{f.nextOpenName});
+        QVERIFY(f.fileBytes(f.nextOpenName) == theirs());
+        f.answers << ChangedFileAnswer::Overwrite;
+        f.form->SaveCurrentFile->trigger();
+        QCOMPARE(f.askedAbout.size(), 2);
+        QVERIFY(f.fileBytes(f.nextOpenName) == ours());
+    }
+
     void saveElsewhereWritesTheOtherFileAndLeavesTheChangedOne() {
         Fixture f;
         QVERIFY(f.open(ours()));

@@ -250,6 +250,7 @@ class UserInputTest : public QObject {
         if (editor == "satellite name") {
             edit = w.SatNameEdit;
             QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // it shows the satellite's name
             typeText(edit, typed);
         } else {
             grid = editor == "channel name" ? w.ChannelGrid : w.FavListGrid;

@@ -1,0 +1,72 @@
+#include "RecentFiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+constexpr const char* RecentFilesKey = "RecentFiles";
+
+// One spelling per file, so that the same file opened by another route is not listed twice.
+QString absolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+}  // namespace
+
+RecentFiles::RecentFiles(QMenu* menu, std::function<void(const QString& path)> choose)
+    : QObject(menu), Menu(menu), Choose(std::move(choose)) {
+    Rebuild();
+}
+
+void RecentFiles::SetStore(QSettings* store) {
+    Settings = store;
+    if (!Settings) return;
+    Paths.clear();
+    for (const QString& path : Settings->value(RecentFilesKey).toStringList())
+        if (!path.isEmpty() && !Paths.contains(absolutePath(path)) && Paths.size() < MaxFiles)
+            Paths << absolutePath(path);
+    Rebuild();
+}
+
+void RecentFiles::Add(const QString& path) {
+    const QString file = absolutePath(path);
+    Paths.removeAll(file);
+    Paths.prepend(file);
+    while (Paths.size() > MaxFiles) Paths.removeLast();
+    Store();
+    Rebuild();
+}
+
+void RecentFiles::Remove(const QString& path) {
+    if (Paths.removeAll(absolutePath(path)) == 0) return;
+    Store();
+    Rebuild();
+}
+
+QString RecentFiles::ItemText(int index, const QString& path) {
+    QString text = QDir::toNativeSeparators(path);
+    text.replace('&', "&&");
+    return (index < 9 ? "&" : "") + QString::number(index + 1) + " " + text;
+}
+
+void RecentFiles::Store() {
+    if (Settings) Settings->setValue(RecentFilesKey, Paths);
+}
+
+// An item may be chosen and the list rebuilt within its own triggered signal, so old items go later.
+void RecentFiles::Rebuild() {
+    for (QAction* old : Menu->actions()) {
+        Menu->removeAction(old);
+        old->deleteLater();
+    }
+    for (int i = 0; i < Paths.size(); ++i) {
+        const QString path = Paths[i];
+        QAction* item = Menu->addAction(ItemText(i, path));
+        item->setData(path);
+        item->setStatusTip(QDir::toNativeSeparators(path));
+        connect(item, &QAction::triggered, this, [this, path] { Choose(path); });
+    }
+    Menu->setEnabled(!Paths.isEmpty());
+}
