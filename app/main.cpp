@@ -3,6 +3,7 @@
 //   orbitax-editor --screenshot OUT.png [--page channels|satellites|favorites] [FILE]
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QPixmap>
 #include <QSettings>
 #include <QTextStream>
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("ORBITA-X");
     QApplication::setApplicationName("ORBITA-X Editor");
+    // The installed icon and desktop entry, so the window and the task bar match the menu entry.
+    QApplication::setWindowIcon(QIcon::fromTheme("orbitax-editor"));
+    QGuiApplication::setDesktopFileName("orbitax-editor");
     TEditorForm EditorForm;
     // A screenshot shows the window as it first opens and leaves the user's settings alone.
     if (options.screenshot.isEmpty()) EditorForm.UseSettings(std::make_unique<QSettings>());

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "BenchDatabases.h"
+#include "Checks.h"
 
 namespace {
 
@@ -157,5 +158,11 @@ void RecountFavs(benchmark::State& state) {
     for (auto _ : state) db->RecountFavs();
 }
 BENCHMARK(RecountFavs)->Unit(benchmark::kMicrosecond);
+
+// What the editor runs before every "&Save to".
+void CheckDatabase(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(::CheckDatabase(full()).size());
+}
+BENCHMARK(CheckDatabase)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

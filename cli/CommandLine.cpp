@@ -8,7 +8,10 @@ const char* const UsageText =
     "usage:\n"
     "  orbitax info FILE                      version and counts of channels, transponders, satellites,\n"
     "                                         scan TPs, lists\n"
-    "  orbitax check FILE                     exit 0 when the editor would open FILE, else 1 and the reason\n"
+    "  orbitax check FILE                     whether the editor would open FILE (else 1 and the reason),\n"
+    "                                         then one line for each repeated or zero channel number and\n"
+    "                                         each reference to a channel, transponder or satellite that\n"
+    "                                         does not exist; 0 when there is none, 3 when there are some\n"
     "  orbitax list FILE [--view tv|radio|all|fav=N] [--csv]\n"
     "  orbitax satellites FILE [--csv]\n"
     "  orbitax transponders FILE SAT [--csv]\n"
@@ -34,9 +37,12 @@ const char* const UsageText =
     "  PutTransponder TP FREQ_KHZ SYMBOL_RATE SAT_INDEX POL (0 H, 1 V), SetChannelCount N,\n"
     "  SetTransponderCount N\n"
     "Without SCRIPT, or with -, the script is read from standard input.\n"
+    "Listings are UTF-8, names converted from the database's Latin-1; --csv writes RFC 4180 CSV\n"
+    "(a header record, fields quoted where needed, CR LF after each record).\n"
     "\n"
-    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line;\n"
-    "diff: 0 equal, 1 different, 2 bad usage or a file that cannot be read.\n";
+    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line,\n"
+    "3 check found something to mend; diff: 0 equal, 1 different, 2 bad usage or a file that cannot be\n"
+    "read.\n";
 
 namespace {
 

@@ -10,7 +10,8 @@
 
 namespace orbitax {
 
-enum ExitStatus : int { ExitSuccess = 0, ExitFileError = 1, ExitUsage = 2 };
+// ExitFindings: check loaded the file and found something to mend before the receiver gets it.
+enum ExitStatus : int { ExitSuccess = 0, ExitFileError = 1, ExitUsage = 2, ExitFindings = 3 };
 
 struct Streams {
     std::istream& in;

@@ -22,7 +22,7 @@ void writeCsvLine(const std::vector<std::string>& fields, std::ostream& out) {
         const std::string field = csvField(fields[i]);
         out.write(field.data(), static_cast<std::streamsize>(field.size()));
     }
-    out << '\n';
+    out << "\r\n";
 }
 }  // namespace
 

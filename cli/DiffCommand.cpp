@@ -9,6 +9,7 @@
 #include "Names.h"
 #include "ReceiverRules.h"
 #include "Table.h"
+#include "Utf8Text.h"
 
 namespace orbitax {
 
@@ -226,8 +227,11 @@ void writeCsvRows(const std::vector<Row>& rows, std::ostream& out) {
                  {"a", ""},
                  {"b", ""}},
                 {}};
-    for (const Row& r : rows)
+    // Names are Latin-1 bytes and the rest is ASCII, so converting every cell gives UTF-8 names.
+    for (const Row& r : rows) {
         table.rows.push_back({r.section, r.change, r.indexA, r.indexB, r.name, r.field, r.a, r.b});
+        for (std::string& cell : table.rows.back()) cell = latin1ToUtf8(cell);
+    }
     writeCsv(table, out);
 }
 
@@ -244,7 +248,7 @@ void writePlain(const std::vector<Row>& rows, const DbDifferences& d, std::ostre
                 if (r.section == section) {
                     std::string change = r.change;
                     change.resize(std::max<size_t>(change.size(), 14), ' ');
-                    out << "  " << change << " " << r.line << '\n';
+                    out << "  " << change << " " << latin1ToUtf8(r.line) << '\n';
                 }
     };
     if (heading("Channels", d.channelsAdded.size(), d.channelsRemoved.size(), d.channelsChanged.size()))

@@ -1,10 +1,12 @@
-// info and check: what a file holds, and whether the editor would open it.
+// info and check: what a file holds, whether the editor would open it, and what to mend before saving it.
 #include <algorithm>
 #include <iomanip>
 #include <ostream>
 
+#include "Checks.h"
 #include "Commands.h"
 #include "DbFiles.h"
+#include "Utf8Text.h"
 
 namespace orbitax {
 
@@ -46,7 +48,9 @@ int checkCommand(const Invocation& inv, Streams io) {
     const auto db = loadDatabase(file, io.err);
     if (!db) return ExitFileError;
     io.out << file << ": the editor opens this file (version " << db->Version << ")\n";
-    return ExitSuccess;
+    const std::vector<Finding> findings = CheckDatabase(*db);
+    for (const Finding& finding : findings) io.out << latin1ToUtf8(FindingText(*db, finding)) << '\n';
+    return findings.empty() ? ExitSuccess : ExitFindings;
 }
 
 }  // namespace orbitax

@@ -2,12 +2,15 @@
 
 #include "Names.h"
 #include "ReceiverRules.h"
+#include "Utf8Text.h"
 
 namespace orbitax {
 
 namespace {
 
 std::string text(std::string_view bytes) { return std::string(bytes); }
+// Names are stored as Latin-1 bytes; the cells hold UTF-8.
+std::string name(std::string_view bytes) { return latin1ToUtf8(bytes); }
 std::string number(int64_t value) { return std::to_string(value); }
 
 // Transponder columns stay empty for a channel whose TpIndex names no transponder.
@@ -25,7 +28,7 @@ void appendTransponder(const TChannelDb& db, unsigned tp, std::vector<std::strin
 std::vector<std::string> channelRow(const TChannelDb& db, unsigned row, unsigned channel) {
     TChannelRec c{};
     db.GetChannel(static_cast<int>(channel), &c);
-    std::vector<std::string> cells{number(row), number(channel), number(c.Number), text(nameText(c.Name)),
+    std::vector<std::string> cells{number(row), number(channel), number(c.Number), name(nameText(c.Name)),
                                    number(tpIndex(c))};
     appendTransponder(db, tpIndex(c), cells);
     for (uint16_t value : {c.Ca, c.VideoPid, c.AudioPid, c.Ac3Pid, c.TtxPid, c.PcrPid, c.PmtPid, c.ServiceId})
@@ -72,7 +75,7 @@ Table satelliteTable(const TChannelDb& db, PositionStyle style) {
         db.GetSatellitePosition(s, &position);
         const std::string shown =
             style == PositionStyle::Degrees ? PositionText(position.Position) : number(position.Position);
-        table.rows.push_back({number(s), number(db.Satellites[s].Id), text(db.SatelliteName(s)), shown,
+        table.rows.push_back({number(s), number(db.Satellites[s].Id), name(db.SatelliteName(s)), shown,
                               number(db.ScanTpCount(s))});
     }
     return table;
@@ -107,7 +110,7 @@ Table favouriteTable(const TChannelDb& db) {
         std::string members;
         for (unsigned slot = 0; slot < db.FavCount(l); ++slot)
             members += (slot ? " " : "") + number(db.Fav.Slots[list][slot]);
-        table.rows.push_back({number(list), text(db.FavListName(l)), number(db.FavCount(l)), members});
+        table.rows.push_back({number(list), name(db.FavListName(l)), number(db.FavCount(l)), members});
     }
     return table;
 }

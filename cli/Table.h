@@ -15,10 +15,11 @@ struct Column {
 
 struct Table {
     std::vector<Column> columns;
-    std::vector<std::vector<std::string>> rows;  // one cell per column; cells are bytes, printed as stored
+    std::vector<std::vector<std::string>> rows;  // one cell per column, UTF-8 text
 };
 
-// A header line of the CSV names, then one line per row, each field quoted as RFC 4180 asks.
+// A header line of the CSV names, then one record per row, each field quoted and each record ended with
+// CR LF as RFC 4180 asks.
 void writeCsv(const Table& table, std::ostream& out);
 
 // The titles, then the rows, in columns two blanks apart; numbers right-aligned.

@@ -3,18 +3,19 @@
 #include <ostream>
 
 #include "Table.h"
+#include "Utf8Text.h"
 
 namespace orbitax {
 
 namespace {
 
-// Widths count bytes: names are bytes and are printed as stored.
+// Widths count characters, so that names beyond ASCII keep the columns straight.
 std::vector<size_t> columnWidths(const Table& table) {
     std::vector<size_t> widths;
-    for (const Column& column : table.columns) widths.push_back(column.title.size());
+    for (const Column& column : table.columns) widths.push_back(utf8Length(column.title));
     for (const auto& row : table.rows)
         for (size_t i = 0; i < row.size() && i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
+            widths[i] = std::max(widths[i], utf8Length(row[i]));
     return widths;
 }
 
@@ -23,7 +24,7 @@ void writeLine(const Table& table, const std::vector<size_t>& widths, const std:
     std::string line;
     for (size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
         if (i > 0) line += "  ";
-        const std::string padding(widths[i] - cells[i].size(), ' ');
+        const std::string padding(widths[i] - utf8Length(cells[i]), ' ');
         line += table.columns[i].number ? padding + cells[i] : cells[i] + padding;
     }
     line.erase(line.find_last_not_of(' ') + 1);  // an empty or short last cell leaves no trailing blanks

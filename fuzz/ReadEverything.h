@@ -1,6 +1,6 @@
 // What the window reads after a load: every view, every record a view row names, every satellite and
-// the ends of its transponder list (written back unchanged). The sanitizers watch that it all stays inside
-// the tables.
+// the ends of its transponder list (written back unchanged); and the checks before a save. The sanitizers
+// watch that it all stays inside the tables.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ChannelDb.h"
+#include "Checks.h"
 
 inline void readEverything(TChannelDb& db) {
     for (uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 16}) {
@@ -33,6 +34,8 @@ inline void readEverything(TChannelDb& db) {
             db.PutScanTp(s, e, &entry);
         }
     }
+    // The checks before a save, and the line of every finding, as the editor shows them.
+    for (const Finding& finding : CheckDatabase(db)) (void)FindingText(db, finding).size();
 }
 
 // The image with its scan-transponder entries in the order a load gives them (stably by key): the one

@@ -18,6 +18,7 @@ void TEditorForm::OpenFileClick() {
 void TEditorForm::SaveFileClick() {
     if (!FileLoaded) return;
     CommitOpenEdits();
+    if (!ConfirmSaveChecks()) return;
     const QString path = AskSaveFileName();
     if (!path.isEmpty()) SavePath(path);
 }
@@ -53,6 +54,7 @@ bool TEditorForm::OpenPath(const QString& path) {
     FillTransponderGrid(1);
     FileLoaded = 1;
     SaveFile->setEnabled(true);
+    for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
     FillSatelliteCombos();
     FillFavListGrid();
     UpdateAddList1();

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "NameEditing.h"
+#include "SaveChecks.h"
 #include "VELOX9_MoveTo.h"
 
 namespace {
@@ -93,6 +94,9 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     ShowMessage = [this](const QString& caption, const QString& text) {
         QMessageBox::warning(this, caption, text, QMessageBox::Ok);
     };
+    AskSaveDespiteFindings = [this](const QStringList& findings) {
+        return RunSaveChecksDialog(this, findings);
+    };
     AskSaveChanges = [this] {
         return QMessageBox::question(
             this, EditorCaption, "The channel list has changes that are not saved.\nSave them?",
@@ -148,6 +152,7 @@ void TEditorForm::BuildMenu() {
     OpenFile->setShortcut(QKeySequence::Open);
     SaveFile = Files1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save to");
     SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // Ctrl+S is "&Save"
+    AddExportActions();
     Files1->addSeparator();
     Exit = Files1->addAction("&Exit");
     Exit->setShortcut(QKeySequence::Quit);
@@ -314,6 +319,7 @@ bool TEditorForm::ConfirmDiscard() {
     if (!IsModified()) return true;
     switch (AskSaveChanges()) {
         case QMessageBox::Save: {
+            if (!ConfirmSaveChecks()) return false;
             const QString path = AskSaveFileName();
             return !path.isEmpty() && SavePath(path);
         }

@@ -1,15 +1,18 @@
 // TEditorForm: the editor's one main window over one database. The window owns no data: every edit goes
 // to the database at once and the page redraws what changed. Its handlers live in one file per page:
-// ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp, FileCommands.cpp; layout and exit here in
-// VELOX9_Editor.cpp; caption, status bar, "&Save", recent and dropped files in WindowComforts.cpp.
+// ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp, FileCommands.cpp, ExportCommands.cpp,
+// SaveChecks.cpp; layout and exit here in VELOX9_Editor.cpp; caption, status bar, "&Save", recent and
+// dropped files in WindowComforts.cpp.
 #pragma once
 
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ChannelDb.h"
@@ -77,6 +80,10 @@ class TEditorForm : public QMainWindow {
     std::function<QMessageBox::StandardButton()> AskSaveChanges;
     // Before saving over the opened or last saved file that another program has changed since.
     std::function<ChangedFileAnswer(const QString& path)> AskChangedFile;
+    // Where an export goes (empty: cancelled), offered the suggested file name first.
+    std::function<QString(const QString& caption, const QString& suggestedName)> AskExportFileName;
+    // The checks' findings before a save: true to save anyway, false to go back.
+    std::function<bool(const QStringList& findings)> AskSaveDespiteFindings;
 
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
     bool OpenPath(const QString& path);
@@ -94,6 +101,8 @@ class TEditorForm : public QMainWindow {
     QMenu* Files1 = nullptr;
     QAction* OpenFile = nullptr;
     QAction* SaveFile = nullptr;
+    QAction* ExportChannels = nullptr;
+    QAction* ExportTransponders = nullptr;
     QAction* Exit = nullptr;
     QTabWidget* AdvOfficePager1 = nullptr;
     QWidget* AdvOfficePage1 = nullptr;
@@ -146,6 +155,12 @@ class TEditorForm : public QMainWindow {
     void OpenFileClick();
     void SaveFileClick();
     void ExitClick();
+    // Exports (ExportCommands.cpp): the current view, and the selected satellite's list, as CSV.
+    void ExportChannelsClick();
+    void ExportTranspondersClick();
+    // The checks before a save (SaveChecks.cpp): true when there is nothing to say or the user saves
+    // anyway.
+    bool ConfirmSaveChecks();
 
     // --- Channels page (ChannelPage.cpp) -----------------------------------------------------------
     void FillChannelGrid();
@@ -238,6 +253,8 @@ class TEditorForm : public QMainWindow {
     std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
     void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();
+    void AddExportActions();
+    bool WriteExport(const QString& path, const std::string& bytes);
     void BuildChannelPage();
     void BuildSatellitePage();
     void BuildFavouritesPage();

@@ -201,7 +201,7 @@ void TEditorForm::SaveCurrentFileClick() {
         SaveFileClick();
         return;
     }
-    SavePath(CurrentFile);
+    if (ConfirmSaveChecks()) SavePath(CurrentFile);
 }
 
 void TEditorForm::AboutClick() {

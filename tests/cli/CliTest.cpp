@@ -118,7 +118,11 @@ void CliTest::writeBytes(const std::string& file, const std::string& bytes) {
 std::vector<std::string> CliTest::lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) result.push_back(line);
+    // CSV records end with CR LF; the tests compare the lines without it (and one test the bytes).
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        result.push_back(line);
+    }
     return result;
 }
 

@@ -232,7 +232,7 @@ TEST_F(PairTest, DiffOfEqualDatabasesSaysNothingAndExitsWith0) {
         if (csv) args.push_back("--csv");
         const Result r = run(args);
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.out, csv ? "section,change,index_a,index_b,name,field,a,b\n" : "");
+        EXPECT_EQ(r.out, csv ? "section,change,index_a,index_b,name,field,a,b\r\n" : "");
         EXPECT_EQ(r.err, "");
     }
 }
@@ -252,6 +252,15 @@ TEST_F(PairTest, DiffForPeopleHasAHeadingPerPartAndALinePerChange) {
               "  renumbered     No. 4 \"Data\": 4 -> 3\n"
               "Favourite lists: 0 added, 0 removed, 1 changed\n"
               "  renamed        list 1 \"Kids \"Fun\", Late\": now \"Kids\"\n");
+}
+
+// The names are Latin-1 bytes in the files and UTF-8 in both forms of the listing.
+TEST_F(PairTest, DiffWritesNamesAsUtf8) {
+    const std::string b = edited("PutChannel 0 2 28106 101 102 103 105 104 106 5 \"Caf\xE9\" 0");
+    EXPECT_EQ(lines(run({"diff", "FILE", b, "--csv"}).out).at(1),
+              "channel,renamed,0,0,Das Erste,name,Das Erste,Caf\u00e9");
+    EXPECT_EQ(lines(run({"diff", "FILE", b}).out).at(1),
+              "  renamed        No. 2 \"Das Erste\": \"Das Erste\" -> \"Caf\u00e9\"");
 }
 
 TEST_F(PairTest, DiffOfAFileThatCannotBeReadIsStatus2) {

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "CliTest.h"
+#include "CsvReader.h"
 #include "DbSetup.h"
+#include "Names.h"
 #include "ReceiverTexts.h"
 #include "Table.h"
 
@@ -164,14 +166,99 @@ TEST_F(CliTest, InfoCountsSatellitesWithoutThePlaceholder) {
 }
 
 TEST_F(CliTest, CheckTellsWhetherTheEditorOpensTheFile) {
-    const Result good = run({"check", "FILE"});
+    // The fixture with its one finding mended: "Lost" moved to a transponder that exists.
+    auto db = load(fixture());
+    TChannelRec lost{};
+    db->GetChannel(2, &lost);
+    setTpIndex(lost, 1);
+    db->PutChannel(&lost, 2);
+    const std::string clean = path("clean.bin");
+    ASSERT_EQ(db->SaveToFile(clean.c_str()), 0) << db->LastError();
+
+    const Result good = run({"check", clean});
     EXPECT_EQ(good.status, 0);
-    EXPECT_EQ(good.out, fixture() + ": the editor opens this file (version 3)\n");
+    EXPECT_EQ(good.out, clean + ": the editor opens this file (version 3)\n");
+    EXPECT_EQ(good.err, "");
     const Result refused = run({"check", "BAD"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(lines(refused.err).size(), 1u);
     EXPECT_EQ(refused.err.rfind("orbitax: cannot load " + bad() + ": ", 0), 0u) << refused.err;
+}
+
+TEST_F(CliTest, CheckListsEachFindingOnALineOfItsOwnAndExitsWithThree) {
+    const Result r = run({"check", "FILE"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(
+        lines(r.out),
+        (Lines{fixture() + ": the editor opens this file (version 3)",
+               "channel \"Lost\" (number 3, index 2): its transponder 9 does not exist (there are 2)"}));
+    EXPECT_EQ(r.err, "");
+}
+
+// Names are Latin-1 bytes in the file and UTF-8 in every listing: "Café Zürich" stored as 0xE9 and 0xFC.
+TEST_F(CliTest, ListingsWriteNamesAsUtf8) {
+    auto db = load(fixture());
+    TChannelRec first{};
+    db->GetChannel(0, &first);
+    storeName(first.Name, "Caf\xE9 Z\xFCrich", 23);
+    db->PutChannel(&first, 0);
+    db->RenameSatellite(1,
+                        "S\xFC"
+                        "d, \"Ost\"");
+    db->Satellites[2].Id = 200;  // and leave Thor's scan transponder without a satellite
+    const std::string latin = path("latin.bin");
+    ASSERT_EQ(db->SaveToFile(latin.c_str()), 0) << db->LastError();
+
+    EXPECT_EQ(lines(run({"list", latin, "--csv"}).out).at(1),
+              "1,0,2,Caf\u00e9 Z\u00fcrich,0,11836,27500,H,5,101,102,103,104,105,106,28106");
+    EXPECT_EQ(lines(run({"satellites", latin, "--csv"}).out).at(1), "1,130,\"S\u00fcd, \"\"Ost\"\"\",192,3");
+    EXPECT_EQ(lines(run({"transponders", latin, "1"}).out).at(0),
+              "Satellite 1 \"S\u00fcd, \"Ost\"\" at 19.2 E: 3 transponders");
+    const Lines aligned = lines(run({"list", latin}).out);
+    EXPECT_EQ(aligned.at(2).substr(17, 17), "Caf\u00e9 Z\u00fcrich   0");
+    EXPECT_EQ(aligned.at(3).substr(17, 15), "Lost          9") << "padded by characters, not bytes";
+    const Result check = run({"check", latin});
+    EXPECT_EQ(check.status, 3);
+    EXPECT_EQ(lines(check.out).at(1).rfind("channel \"Lost\"", 0), 0u);
+    EXPECT_EQ(lines(check.out).at(2),
+              "scan transponder 3 (11000 MHz H, 27500 kS/s): no satellite has its Id 131");
+}
+
+// The reader the export tests trust: it takes what RFC 4180 allows and nothing else.
+struct CsvReadCase {
+    std::string text;
+    std::vector<csv::Record> records;
+    bool wellFormed;
+};
+class CsvReaderTest : public testing::TestWithParam<CsvReadCase> {};
+
+TEST_P(CsvReaderTest, ReadsOnlyWellFormedCsv) {
+    const csv::Document doc = csv::read(GetParam().text);
+    EXPECT_EQ(doc.error.empty(), GetParam().wellFormed) << doc.error;
+    EXPECT_EQ(doc.records, GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CsvReaderTest,
+    testing::Values(CsvReadCase{"a,b\r\n,c\r\n", {{"a", "b"}, {"", "c"}}, true},
+                    CsvReadCase{"\"x,\"\"y\"\"\r\nz\",1\r\n", {{"x,\"y\"\r\nz", "1"}}, true},
+                    CsvReadCase{"a,b\n", {}, false}, CsvReadCase{"a,b", {}, false},
+                    CsvReadCase{"a\"b\r\n", {}, false}, CsvReadCase{"\"a\"b\r\n", {}, false},
+                    CsvReadCase{"\"open\r\n", {}, false}, CsvReadCase{"a\rb\r\n", {}, false}));
+
+TEST_F(CliTest, ListCsvReadsBackWithTheNamesAsStored) {
+    const csv::Document doc = csv::read(run({"list", "FILE", "--csv", "--view", "all"}).out);
+    EXPECT_EQ(doc.error, "");
+    EXPECT_EQ(csv::column(doc, "name"),
+              (std::vector<std::string>{"Radio, \"One\"", "Das Erste", "Lost", "Data"}));
+}
+
+// RFC 4180: every record, the header's too, ends with CR LF, and a line break inside a field is kept.
+TEST(CsvRecords, EndWithCrLf) {
+    std::ostringstream out;
+    orbitax::writeCsv({{{"a", "A"}, {"b", "B"}}, {{"1", "two\nlines"}, {"", "x"}}}, out);
+    EXPECT_EQ(out.str(), "a,b\r\n1,\"two\nlines\"\r\n,x\r\n");
 }
 
 }  // namespace

@@ -21,10 +21,20 @@ class EditorFixture {
     EditorFixture() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
         form->AskOpenFileName = [this] { return nextOpenName; };
         form->AskSaveFileName = [this] { return nextSaveName; };
-        form->ShowMessage = [this](const QString& caption, const QString& text) { messages.push_back({caption, text}); };
+        form->ShowMessage = [this](const QString& caption, const QString& text) {
+            messages.push_back({caption, text});
+        };
         form->AskSaveChanges = [this] {
             ++saveQuestions;
             return answerToSaveQuestion;
+        };
+        form->AskExportFileName = [this](const QString& caption, const QString& suggested) {
+            exportQuestions.push_back({caption, suggested});
+            return nextExportName;
+        };
+        form->AskSaveDespiteFindings = [this](const QStringList& found) {
+            findings.push_back(found);
+            return saveDespiteFindings;
         };
     }
 
@@ -58,4 +68,8 @@ class EditorFixture {
     std::vector<Message> messages;
     int saveQuestions = 0;
     QMessageBox::StandardButton answerToSaveQuestion = QMessageBox::Cancel;
+    QString nextExportName;
+    std::vector<Message> exportQuestions;  // caption and suggested file name of each
+    std::vector<QStringList> findings;     // what each check before a save listed
+    bool saveDespiteFindings = true;
 };

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs both programs from there, with the desktop entry,
+# icons and MIME type where the desktop looks for them.
+# Usage: installed-programs.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/orbitax-install-XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "installed-programs: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+share=$prefix/share
+for file in bin/orbitax bin/orbitax-editor share/applications/orbitax-editor.desktop \
+            share/icons/hicolor/scalable/apps/orbitax-editor.svg share/mime/packages/orbitax-editor.xml; do
+    [ -s "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/orbitax" ] && [ -x "$prefix/bin/orbitax-editor" ] || fail "the programs are not executable"
+
+# Each PNG is as large as its folder says (width and height are bytes 16 to 23 of a PNG).
+for size in 16 22 24 32 48 64 128 256; do
+    png=$share/icons/hicolor/${size}x${size}/apps/orbitax-editor.png
+    [ -s "$png" ] || fail "no ${size}x${size} icon"
+    expected=$(printf '%08x%08x' "$size" "$size")
+    actual=$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')
+    [ "$actual" = "$expected" ] || fail "$png is not ${size}x${size} (header $actual)"
+done
+
+# The desktop entry starts the installed program on a file of the type the package defines.
+desktop=$share/applications/orbitax-editor.desktop
+grep -qx 'Exec=orbitax-editor %f' "$desktop" || fail "the desktop entry does not run orbitax-editor on a file"
+grep -qx 'Icon=orbitax-editor' "$desktop" || fail "the desktop entry names another icon"
+grep -qx 'MimeType=application/x-velox9-channel-db;' "$desktop" || fail "the desktop entry names no MIME type"
+desktop-file-validate "$desktop"
+update-mime-database "$share/mime"
+[ -s "$share/mime/application/x-velox9-channel-db.xml" ] || fail "the MIME database does not know the type"
+grep -q 'application/x-velox9-channel-db' "$share/mime/globs2" || fail "no glob for the type"
+
+# Both programs, from the prefix, on a database made there.
+cd "$prefix"
+env -u LD_LIBRARY_PATH "$prefix/bin/orbitax" demo demo.bin >/dev/null
+info=$(env -u LD_LIBRARY_PATH "$prefix/bin/orbitax" info demo.bin)
+grep -q '^Version: *3$' <<<"$info" || fail "orbitax info: $info"
+env -u LD_LIBRARY_PATH "$prefix/bin/orbitax" check demo.bin >/dev/null || fail "orbitax check found something in the demo"
+QT_QPA_PLATFORM=offscreen env -u LD_LIBRARY_PATH "$prefix/bin/orbitax-editor" --screenshot shot.png demo.bin
+[ "$(od -An -tx1 -N8 shot.png | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the editor wrote no PNG screenshot"
