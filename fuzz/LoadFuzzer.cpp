@@ -2,12 +2,11 @@
 // layer (a file written from the input), and into a database that is already loaded. A refused file
 // changes nothing; a file that loads must save, load again and save to the same bytes.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,28 +17,27 @@
 
 namespace {
 
-// One scratch file per process (fork mode runs several), in memory where the system has a place for it.
+// The scratch file is an anonymous file in memory, named through /proc: nothing is left behind when a
+// process ends, however it ends (libFuzzer's fork mode ends its workers without exit handlers).
+int scratchDescriptor() {
+    static const int fd = ::memfd_create("orbitax-load-fuzzer", MFD_CLOEXEC);
+    if (fd < 0) __builtin_trap();
+    return fd;
+}
+
 const std::string& scratchFile() {
-    static const std::string path = [] {
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path folder =
-            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        std::string p = (folder / ("orbitax-load-fuzzer-" + std::to_string(::getpid()) + ".bin")).string();
-        std::atexit([] { ::unlink(scratchFile().c_str()); });
-        return p;
-    }();
+    static const std::string path = "/proc/self/fd/" + std::to_string(scratchDescriptor());
     return path;
 }
 
 void writeScratch(const uint8_t* data, std::size_t size) {
-    const int fd = ::open(scratchFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) __builtin_trap();
+    const int fd = scratchDescriptor();
+    if (::ftruncate(fd, 0) != 0) __builtin_trap();
     for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::write(fd, data + done, size - done);
+        const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
         if (n <= 0) __builtin_trap();
         done += static_cast<std::size_t>(n);
     }
-    ::close(fd);
 }
 
 std::vector<uint8_t> saved(TChannelDb& db) {
