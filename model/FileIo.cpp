@@ -86,9 +86,9 @@ struct Image {
 };
 
 // Opens the file only for reading and only when it is a regular file: opening a FIFO waits for a writer,
-// and a socket or device is no database. The kind is checked before the open and again on the open file.
-int openRegularFile(const char* fileName, std::string& error) {
-    struct stat st {};
+// and a socket or device is no database. The kind is checked before the open and again on the open file,
+// whose status st receives.
+int openRegularFile(const char* fileName, struct stat& st, std::string& error) {
     if (::stat(fileName, &st) == 0 && !S_ISREG(st.st_mode))
         return fileimage::refuse(error, "it is not a regular file");
     const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -107,10 +107,9 @@ int openRegularFile(const char* fileName, std::string& error) {
 // has, and nothing of what follows the last section). The header is checked first, so no file can make
 // this allocate more than the largest valid database.
 int readImage(const char* fileName, Image& image, std::string& error) {
-    Descriptor fd(openRegularFile(fileName, error));
-    if (fd.get() < 0) return -1;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return fileimage::refuse(error, reason("cannot read the file", errno));
+    Descriptor fd(openRegularFile(fileName, st, error));
+    if (fd.get() < 0) return -1;
 
     const auto fileSize = static_cast<uint64_t>(st.st_size);
     uint8_t head[sizeof(TDbFileHeader)];
