@@ -1,77 +1,187 @@
-// The window at full capacity, offscreen: opening a file to filled pages, refilling the channel grid,
-// one frequency edit (which refills it), a transponder list of 8000 entries, and the caption and status
-// bar brought up to date after a change. Each iteration also processes the events it caused, so the
-// repaint is in the time.
+// The window offscreen, each figure at full capacity beside the same database with 400 channels: opening a
+// file to the painted window, showing a view or a satellite's list, one cell edit, undo and redo of one
+// edit and of deleting every channel, what 1000 steps of history hold, and the caption and status bar
+// brought up to date after a change. Each iteration processes the events it caused, so
+// the repaint is in the time.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <memory>
 
 #include "BenchDatabases.h"
+#include "GridDelegate.h"
 #include "VELOX9_Editor.h"
 
 namespace {
 
+// The full database with a tenth of its channels: what grows with the rows shows against it.
+const BenchSize Full400{"full400", 400, MaxTransponders, MaxSatellites, 20000, MaxFavLists};
+
+const BenchSize& sizeOf(const benchmark::State& state) { return state.range(0) == 400 ? Full400 : FullSize; }
+
 struct Window {
     Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
         form->ShowMessage = [](const QString&, const QString&) {};
+        form->resize(1200, 760);
         form->show();
+        QApplication::processEvents();
     }
-    void open(const BenchSize& size) { form->OpenPath(QString::fromStdString(fileOnDisk(size))); }
+    void open(const BenchSize& size) {
+        form->OpenPath(QString::fromStdString(fileOnDisk(size)));
+        QApplication::processEvents();
+    }
     std::unique_ptr<TChannelDb> db;
     std::unique_ptr<TEditorForm> form;
 };
 
-void OpenFile(benchmark::State& state, const BenchSize& size) {
+// As the first open of a run: the grids have laid out none of the texts they paint.
+void OpenFile(benchmark::State& state) {
     Window w;
     for (auto _ : state) {
-        w.open(size);
-        QApplication::processEvents();
-    }
-}
-BENCHMARK_CAPTURE(OpenFile, full, FullSize)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenFile, typical, TypicalSize)->Unit(benchmark::kMillisecond);
-
-void FillChannelGrid(benchmark::State& state) {
-    Window w;
-    w.open(FullSize);
-    w.db->SelectView(ViewAll, 0);
-    w.form->SizeChannelGrid();
-    for (auto _ : state) {
-        w.form->FillChannelGrid();
-        QApplication::processEvents();
+        GridDelegate::ForgetLaidOutTexts();
+        w.open(sizeOf(state));
     }
     state.counters["rows"] = w.db->ViewCount();
 }
-BENCHMARK(FillChannelGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFile)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond);
 
-void EditOneFrequency(benchmark::State& state) {
+// TV, then radio, then TV again: the radio button's handler builds the view and the grid paints it.
+void ShowView(benchmark::State& state) {
     Window w;
-    w.open(FullSize);
-    int n = 0;
+    w.open(sizeOf(state));
+    bool radio = false;
     for (auto _ : state) {
-        w.form->ChannelGrid->EditCell(channelcol::Frequency, 1, QString::number(11000 + (n++ % 2)));
+        radio = !radio;
+        if (radio)
+            w.form->RadioButton2Click();
+        else
+            w.form->RadioButton1Click();
         QApplication::processEvents();
     }
+    state.counters["channels"] = w.db->ChannelCount();
 }
-BENCHMARK(EditOneFrequency)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowView)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond);
 
-void FillTransponderGrid(benchmark::State& state) {
+// One satellite's list of 8000 entries (or 800), shown again after the other satellite's.
+void ShowSatellite(benchmark::State& state) {
     BenchSize size = TypicalSize;
     size.satellites = 3;
-    size.scanTps = 16000;  // 8000 on each satellite
+    size.scanTps = 2 * static_cast<unsigned>(state.range(0));  // as many on each satellite
     Window w;
-    const auto db = makeDatabase(size);
-    *w.db = *db;
+    *w.db = *makeDatabase(size);
     w.form->FileLoaded = 1;
     w.form->ShowPage(1);
+    unsigned satellite = 1;
     for (auto _ : state) {
-        w.form->FillTransponderGrid(1);
+        w.form->FillTransponderGrid(satellite);
+        satellite = 3 - satellite;
         QApplication::processEvents();
     }
     state.counters["rows"] = w.db->ScanTpCount(1);
 }
-BENCHMARK(FillTransponderGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowSatellite)->Arg(8000)->Arg(800)->Unit(benchmark::kMillisecond);
+
+// Typed into the first row's editor and committed: a channel field, and a transponder field that every row
+// on that transponder shows.
+void EditOneCell(benchmark::State& state, int col, int base) {
+    Window w;
+    w.open(sizeOf(state));
+    int n = 0;
+    for (auto _ : state) {
+        w.form->ChannelGrid->EditCell(col, 1, QString::number(base + (n++ % 2)));
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = w.db->ViewCount();
+}
+BENCHMARK_CAPTURE(EditOneCell, VideoPid, channelcol::VideoPid, 300)
+    ->Arg(4000)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EditOneCell, Frequency, channelcol::Frequency, 11000)
+    ->Arg(4000)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond);
+
+// Undo, then redo, then undo...: each iteration is one of them with its repaint.
+void undoRedo(benchmark::State& state, Window& w) {
+    bool undo = true;
+    for (auto _ : state) {
+        if (undo)
+            w.form->UndoAction->trigger();
+        else
+            w.form->RedoAction->trigger();
+        undo = !undo;
+        QApplication::processEvents();
+    }
+}
+
+void UndoRedoOneEdit(benchmark::State& state) {
+    Window w;
+    w.open(sizeOf(state));
+    w.form->ChannelGrid->EditCell(channelcol::VideoPid, 1, "300");
+    undoRedo(state, w);
+}
+BENCHMARK(UndoRedoOneEdit)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void UndoRedoDeleteAll(benchmark::State& state) {
+    Window w;
+    w.open(sizeOf(state));
+    std::vector<uint16_t> all(w.db->ChannelCount());
+    for (unsigned c = 0; c < all.size(); ++c) all[c] = static_cast<uint16_t>(c);
+    w.form->Doc->Push(
+        new DeleteChannelCommand(*w.form->Doc, w.form->ShownView(), all, 1, &w.form->CurrentChannelRec));
+    QApplication::processEvents();
+    undoRedo(state, w);
+    state.counters["channels"] = static_cast<double>(all.size());
+}
+BENCHMARK(UndoRedoDeleteAll)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// Heap in use (glibc's count of allocated bytes, small and mapped blocks alike).
+double heapBytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+// 1000 steps made through the window: 300 name edits and 300 PID edits (on changing cells, so few merge),
+// 200 favourite ticks, 100 moves by drag and 100 channel deletes. The figure is the heap in use after them
+// minus the heap in use with the same file open and an empty history, both after the events were processed.
+void History1000Steps(benchmark::State& state) {
+    double bytes = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        Window w;
+        w.open(sizeOf(state));
+        StringGrid* grid = w.form->ChannelGrid;
+        malloc_trim(0);
+        const double empty = heapBytes();
+        int row = 1;
+        for (int i = 0; i < 1000; ++i) {
+            const int rows = grid->RowCount() - 1;
+            // The lists are full: a box is cleared and then ticked again, two steps on one row.
+            if (i % 10 != 7) row = 1 + (i * 37) % rows;
+            if (i % 10 < 3)
+                grid->EditCell(channelcol::Name, row, QString("Step %1").arg(i));
+            else if (i % 10 < 6)
+                grid->EditCell(channelcol::VideoPid, row, QString::number(i));
+            else if (i % 10 < 8)
+                grid->ClickCheckBox(channelcol::Favorite, row);
+            else if (i % 10 == 8)
+                grid->DragRow(row, 1 + (row * 7) % rows);
+            else {
+                grid->SetRow(row);
+                w.form->DeleteChannel1Click();
+            }
+            QApplication::processEvents();
+        }
+        malloc_trim(0);
+        bytes = heapBytes() - empty;
+        steps = w.form->Doc->Stack->count();
+    }
+    state.counters["history_MB"] = bytes / (1024.0 * 1024.0);
+    state.counters["steps"] = steps;
+}
+BENCHMARK(History1000Steps)->Arg(4000)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // After every change: the caption's modified mark compares the whole file image with the saved one.
 void RefreshWindowState(benchmark::State& state) {

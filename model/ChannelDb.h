@@ -185,8 +185,9 @@ class TChannelDb {
     // Why the last load or save was refused, as one sentence; empty after a success.
     const std::string& LastError() const { return LastErrorText; }
 
-    // The readers take the whole file image from its start and fill this object in place, so they are
-    // run on a copy that replaces the database only when they succeed. 0, or -1 with LastError() set.
+    // The readers take the whole file image from its start and fill this object in place, after every
+    // size in it has been checked and every allocation made, so a refused image changes nothing.
+    // 0, or -1 with LastError() set.
     int LoadVersion1(const uint8_t* data, std::size_t size);
     int LoadVersion2(const uint8_t* data, std::size_t size);
     int LoadVersion3(const uint8_t* data, std::size_t size);

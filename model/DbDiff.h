@@ -33,17 +33,17 @@ struct ChannelChange {
 struct SatelliteChange {
     unsigned a, b;  // satellite indexes
     bool renamed = false;
-    bool moved = false;                      // orbital position
-    std::vector<TScanTpRec> entriesAdded{};  // in b's list, not in a's
+    bool moved = false;                        // orbital position
+    std::vector<TScanTpRec> entriesAdded{};    // in b's list, not in a's
     std::vector<TScanTpRec> entriesRemoved{};  // in a's list, not in b's
 };
 
 struct FavListChange {
     unsigned a, b;  // list indexes
     bool renamed = false;
-    std::vector<uint16_t> membersAdded{};  // channel indexes of b
+    std::vector<uint16_t> membersAdded{};    // channel indexes of b
     std::vector<uint16_t> membersRemoved{};  // channel indexes of a
-    bool reordered = false;                // the members both lists hold stand in another order
+    bool reordered = false;                  // the members both lists hold stand in another order
 };
 
 struct DbDifferences {

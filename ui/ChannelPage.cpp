@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "Latin1.h"
+#include "RuleTexts.h"
 #include "VELOX9_Editor.h"
 #include "VELOX9_MoveTo.h"
 
@@ -15,12 +17,9 @@ namespace {
 
 using namespace channelcol;
 
-bool isTvKind(uint8_t kind) { return kind == 1 || kind == 3 || kind == 5; }
-bool isRadioKind(uint8_t kind) { return kind == 2 || kind == 4 || kind == 6; }
-
 // A mode the receiver does not define still gets working buttons: the first TV and radio kinds.
-uint8_t tvKind(uint8_t mode) { return mode <= 2 ? static_cast<uint8_t>(2 * mode + 1) : 1; }
-uint8_t radioKind(uint8_t mode) { return mode <= 2 ? static_cast<uint8_t>(2 * mode + 2) : 2; }
+uint8_t tvKind(uint8_t mode) { return TvViewOfMode(mode).value_or(ViewTv); }
+uint8_t radioKind(uint8_t mode) { return RadioViewOfMode(mode).value_or(ViewRadio); }
 
 struct SpinRange {
     int min, max;
@@ -32,35 +31,10 @@ bool isSpinColumn(int col) {
 
 SpinRange spinRange(int col) {
     switch (col) {
-        case Frequency: return {925, 13875};
-        case SymbolRate: return {1000, 45000};
-        default: return {0, 65535};
+        case Frequency: return {int(FrequencyLimitsMhz.min), int(FrequencyLimitsMhz.max)};
+        case SymbolRate: return {int(SymbolRateLimits.min), int(SymbolRateLimits.max)};
+        default: return {0, 65535};  // a 16-bit field
     }
-}
-
-// Where in the record the field lies that a column from "CA" to "Service ID" shows. The record is packed,
-// so the field is copied rather than referenced.
-std::size_t channelFieldOffset(int col) {
-    switch (col) {
-        case Ca: return offsetof(TChannelRec, Ca);
-        case VideoPid: return offsetof(TChannelRec, VideoPid);
-        case AudioPid: return offsetof(TChannelRec, AudioPid);
-        case Ac3Pid: return offsetof(TChannelRec, Ac3Pid);
-        case TtxPid: return offsetof(TChannelRec, TtxPid);
-        case PcrPid: return offsetof(TChannelRec, PcrPid);
-        case PmtPid: return offsetof(TChannelRec, PmtPid);
-        default: return offsetof(TChannelRec, ServiceId);
-    }
-}
-
-uint16_t channelField(const TChannelRec& rec, int col) {
-    uint16_t value;
-    std::memcpy(&value, reinterpret_cast<const char*>(&rec) + channelFieldOffset(col), sizeof value);
-    return value;
-}
-
-void setChannelField(TChannelRec& rec, int col, uint16_t value) {
-    std::memcpy(reinterpret_cast<char*>(&rec) + channelFieldOffset(col), &value, sizeof value);
 }
 
 const char* columnTitle(int col) {
@@ -111,7 +85,10 @@ void TEditorForm::ConnectChannelPage() {
     ChannelGrid->OnCheckBoxClick = [this](int c, int r, bool state) {
         ChannelGridCheckBoxClick(c, r, state);
     };
-    ChannelGrid->OnRowMoved = [this](int from, int to) { ChannelGridRowMoved(from, to); };
+    ChannelGrid->OnRowMoved = [this](int from, int to) { ChannelGridRowDragged(from, to); };
+    ChannelGrid->OnRowsMoved = [this](const QList<int>& rows, int before) {
+        ChannelGridRowsMoved(rows, before);
+    };
     // The grid's own row deletion goes through the model like "Delete Channel", so no row is lost unseen.
     ChannelGrid->OnDeleteKey = [this] { DeleteChannel1Click(); };
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
@@ -120,66 +97,35 @@ void TEditorForm::ConnectChannelPage() {
     connect(FavComboBox, &QComboBox::currentIndexChanged, this, [this] { FavComboBoxChange(); });
     connect(DeleteChannel1, &QAction::triggered, this, [this] { DeleteChannel1Click(); });
     connect(MoveChannelPop, &QAction::triggered, this, [this] { MoveChannelPopClick(); });
+    ConnectChannelRows();
 }
 
+// The grid reads its rows from the view when it paints them; a refill is a new view and boxes of the
+// selected list.
 void TEditorForm::FillChannelGrid() {
-    const int list = SelectedFavList();
-    const unsigned count = Db.ViewCount();
-    ChannelGrid->BeginUpdate();
+    // Another view shows in its own order: a sort was of the rows that were shown.
+    if (ChannelModel->setView(ViewKind, ViewKind == ViewFavourite ? SelectedFavList() : -1))
+        ChannelGrid->ClearSort();
+    selectShownView(Db, ViewKind, SelectedFavList());
     if (ViewKind == ViewFavourite)
         ChannelGrid->HideColumn(Favorite);
     else
         ChannelGrid->UnHideColumn(Favorite);
-    if (count == 0) {
-        ChannelGrid->SetRowCount(2);
-        ChannelGrid->SetCellEx(Ch, 1, QString());
-        ChannelGrid->ClearNormalCells();
-    } else {
-        ChannelGrid->AddCheckBoxColumn(Favorite, false, false);
-    }
-    for (unsigned n = 1; n <= count; ++n) {
-        const int row = static_cast<int>(n);
-        const int channel = Db.ViewChannel(n);
-        TChannelRec rec{};
-        Db.GetChannel(channel, &rec);
-        const unsigned tp = tpIndex(rec);
-        ChannelGrid->SetCellEx(Ch, row, QString::number(n));
-        ChannelGrid->SetCellEx(Name, row, nameToText(rec.Name));
-        ChannelGrid->SetCellEx(Tp, row, QString::number(tp));
-        // A channel that names no transponder shows no tuning data rather than whatever lies past the table.
-        if (tp < Db.TransponderCount()) {
-            TTransponderRec t{};
-            Db.GetTransponder(static_cast<int>(tp), &t);
-            ChannelGrid->SetCellEx(Frequency, row, QString::number(t.FrequencyKhz / 1000));
-            ChannelGrid->SetCellEx(SymbolRate, row, QString::number(t.SymbolRate));
-            ChannelGrid->SetCellEx(Polarisation, row, isVertical(t) ? "V" : "H");
-        } else {
-            for (int col : {Frequency, SymbolRate, Polarisation}) ChannelGrid->SetCellEx(col, row, QString());
-        }
-        for (int col = Ca; col <= ServiceId; ++col)
-            ChannelGrid->SetCellEx(col, row, QString::number(channelField(rec, col)));
-        ChannelGrid->SetCheckBoxState(
-            Favorite, row,
-            list >= 0 && Db.IsInFav(static_cast<uint8_t>(list), static_cast<uint16_t>(channel)));
-    }
-    ChannelGrid->EndUpdate();
+    ChannelModel->setFavList(SelectedFavList());
+    ChannelModel->viewChanged();
 }
 
 void TEditorForm::RadioButton1Click() {
-    if (!FileLoaded || isTvKind(ViewKind)) return;
+    if (!FileLoaded || IsTvView(ViewKind)) return;
     ViewKind = tvKind(Db.ListMode());
     RadioButton1->setChecked(true);
-    Db.SelectView(ViewKind, 0);
-    SizeChannelGrid();
     FillChannelGrid();
 }
 
 void TEditorForm::RadioButton2Click() {
-    if (!FileLoaded || isRadioKind(ViewKind)) return;
+    if (!FileLoaded || IsRadioView(ViewKind)) return;
     ViewKind = radioKind(Db.ListMode());
     RadioButton2->setChecked(true);
-    Db.SelectView(ViewKind, 0);
-    SizeChannelGrid();
     FillChannelGrid();
 }
 
@@ -187,19 +133,16 @@ void TEditorForm::FavRadioBtnClick() {
     if (!FileLoaded || ViewKind == ViewFavourite) return;
     ViewKind = ViewFavourite;
     FavRadioBtn->setChecked(true);
-    selectShownView(Db, ViewKind, SelectedFavList());
-    SizeChannelGrid();
     FillChannelGrid();
 }
 
 // The check boxes of every view follow the selected list; the favourite view also shows it.
 void TEditorForm::FavComboBoxChange() {
     if (!FileLoaded) return;
-    if (ViewKind == ViewFavourite) {
-        selectShownView(Db, ViewKind, SelectedFavList());
-        SizeChannelGrid();
-    }
-    FillChannelGrid();
+    if (ViewKind == ViewFavourite)
+        FillChannelGrid();
+    else
+        ChannelModel->setFavList(SelectedFavList());
 }
 
 void TEditorForm::ChannelGridGetAlignment(int, int, Qt::Alignment& align) {
@@ -209,7 +152,7 @@ void TEditorForm::ChannelGridGetAlignment(int, int, Qt::Alignment& align) {
 void TEditorForm::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
     canEdit = false;
     if (!FileLoaded || ARow < 1 || ACol <= Ch || ACol == Tp || ACol >= Count) return;
-    const int channel = Db.ViewChannel(static_cast<uint32_t>(ARow));
+    const int channel = ChannelModel->channelAt(ARow);
     if (channel < 0) return;
     if (ACol >= Frequency && ACol <= Polarisation)
         canEdit = Db.ChannelTransponder(static_cast<uint16_t>(channel)) < Db.TransponderCount();
@@ -220,7 +163,7 @@ void TEditorForm::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
 void TEditorForm::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType& editor) {
     ChannelGrid->MaxEditLength = 0;
     if (ACol == Name) {
-        ChannelGrid->MaxEditLength = 23;
+        ChannelGrid->MaxEditLength = ChannelNameLength;
         editor = StringGrid::edNormal;
     } else if (isSpinColumn(ACol)) {
         const SpinRange range = spinRange(ACol);
@@ -230,31 +173,28 @@ void TEditorForm::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType
         editor = StringGrid::edSpinEdit;
     } else if (ACol == Polarisation) {
         ChannelGrid->ClearComboString();
-        ChannelGrid->AddComboString("H");
-        ChannelGrid->AddComboString("V");
+        ChannelGrid->AddComboString(ruleText(PolarisationText(0)));
+        ChannelGrid->AddComboString(ruleText(PolarisationText(1)));
         editor = StringGrid::edComboList;
     }
 }
 
 void TEditorForm::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
     // The arrow shows only where the list can open: rows of a loaded view.
-    hasCombo =
-        ACol == Polarisation && ARow >= 1 && FileLoaded && static_cast<unsigned>(ARow) <= Db.ViewCount();
+    hasCombo = ACol == Polarisation && FileLoaded && ChannelModel->channelAt(ARow) >= 0;
 }
 
+// The edit becomes a step on the document's history; the grid repaints what the step touched.
 void TEditorForm::ChannelGridEditingDone() {
     if (!FileLoaded) return;
     const int col = ChannelGrid->GetRealCol();
-    const int row = ChannelGrid->GetRealRow();
-    const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
+    const int channel = ChannelModel->channelAt(ChannelGrid->GetRealRow());
     if (channel < 0) return;
     TChannelRec rec{};
     Db.GetChannel(channel, &rec);
     const unsigned tp = tpIndex(rec);
     const bool onTransponder = tp < Db.TransponderCount();
-    TTransponderRec t{};
-    if (onTransponder) Db.GetTransponder(static_cast<int>(tp), &t);
-    const QString text = ChannelGrid->GetCellEx(col, row);
+    const QString text = ChannelGrid->EditorText();
 
     // Typed text goes into messages in one substitution, so a "%1" in it is never taken as a placeholder.
     int value = 0;
@@ -268,128 +208,94 @@ void TEditorForm::ChannelGridEditingDone() {
                 QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
                         "channel is unchanged.")
                     .arg(text, columnTitle(col), QString::number(range.min), QString::number(range.max)));
-            FillChannelGrid();
             return;
         }
         value = std::clamp(value, spinRange(col).min, spinRange(col).max);
     }
 
-    // CurrentChannelRec stays a true copy when the receiver's current channel is the one edited.
-    const bool isCurrent = findChannel(Db, CurrentChannelRec) == channel;
-    const auto putChannel = [&] {
-        Db.PutChannel(&rec, static_cast<uint16_t>(channel));
-        if (isCurrent) CurrentChannelRec = rec;
-    };
-    switch (col) {
-        case Name: {
-            const QByteArray name = textToName(text, 23);
-            std::memset(rec.Name, 0, sizeof rec.Name);
-            std::memcpy(rec.Name, name.constData(), static_cast<std::size_t>(name.size()));
-            putChannel();
-            ChannelGrid->SetCellEx(Name, row, nameToText(rec.Name));  // what was stored, not what was typed
-            break;
-        }
-        case Frequency:
-        case SymbolRate:
-        case Polarisation:
-            if (!onTransponder) return;
-            if (col == Frequency)
-                t.FrequencyKhz = static_cast<uint32_t>(value) * 1000u;
-            else if (col == SymbolRate)
-                t.SymbolRate = static_cast<uint16_t>(value);
-            else
-                setVertical(t, text != "H");
-            Db.PutTransponder(&t, static_cast<uint16_t>(tp));
-            FillChannelGrid();  // every row on this transponder shows the new value
-            break;
-        default:
-            if (col < Ca || col > ServiceId) return;
-            setChannelField(rec, col, static_cast<uint16_t>(value));
-            putChannel();
-            ChannelGrid->SetCellEx(col, row, QString::number(channelField(rec, col)));
-            break;
-    }
-}
-
-// The box shows what the list holds afterwards: a full list or no selected list leaves it clear.
-void TEditorForm::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
-    if (!FileLoaded || ACol != Favorite || ARow < 1) return;
-    const int channel = Db.ViewChannel(static_cast<uint32_t>(ARow));
-    if (channel < 0) return;
-    const int list = SelectedFavList();
-    if (list < 0) {
-        ChannelGrid->SetCheckBoxState(ACol, ARow, false);
+    const auto c = static_cast<uint16_t>(channel);
+    if (col >= Frequency && col <= Polarisation) {
+        if (!onTransponder) return;
+        TTransponderRec before{};
+        Db.GetTransponder(static_cast<int>(tp), &before);
+        TTransponderRec after = before;
+        if (col == Frequency)
+            after.FrequencyKhz = static_cast<uint32_t>(value) * 1000u;
+        else if (col == SymbolRate)
+            after.SymbolRate = static_cast<uint16_t>(value);
+        else
+            setVertical(after, ruleBytes(text) != PolarisationText(0));
+        if (std::memcmp(&before, &after, sizeof before) != 0)
+            Doc->Push(new EditTransponderCommand(*Doc, ShownView(), col, c, static_cast<uint16_t>(tp), before,
+                                                 after));
         return;
     }
-    const auto l = static_cast<uint8_t>(list);
-    const auto c = static_cast<uint16_t>(channel);
-    if (State) {
-        Db.AddToFav(l, c);
-        if (!Db.IsInFav(l, c))
-            ShowMessage("Favorite",
-                        QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
-                                "from it before you add another.")
-                            .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
+    TChannelRec after = rec;
+    if (col == Name) {
+        const QByteArray name = textToName(text, ChannelNameLength);
+        std::memset(after.Name, 0, sizeof after.Name);
+        std::memcpy(after.Name, name.constData(), static_cast<std::size_t>(name.size()));
+    } else if (col >= Ca && col <= ServiceId) {
+        setChannelField(after, col, static_cast<uint16_t>(value));
     } else {
-        Db.RemoveFromFav(l, c);
+        return;
     }
-    ChannelGrid->SetCheckBoxState(ACol, ARow, Db.IsInFav(l, c) != 0);
+    if (std::memcmp(&rec, &after, sizeof rec) == 0) return;
+    // CurrentChannelRec stays a true copy when the receiver's current channel is the one edited.
+    TChannelRec* current = findChannel(Db, CurrentChannelRec) == channel ? &CurrentChannelRec : nullptr;
+    Doc->Push(new EditChannelCommand(*Doc, ShownView(), col, c, rec, after, current));
+}
+
+// The box shows what the list holds afterwards: a full list or no selected list leaves it clear. The box
+// of one of several highlighted rows acts on all of them.
+void TEditorForm::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
+    if (!FileLoaded || ACol != Favorite || ARow < 1) return;
+    const int channel = ChannelModel->channelAt(ARow);
+    if (channel < 0) return;
+    const int list = SelectedFavList();
+    if (list < 0) return;
+    const auto l = static_cast<uint8_t>(list);
+    const QList<int> rows = ChannelGrid->SelectedRows();
+    if (rows.size() > 1 && rows.contains(ARow)) {
+        TickChannelRows(l, rows, State);
+        return;
+    }
+    const auto c = static_cast<uint16_t>(channel);
+    if (State == (Db.IsInFav(l, c) != 0)) return;
+    if (State && Db.FavCount(l) >= MaxFavSlots) {
+        ShowMessage("Favorite", QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
+                                        "from it before you add another.")
+                                    .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
+        return;
+    }
+    Doc->Push(new ToggleFavouriteCommand(*Doc, ShownView(), l, c, State));
 }
 
 void TEditorForm::ChannelGridRowMoved(int FromIndex, int ToIndex) {
     if (!FileLoaded) return;
     const int count = static_cast<int>(Db.ViewCount());
-    const int list = SelectedFavList();
-    if (count < 2 || FromIndex < 1 || ToIndex < 1 || FromIndex > count || ToIndex > count) {
-        FillChannelGrid();  // a dragged row goes back to where the model keeps it
+    if (count < 2 || FromIndex < 1 || ToIndex < 1 || FromIndex > count || ToIndex > count) return;
+    if (FromIndex == ToIndex) {
+        ChannelGrid->SetRow(ChannelModel->rowNear(static_cast<unsigned>(ToIndex)));  // the row stays current
         return;
     }
-    const auto from = static_cast<uint32_t>(FromIndex);
-    const auto to = static_cast<uint32_t>(ToIndex);
-    if (ViewKind == ViewFavourite) {
-        Db.MoveInFav(static_cast<uint8_t>(list), from, to);
-        selectShownView(Db, ViewKind, list);
-    } else {
-        Db.MoveChannel(from, to);
-        Db.SelectView(ViewKind, 0);
-    }
-    FillChannelGrid();
-    ChannelGrid->SetRow(ToIndex);
+    Doc->Push(new MoveChannelCommand(*Doc, ShownView(), static_cast<uint32_t>(FromIndex),
+                                     static_cast<uint32_t>(ToIndex)));
 }
 
+// Every highlighted channel goes in one step; the first row of the view they stood in is shown after.
 void TEditorForm::DeleteChannel1Click() {
     if (!FileLoaded || Db.ViewCount() == 0) return;
-    const int row = ChannelGrid->GetRealRow();
-    const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
-    if (channel < 0) return;
-
-    // The deletion moves the last record into the hole and renumbers transponders, so the current
-    // channel is followed to its new index and its record taken again before it is looked up.
-    int current = findChannel(Db, CurrentChannelRec);
-    const int last = static_cast<int>(Db.ChannelCount()) - 1;
-    uint16_t doomed[1] = {static_cast<uint16_t>(channel)};
-    Db.DeleteChannels(doomed, 1);
-    if (current == channel)
-        current = -1;
-    else if (current == last)
-        current = channel;
-    if (current >= 0) Db.GetChannel(current, &CurrentChannelRec);
-
-    selectShownView(Db, ViewKind, SelectedFavList());
-    ChannelGrid->ClearNormalRows(row, 1);
-    SizeChannelGrid();
-
-    const unsigned found = current >= 0 ? Db.FindViewRow(CurrentChannelRec.ServiceId,
-                                                         static_cast<uint16_t>(tpIndex(CurrentChannelRec)))
-                                        : 0;
-    if (found != 0) {
-        Db.SetCurrentChannel(static_cast<uint16_t>(found));
-    } else {
-        Db.SetCurrentChannel(1);
-        CurrentChannelRec = TChannelRec{};
-        if (Db.ViewCount() > 0) Db.GetChannel(Db.ViewChannel(1), &CurrentChannelRec);
+    std::vector<uint16_t> channels;
+    unsigned firstViewRow = 0;
+    for (int row : PickedChannelRows()) {
+        channels.push_back(static_cast<uint16_t>(ChannelModel->channelAt(row)));
+        const unsigned viewRow = ChannelModel->viewRowAt(row);
+        if (firstViewRow == 0 || viewRow < firstViewRow) firstViewRow = viewRow;
     }
-    FillChannelGrid();
+    if (channels.empty()) return;
+    Doc->Push(
+        new DeleteChannelCommand(*Doc, ShownView(), std::move(channels), firstViewRow, &CurrentChannelRec));
 }
 
 void TEditorForm::MoveChannelPopClick() {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "Latin1.h"
+#include "ReceiverRules.h"
 #include "VELOX9_Editor.h"
 
 void TEditorForm::ConnectFavouritesPage() {
@@ -14,17 +15,8 @@ void TEditorForm::ConnectFavouritesPage() {
     connect(AddList1, &QAction::triggered, this, [this] { AddList1Click(); });
 }
 
-void TEditorForm::FillFavListGrid() {
-    const unsigned lists = Db.FavListCount();
-    FavListGrid->BeginUpdate();
-    FavListGrid->SetRowCount(static_cast<int>(lists) + 1);
-    for (unsigned i = 0; i < lists; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        FavListGrid->SetCellEx(0, row, QString::number(row));
-        FavListGrid->SetCellEx(1, row, nameToText(Db.FavListName(static_cast<uint8_t>(i))));
-    }
-    FavListGrid->EndUpdate();
-}
+// The grid reads the lists when it paints them.
+void TEditorForm::FillFavListGrid() { FavListModel->listsChanged(); }
 
 void TEditorForm::FavListGridGetAlignment(int, int, Qt::Alignment& align) {
     align = Qt::AlignHCenter | Qt::AlignBottom;
@@ -37,20 +29,16 @@ void TEditorForm::FavListGridCanEditCell(int ARow, int ACol, bool& canEdit) {
 void TEditorForm::FavListGridEditingDone() {
     const int row = FavListGrid->GetRealRow();
     const int col = FavListGrid->GetRealCol();
-    if (col == 1 && row >= 1 && static_cast<unsigned>(row) <= Db.FavListCount()) {
-        const QByteArray name = textToName(FavListGrid->GetCellEx(1, row), 24);
-        Db.RenameFavList(static_cast<uint8_t>(row - 1), name.constData());
-        FillFavComboBox();
-    }
-    FillFavListGrid();
+    if (!FileLoaded || col != 1 || row < 1 || static_cast<unsigned>(row) > Db.FavListCount()) return;
+    const auto list = static_cast<uint8_t>(row - 1);
+    const QByteArray name = textToName(FavListGrid->EditorText(), FavListNameLength);
+    if (nameToText(Db.FavListName(list)) == QString::fromLatin1(name)) return;
+    Doc->Push(new RenameFavListCommand(*Doc, list, name));
 }
 
 void TEditorForm::AddList1Click() {
     if (!FileLoaded || Db.FavListCount() >= MaxFavLists) return;
-    Db.AddFavList();
-    UpdateAddList1();
-    FillFavListGrid();
-    FillFavComboBox();
+    Doc->Push(new AddFavListCommand(*Doc));
     if (FavComboBox->currentIndex() < 0 && FavComboBox->count() > 0) {
         {
             const QSignalBlocker quiet(FavComboBox);

@@ -46,13 +46,11 @@ bool TEditorForm::OpenPath(const QString& path) {
         }
     }
     // Show the view that ViewKind and the radio buttons name, so that buttons and grid agree.
-    Db.SelectView(ViewKind,
-                  ViewKind == ViewFavourite ? static_cast<uint8_t>(std::max(SelectedFavList(), 0)) : 0);
-    SizeChannelGrid();
-
+    FileLoaded = 1;
+    ChannelModel->setFileLoaded(true);
+    FavListModel->setFileLoaded(true);
     FillChannelGrid();
     FillTransponderGrid(1);
-    FileLoaded = 1;
     SaveFile->setEnabled(true);
     for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
     FillSatelliteCombos();
@@ -72,7 +70,9 @@ bool TEditorForm::OpenPath(const QString& path) {
          std::initializer_list<QWidget*>{TransponderGrid, AddSatBtn, RenSatBtn, DelSatBtn, SatNameEdit,
                                          FavRadioBtn, DegreeEdit, SatDegreeComboBox, DegreeBtn})
         w->setEnabled(true);
-    NoteSaved();
+    ApplyOrderFrom->setEnabled(true);
+    UpdateDeleteCommands();
+    Doc->Opened(path);
     OpenedFile.Note(path);
     DiscardConfirmed = false;
     FileOpened(path);
@@ -90,22 +90,13 @@ bool TEditorForm::SavePath(const QString& chosen) {
                 .arg(path, QString::fromStdString(Db.LastError())));
         return false;
     }
-    NoteSaved();
+    Doc->Saved(path);
     OpenedFile.Note(path);
     FileSaved(path);
     return true;
 }
 
-void TEditorForm::NoteSaved() {
-    if (Db.SaveToBytes(SavedImage) != 0) SavedImage.clear();
-}
-
-bool TEditorForm::IsModified() {
-    if (!FileLoaded) return false;
-    std::vector<uint8_t> now;
-    if (Db.SaveToBytes(now) != 0) return false;
-    return now != SavedImage;
-}
+bool TEditorForm::IsModified() { return FileLoaded && Doc->IsModified(); }
 
 int TEditorForm::SelectedFavList() const {
     const int list = FavComboBox->currentIndex();
@@ -121,10 +112,8 @@ void TEditorForm::FillFavComboBox() {
     if (selected >= 0 && selected < FavComboBox->count()) FavComboBox->setCurrentIndex(selected);
 }
 
-void TEditorForm::SizeChannelGrid() {
-    const unsigned n = Db.ViewCount();
-    ChannelGrid->SetRowCount(n ? static_cast<int>(n) + 1 : 2);
-}
+// The grid takes its rows from the view: ViewCount() + 1, or 2 when the view is empty.
+void TEditorForm::SizeChannelGrid() { ChannelModel->viewChanged(); }
 
 unsigned TEditorForm::SelectedSatellite() const {
     const int entry = SatComboBox2->currentIndex();

@@ -1,6 +1,7 @@
 #include "GridDelegate.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -111,7 +112,8 @@ void GridDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& 
     initStyleOption(&opt, index);
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);  // background, focus
+    if (!paintPlainText(painter, opt))
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);  // background, focus
     QStyleOptionViewItem box = opt;
     box.rect = checkBoxRect(option, index);
     box.state &= ~QStyle::State_HasFocus;
@@ -147,7 +149,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
     const bool hint = hasComboHint && hasComboHint(index);
     if (!hint) {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (!paintPlainText(painter, opt)) QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     // The text is centred in the room left of the hint, so the two never overlap.
@@ -159,7 +163,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     textOpt.rect.adjust(0, 0, -hintRoom(option.rect), 0);
     textOpt.backgroundBrush = Qt::NoBrush;
     textOpt.state &= ~QStyle::State_HasFocus;
-    style->drawControl(QStyle::CE_ItemViewItem, &textOpt, painter, opt.widget);
+    if (!paintPlainText(painter, textOpt))
+        style->drawControl(QStyle::CE_ItemViewItem, &textOpt, painter, opt.widget);
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(opt);
@@ -173,6 +178,72 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     arrow.state = option.state & QStyle::State_Enabled;
     arrow.direction = option.direction;
     style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, option.widget);
+}
+
+namespace {
+
+// Texts laid out for one font, shared by the grids.
+struct LaidOutTexts {
+    QHash<QString, QStaticText> texts;
+    QFont font;
+};
+
+LaidOutTexts& laidOutTexts() {
+    static LaidOutTexts cache;
+    return cache;
+}
+
+}  // namespace
+
+void GridDelegate::ForgetLaidOutTexts() { laidOutTexts().texts.clear(); }
+
+// The style lays a cell's text out anew on every paint, which is most of a grid's repaint; the texts of a
+// grid repeat (numbers, "H", "V"), so each is laid out once.
+const QStaticText& GridDelegate::laidOut(const QString& text, const QFont& font) {
+    LaidOutTexts& cache = laidOutTexts();
+    if (font != cache.font || cache.texts.size() > 20000) {
+        cache.texts.clear();
+        cache.font = font;
+    }
+    auto it = cache.texts.find(text);
+    if (it == cache.texts.end()) {
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.setPerformanceHint(QStaticText::AggressiveCaching);
+        staticText.prepare(QTransform(), font);
+        it = cache.texts.insert(text, staticText);
+    }
+    return *it;
+}
+
+bool GridDelegate::paintPlainText(QPainter* painter, const QStyleOptionViewItem& opt) const {
+    if ((opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) ||
+        (opt.state & QStyle::State_HasFocus) || opt.text.contains(u'\n'))
+        return false;
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    const QStaticText& text = laidOut(opt.text, opt.font);
+    const QSizeF size = text.size();
+    if (size.width() > textRect.width()) return false;  // the style elides it
+
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                            : QPalette::Inactive;
+    if (selected)
+        painter->fillRect(opt.rect, opt.palette.brush(group, QPalette::Highlight));
+    else if (opt.backgroundBrush.style() != Qt::NoBrush)
+        painter->fillRect(opt.rect, opt.backgroundBrush);
+    if (opt.text.isEmpty()) return true;
+
+    const QRect place = QStyle::alignedRect(opt.direction, opt.displayAlignment, size.toSize(), textRect);
+    const QPen pen = painter->pen();
+    painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(opt.font);
+    painter->drawStaticText(place.topLeft(), text);
+    painter->setPen(pen);
+    return true;
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {

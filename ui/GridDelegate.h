@@ -1,6 +1,8 @@
 // Draws StringGrid's cells and makes its in-place editors.
 #pragma once
 
+#include <QFont>
+#include <QStaticText>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -39,6 +41,8 @@ class GridDelegate : public QStyledItemDelegate {
 
     // Leaves `text` in an open editor as typing it (or choosing it from the list) would.
     static void putText(QWidget* editor, const QString& text);
+    // Forgets the texts laid out so far (for measuring a first paint).
+    static void ForgetLaidOutTexts();
     // Where a cell's check box is drawn and clicked: centred as the cell's title is, aligned as its text.
     static QRect checkBoxRect(const QStyleOptionViewItem& option, const QModelIndex& index);
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -51,5 +55,9 @@ class GridDelegate : public QStyledItemDelegate {
                      const QModelIndex& index) override;
 
   private:
+    // A plain text cell, drawn with its text laid out once and kept: false when the cell needs the
+    // style's full drawing (a box, the focus frame, a text too wide for the cell).
+    bool paintPlainText(QPainter* painter, const QStyleOptionViewItem& option) const;
+    static const QStaticText& laidOut(const QString& text, const QFont& font);
     void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 };

@@ -17,21 +17,22 @@ GridModel::GridModel(int columns, QObject* parent)
     for (int c = 0; c < columns_; ++c) titles_.append(QString());
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : dataRows(); }
 
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    const Cell& cell = rows_[index.row()][index.column()];
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: return cell.text;
+        case Qt::EditRole: return text(index.row(), index.column());
         case Qt::CheckStateRole:
-            if (cell.check == Check::None) return {};
-            return cell.check == Check::Checked ? Qt::Checked : Qt::Unchecked;
+            switch (checkState(index.row(), index.column())) {
+                case CheckState::None: return {};
+                case CheckState::Checked: return Qt::Checked;
+                case CheckState::Unchecked: return Qt::Unchecked;
+            }
+            return {};
         case Qt::TextAlignmentRole:
             if (alignmentOf) return static_cast<int>(alignmentOf(index.row() + 1, index.column()));
             return {};
@@ -61,20 +62,90 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
     const int row = index.row(), col = index.column();
     if (role == Qt::EditRole) {
-        setText(row, col, value.toString());
+        storeText(row, col, value.toString());
         return true;
     }
     if (role == Qt::CheckStateRole && hasCheckBox(row, col)) {
         const bool checked = value.toInt() == Qt::Checked;
-        setChecked(row, col, checked);
+        storeCheck(row, col, checked);
         emit checkBoxToggled(row, col, checked);
         return true;
     }
     return false;
 }
 
-bool GridModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
-                         const QModelIndex& destParent, int destChild) {
+QStringList GridModel::mimeTypes() const { return {RowMimeType}; }
+
+QMimeData* GridModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty()) return nullptr;
+    // The model's address tells a drop which grid the rows came from.
+    QList<qint32> rows;
+    for (const QModelIndex& index : indexes)
+        if (!rows.contains(index.row())) rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << quint64(reinterpret_cast<quintptr>(this)) << qint32(rows.size());
+    for (qint32 row : rows) out << row;
+    auto* data = new QMimeData;
+    data->setData(RowMimeType, bytes);
+    return data;
+}
+
+int GridModel::draggedRow(const QMimeData* data) const {
+    const QList<int> rows = draggedRows(data);
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> GridModel::draggedRows(const QMimeData* data) const {
+    if (!data || !data->hasFormat(RowMimeType)) return {};
+    QDataStream in(data->data(RowMimeType));
+    quint64 source = 0;
+    qint32 count = 0;
+    in >> source >> count;
+    if (in.status() != QDataStream::Ok || source != reinterpret_cast<quintptr>(this)) return {};
+    if (count < 1 || count > rowCount()) return {};
+    QList<int> rows;
+    qint32 last = -1;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 row = -1;
+        in >> row;
+        // Ascending and within the grid, as mimeData() wrote them; anything else came from elsewhere.
+        if (in.status() != QDataStream::Ok || row <= last || row >= rowCount()) return {};
+        rows.append(row);
+        last = row;
+    }
+    return rows;
+}
+
+void GridModel::setTitle(int col, const QString& text) {
+    titles_[col] = text;
+    emit headerDataChanged(Qt::Horizontal, col, col);
+}
+
+void GridModel::cellsChanged(int firstRow, int lastRow, int firstCol, int lastCol) {
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, rowCount() - 1);
+    if (firstRow > lastRow) return;
+    emit dataChanged(index(firstRow, std::max(firstCol, 0)), index(lastRow, std::min(lastCol, columns_ - 1)));
+}
+
+void GridModel::rebuild() {
+    beginResetModel();
+    endResetModel();
+}
+
+// --- TextGridModel ----------------------------------------------------------------------------------
+
+TextGridModel::TextGridModel(int columns, QObject* parent) : GridModel(columns, parent) {}
+
+bool TextGridModel::storeText(int row, int col, const QString& text) {
+    setText(row, col, text);
+    return true;
+}
+
+bool TextGridModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                             const QModelIndex& destParent, int destChild) {
     const int rows = rowCount();
     if (count < 1 || sourceRow < 0 || sourceRow + count > rows || destChild < 0 || destChild > rows)
         return false;
@@ -88,44 +159,13 @@ bool GridModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int cou
     return true;
 }
 
-QStringList GridModel::mimeTypes() const { return {RowMimeType}; }
-
-QMimeData* GridModel::mimeData(const QModelIndexList& indexes) const {
-    if (indexes.isEmpty()) return nullptr;
-    // The model's address tells a drop which grid the row came from.
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << quint64(reinterpret_cast<quintptr>(this)) << qint32(indexes.first().row());
-    auto* data = new QMimeData;
-    data->setData(RowMimeType, bytes);
-    return data;
-}
-
-int GridModel::draggedRow(const QMimeData* data) const {
-    if (!data || !data->hasFormat(RowMimeType)) return -1;
-    QDataStream in(data->data(RowMimeType));
-    quint64 source = 0;
-    qint32 row = -1;
-    in >> source >> row;
-    if (in.status() != QDataStream::Ok || source != reinterpret_cast<quintptr>(this)) return -1;
-    return row >= 0 && row < rowCount() ? row : -1;
-}
-
-void GridModel::setTitle(int col, const QString& text) {
-    titles_[col] = text;
-    if (batchDepth_ > 0)
-        batchChanged_ = true;
-    else
-        emit headerDataChanged(Qt::Horizontal, col, col);
-}
-
-void GridModel::setText(int row, int col, const QString& text) {
+void TextGridModel::setText(int row, int col, const QString& text) {
     rows_[row][col].text = text;
-    cellsChanged(row, row, col, col);
+    changed(row, row, col, col);
 }
 
-void GridModel::setRowCount(int rows) {
-    const int now = rowCount();
+void TextGridModel::setRowCount(int rows) {
+    const int now = dataRows();
     if (rows > now) {
         beginInsertRows({}, now, rows - 1);
         rows_.resize(rows, RowCells(columns_));
@@ -137,33 +177,33 @@ void GridModel::setRowCount(int rows) {
     }
 }
 
-void GridModel::clearCells(int row, int count, int fromCol) {
+void TextGridModel::clearCells(int row, int count, int fromCol) {
     if (count < 1 || fromCol >= columns_) return;
     for (int r = row; r < row + count; ++r)
         for (int c = fromCol; c < columns_; ++c) rows_[r][c] = Cell{};
-    cellsChanged(row, row + count - 1, fromCol, columns_ - 1);
+    changed(row, row + count - 1, fromCol, columns_ - 1);
 }
 
-void GridModel::addCheckBoxes(int col, bool checked) {
-    for (RowCells& cells : rows_) cells[col].check = checked ? Check::Checked : Check::Unchecked;
-    if (!rows_.empty()) cellsChanged(0, rowCount() - 1, col, col);
+void TextGridModel::addCheckBoxes(int col, bool checked) {
+    for (RowCells& cells : rows_) cells[col].check = checked ? CheckState::Checked : CheckState::Unchecked;
+    if (!rows_.empty()) changed(0, dataRows() - 1, col, col);
 }
 
-void GridModel::setChecked(int row, int col, bool checked) {
+void TextGridModel::setChecked(int row, int col, bool checked) {
     if (!hasCheckBox(row, col)) return;
-    rows_[row][col].check = checked ? Check::Checked : Check::Unchecked;
-    cellsChanged(row, row, col, col);
+    rows_[row][col].check = checked ? CheckState::Checked : CheckState::Unchecked;
+    changed(row, row, col, col);
 }
 
-void GridModel::endBatch() {
+void TextGridModel::endBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0 || !std::exchange(batchChanged_, false)) return;
     emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
-    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1));
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(dataRows() - 1, columns_ - 1));
 }
 
-void GridModel::cellsChanged(int firstRow, int lastRow, int firstCol, int lastCol) {
+void TextGridModel::changed(int firstRow, int lastRow, int firstCol, int lastCol) {
     if (batchDepth_ > 0)
         batchChanged_ = true;
     else
-        emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+        cellsChanged(firstRow, lastRow, firstCol, lastCol);
 }

@@ -7,80 +7,27 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Latin1.h"
+#include "RuleTexts.h"
 #include "VELOX9_Editor.h"
 
 namespace {
 
-constexpr int MinFrequencyMhz = 925;
-constexpr int MaxFrequencyMhz = 13875;
-constexpr int MinSymbolRate = 1000;
-constexpr int MaxSymbolRate = 45000;
-constexpr int MaxTenthsOfDegree = 1800;
+bool isS2(unsigned system) { return system == SystemDvbS2Qpsk || system == SystemDvbS28psk; }
 
-// System codes of a scan transponder.
-constexpr unsigned SysS2Qpsk = 0;
-constexpr unsigned SysS28psk = 1;
-constexpr unsigned SysS = 2;
-
-constexpr unsigned FecThreeQuarters = 2;
-constexpr unsigned FecAuto = 10;
-
-// FEC code n has the text FecTexts[n].
-const QStringList& fecTexts() {
-    static const QStringList texts{"1/2", "2/3", "3/4", "3/5",  "4/5", "5/6",
-                                   "6/7", "7/8", "8/9", "9/10", "Auto"};
-    return texts;
-}
-
-// The FEC codes each system allows, in the order the editor offers them.
-const std::vector<unsigned>& allowedFecs(unsigned system) {
-    static const std::vector<unsigned> s2Qpsk{0, 1, 2, 3, 4, 5, 8, 9};
-    static const std::vector<unsigned> s28psk{1, 2, 3, 5, 8, 9};
-    static const std::vector<unsigned> s{0, 1, 2, 5, 7, 10};
-    static const std::vector<unsigned> none;
-    switch (system) {
-        case SysS2Qpsk: return s2Qpsk;
-        case SysS28psk: return s28psk;
-        case SysS: return s;
-        default: return none;
-    }
-}
-
-QString standardText(unsigned system) {
-    switch (system) {
-        case SysS2Qpsk:
-        case SysS28psk: return "DVB-S2";
-        case SysS: return "DVB-S";
-        default: return {};
-    }
-}
-
-QString modulationText(unsigned system) {
-    switch (system) {
-        case SysS2Qpsk:
-        case SysS: return "QPSK";
-        case SysS28psk: return "8PSK";
-        default: return {};
-    }
-}
-
-// The system code that the Standard and Modulation texts of a row name, or -1.
-int systemOfTexts(const QString& standard, const QString& modulation) {
-    if (standard == "DVB-S") return SysS;
-    if (standard != "DVB-S2") return -1;
-    if (modulation == "QPSK") return SysS2Qpsk;
-    if (modulation == "8PSK") return SysS28psk;
-    return -1;
+// The entry that grid row `row` shows, or a zeroed one.
+TScanTpRec shownEntry(const TChannelDb& db, unsigned satellite, int row) {
+    TScanTpRec entry{};
+    if (row >= 1) db.GetScanTp(satellite, static_cast<unsigned>(row) - 1, &entry);
+    return entry;
 }
 
 // "ASTRA 1  (19.2 E)": the name goes in as text, never as a format.
 QString satelliteText(std::string_view name, int16_t position) {
-    const int p = position;  // on 32 bits, so -32768 has a positive magnitude too
-    const int magnitude = p < 0 ? -p : p;
-    return nameToText(name) + "  (" + QString::number(magnitude / 10) + "." +
-           QString::number(magnitude % 10) + (p < 0 ? " W)" : " E)");
+    const std::string text = SatelliteListText(name, position);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A decimal number of degrees with "." or "," before the fraction and an optional sign.
@@ -120,65 +67,23 @@ void TEditorForm::ConnectSatellitePage() {
 }
 
 void TEditorForm::FillSatelliteCombos() {
-    SatComboBox->clear();
-    SatComboBox2->clear();
+    QStringList texts;
     for (unsigned i = 1; i < Db.SatelliteCount(); ++i) {
         TSatPosition position{};
         Db.GetSatellitePosition(i, &position);
-        const QString text = satelliteText(Db.SatelliteName(i), position.Position);
-        SatComboBox->addItem(text);
-        SatComboBox2->addItem(text);
+        texts << satelliteText(Db.SatelliteName(i), position.Position);
     }
+    // All items in one insertion each: a full table is 255 of them.
+    SatComboBox->clear();
+    SatComboBox2->clear();
+    SatComboBox->addItems(texts);
+    SatComboBox2->addItems(texts);
 }
 
-void TEditorForm::FillTransponderGrid(unsigned satellite) {
-    // The placeholder is never listed, so its entries are never shown either.
-    const unsigned n = satellite >= 1 ? Db.ScanTpCount(satellite) : 0;
-    TransponderGrid->BeginUpdate();
-    if (n == 0) {
-        TransponderGrid->SetRowCount(2);
-        TransponderGrid->ClearNormalCells();
-        TransponderGrid->SetCellEx(0, 1, QString());
-    } else {
-        TransponderGrid->SetRowCount(static_cast<int>(n) + 1);
-        TransponderGrid->ClearNormalCells();
-        for (unsigned e = 0; e < n; ++e) {
-            TScanTpRec entry{};
-            Db.GetScanTp(satellite, e, &entry);
-            const int row = static_cast<int>(e) + 1;
-            TransponderGrid->SetCellEx(0, row, QString::number(row));
-            ShowTransponderRow(row, entry);
-        }
-    }
-    TransponderGrid->EndUpdate();
-}
+// The grid reads the satellite's entries when it paints them.
+void TEditorForm::FillTransponderGrid(unsigned satellite) { TransponderModel->setSatellite(satellite); }
 
-// A code without a text shows an empty cell, also when the row is redrawn after an edit, so the row
-// never keeps a text that the entry does not hold.
-void TEditorForm::ShowTransponderRow(int row, const TScanTpRec& entry) {
-    const unsigned system = systemCode(entry);
-    const unsigned fecCode = fec(entry);
-    TransponderGrid->SetCellEx(1, row, QString::number(entry.FrequencyMhz));
-    TransponderGrid->SetCellEx(2, row, QString::number(entry.SymbolRate));
-    TransponderGrid->SetCellEx(3, row, polarisation(entry) == 0 ? "H" : "V");
-    TransponderGrid->SetCellEx(4, row, standardText(system));
-    TransponderGrid->SetCellEx(5, row, modulationText(system));
-    TransponderGrid->SetCellEx(6, row, fecCode < fecTexts().size() ? fecTexts()[fecCode] : QString());
-    TransponderGrid->SetCellEx(7, row, pilot(entry) ? "On" : "Off");
-}
-
-void TEditorForm::ClampScanTp(TScanTpRec& entry) {
-    entry.FrequencyMhz =
-        static_cast<uint16_t>(std::clamp<int>(entry.FrequencyMhz, MinFrequencyMhz, MaxFrequencyMhz));
-    entry.SymbolRate = static_cast<uint16_t>(std::clamp<int>(entry.SymbolRate, MinSymbolRate, MaxSymbolRate));
-    const unsigned system = systemCode(entry);
-    const unsigned fecCode = fec(entry);
-    const auto& allowed = allowedFecs(system);
-    // Codes without a text, and systems without a list, are left as they are.
-    if (allowed.empty() || fecCode > FecAuto) return;
-    if (std::find(allowed.begin(), allowed.end(), fecCode) == allowed.end())
-        setFec(entry, system == SysS ? FecAuto : FecThreeQuarters);
-}
+void TEditorForm::ClampScanTp(TScanTpRec& entry) { ::ClampScanTp(entry); }
 
 void TEditorForm::SatComboBox2Select(int entry) {
     if (!FileLoaded || entry < 0 || static_cast<unsigned>(entry) + 1 >= Db.SatelliteCount()) return;
@@ -202,12 +107,13 @@ void TEditorForm::TransponderGridHasComboBox(int ACol, int, bool& hasCombo) {
 
 void TEditorForm::TransponderGridGetEditorType(int ACol, int ARow, StringGrid::EditorType& editor) {
     StringGrid& grid = *TransponderGrid;
+    const unsigned system = systemCode(shownEntry(Db, SelectedSatellite(), ARow));
     switch (ACol) {
         case 1:
         case 2:
             editor = StringGrid::edSpinEdit;
-            grid.MinValue = ACol == 1 ? MinFrequencyMhz : MinSymbolRate;
-            grid.MaxValue = ACol == 1 ? MaxFrequencyMhz : MaxSymbolRate;
+            grid.MinValue = static_cast<int>(ACol == 1 ? FrequencyLimitsMhz.min : SymbolRateLimits.min);
+            grid.MaxValue = static_cast<int>(ACol == 1 ? FrequencyLimitsMhz.max : SymbolRateLimits.max);
             grid.SpinMaxLength = 5;
             return;
         case 3:
@@ -221,27 +127,23 @@ void TEditorForm::TransponderGridGetEditorType(int ACol, int ARow, StringGrid::E
     grid.ClearComboString();
     switch (ACol) {
         case 3:
-            grid.AddComboString("H");
-            grid.AddComboString("V");
+            grid.AddComboString(ruleText(PolarisationText(0)));
+            grid.AddComboString(ruleText(PolarisationText(1)));
             break;
         case 4:
-            grid.AddComboString("DVB-S");
-            grid.AddComboString("DVB-S2");
+            grid.AddComboString(ruleText(StandardText(SystemDvbS)));
+            grid.AddComboString(ruleText(StandardText(SystemDvbS2Qpsk)));
             break;
         case 5:
-            grid.AddComboString("QPSK");
-            if (grid.GetCellEx(4, ARow) == "DVB-S2") grid.AddComboString("8PSK");
+            grid.AddComboString(ruleText(ModulationText(SystemDvbS2Qpsk)));
+            if (isS2(system)) grid.AddComboString(ruleText(ModulationText(SystemDvbS28psk)));
             break;
-        case 6: {
-            const int system = systemOfTexts(grid.GetCellEx(4, ARow), grid.GetCellEx(5, ARow));
-            if (system >= 0)
-                for (unsigned code : allowedFecs(static_cast<unsigned>(system)))
-                    grid.AddComboString(fecTexts()[code]);
+        case 6:
+            for (const QString& text : allowedFecTexts(system)) grid.AddComboString(text);
             break;
-        }
         case 7:
-            grid.AddComboString("Off");
-            grid.AddComboString("On");
+            grid.AddComboString(ruleText(PilotText(0)));
+            grid.AddComboString(ruleText(PilotText(1)));
             break;
     }
 }
@@ -255,55 +157,46 @@ void TEditorForm::TransponderGridEditingDone() {
         static_cast<unsigned>(row) > Db.ScanTpCount(s))
         return;
     const unsigned entryIndex = static_cast<unsigned>(row) - 1;
-    TScanTpRec entry{};
-    Db.GetScanTp(s, entryIndex, &entry);
+    TScanTpRec before{};
+    Db.GetScanTp(s, entryIndex, &before);
+    TScanTpRec entry = before;
 
     const QString text = grid.EditorText();
+    const std::string chosen = ruleBytes(text);
+    const unsigned system = systemCode(entry);
     switch (col) {
-        case 1:
-            entry.FrequencyMhz =
-                static_cast<uint16_t>(std::clamp(grid.GetValue(), MinFrequencyMhz, MaxFrequencyMhz));
-            break;
-        case 2:
-            entry.SymbolRate =
-                static_cast<uint16_t>(std::clamp(grid.GetValue(), MinSymbolRate, MaxSymbolRate));
-            break;
+        case 1: entry.FrequencyMhz = static_cast<uint16_t>(FrequencyLimitsMhz.clamp(grid.GetValue())); break;
+        case 2: entry.SymbolRate = static_cast<uint16_t>(SymbolRateLimits.clamp(grid.GetValue())); break;
         case 3:
-            if (text == "H") setPolarisation(entry, 0);
-            if (text == "V") setPolarisation(entry, 1);
+            if (chosen == PolarisationText(0)) setPolarisation(entry, 0);
+            if (chosen == PolarisationText(1)) setPolarisation(entry, 1);
             break;
         case 4:
-            if (text == "DVB-S") {
-                setSystemCode(entry, SysS);
-            } else if (text == "DVB-S2") {
-                // DVB-S2 keeps the modulation the row shows; a row without one keeps its code.
-                const int system = systemOfTexts(text, grid.GetCellEx(5, row));
-                if (system >= 0) setSystemCode(entry, static_cast<unsigned>(system));
-            }
+            // DVB-S has QPSK only; DVB-S2 keeps the modulation the row shows, and a row that shows none
+            // keeps its code.
+            if (chosen == StandardText(SystemDvbS))
+                setSystemCode(entry, SystemDvbS);
+            else if (const auto code = SystemOfTexts(chosen, ModulationText(system)))
+                setSystemCode(entry, *code);
             break;
         case 5:
             // DVB-S has QPSK only, whatever was chosen.
-            if (grid.GetCellEx(4, row) == "DVB-S")
-                setSystemCode(entry, SysS);
-            else if (text == "QPSK")
-                setSystemCode(entry, SysS2Qpsk);
-            else if (text == "8PSK")
-                setSystemCode(entry, SysS28psk);
+            if (system == SystemDvbS) break;
+            if (const auto code = SystemOfTexts(StandardText(SystemDvbS2Qpsk), chosen))
+                setSystemCode(entry, *code);
             break;
-        case 6: {
-            const qsizetype code = fecTexts().indexOf(text);
-            if (code >= 0) setFec(entry, static_cast<unsigned>(code));
+        case 6:
+            if (const auto code = FecOfText(chosen)) setFec(entry, *code);
             break;
-        }
         case 7:
-            if (text == "Off") setPilot(entry, 0);
-            if (text == "On") setPilot(entry, 1);
+            if (chosen == PilotText(0)) setPilot(entry, 0);
+            if (chosen == PilotText(1)) setPilot(entry, 1);
             break;
         default: break;
     }
     ClampScanTp(entry);
-    Db.PutScanTp(s, entryIndex, &entry);
-    ShowTransponderRow(row, entry);
+    if (std::memcmp(&entry, &before, sizeof entry) != 0)
+        Doc->Push(new EditScanTpCommand(*Doc, col, s, entryIndex, before, entry));
 }
 
 // Only the current row counts, even when a range of rows is selected.
@@ -312,9 +205,7 @@ void TEditorForm::DeleteSatelliteTransponders1Click() {
     if (!FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
     const int row = TransponderGrid->Row();
     if (row < 1 || static_cast<unsigned>(row) > Db.ScanTpCount(s)) return;
-    Db.DeleteScanTp(s, static_cast<unsigned>(row) - 1);
-    FillTransponderGrid(s);
-    TransponderGrid->SetRow(std::min(row, TransponderGrid->RowCount() - 1));
+    Doc->Push(new DeleteScanTpCommand(*Doc, s, static_cast<unsigned>(row) - 1));
 }
 
 void TEditorForm::AddSatTransponderClick() {
@@ -323,18 +214,18 @@ void TEditorForm::AddSatTransponderClick() {
     // A new entry names its satellite by the low 9 bits of the Id; a wider Id would hand the entry to
     // another satellite's list, or to none.
     if (Db.Satellites[s].Id > 0x1FF) return;
+    if (Db.ScanTpCount(s) >= TChannelDb::MaxScanTpsPerSatellite) return;  // the list is full
     const std::vector<TScanTpRec> before = ScanTpList(s);
-    if (Db.AddScanTp(s) != 0) return;  // the list is full
-    FillTransponderGrid(s);
+    Doc->Push(new AddScanTpCommand(*Doc, s));
     SelectNewTransponder(before, s);
 }
 
 void TEditorForm::AddSatBtnClick() {
     if (!FileLoaded || SatNameEdit->text().isEmpty()) return;
-    const QByteArray name = textToName(SatNameEdit->text(), 24);
+    const QByteArray name = textToName(SatNameEdit->text(), SatelliteNameLength);
     if (name.isEmpty()) return;
-    const int added = Db.AddSatellite(name.constData());
-    if (added < 0) {  // the table is full; the name stays for another try
+    // A full table, or no Id left to give: the name stays for another try.
+    if (Db.Satellites.empty() || Db.SatelliteCount() >= MaxSatellites || Db.NewSatelliteId() < 0) {
         const QString why =
             Db.SatelliteCount() >= MaxSatellites
                 ? QString("the channel list already holds %1 satellites, as many as the receiver keeps")
@@ -345,22 +236,17 @@ void TEditorForm::AddSatBtnClick() {
                                           .arg(SatNameEdit->text(), why));
         return;
     }
-    FillSatelliteCombos();
-    SatComboBox2->setCurrentIndex(added >= 1 ? added - 1 : 0);
-    FillTransponderGrid(added >= 1 ? static_cast<unsigned>(added) : 1);
-    ShowSatelliteFields(added >= 1 ? static_cast<unsigned>(added) : 1);
+    const unsigned shown = SelectedSatellite();
+    Doc->Push(new AddSatelliteCommand(*Doc, name, shown < Db.SatelliteCount() ? Db.Satellites[shown].Id : 0));
     SatNameEdit->clear();
 }
 
 void TEditorForm::RenSatBtnClick() {
     const unsigned s = SelectedSatellite();
     if (!FileLoaded || s < 1 || s >= Db.SatelliteCount() || SatNameEdit->text().isEmpty()) return;
-    const QByteArray name = textToName(SatNameEdit->text(), 24);
+    const QByteArray name = textToName(SatNameEdit->text(), SatelliteNameLength);
     if (name.isEmpty()) return;
-    const int entry = SatComboBox2->currentIndex();
-    Db.RenameSatellite(s, name.constData());
-    FillSatelliteCombos();
-    SatComboBox2->setCurrentIndex(entry);
+    Doc->Push(new RenameSatelliteCommand(*Doc, s, name));
     SatNameEdit->clear();
 }
 
@@ -381,7 +267,7 @@ void TEditorForm::DegreeBtnClick() {
         return;
     }
     const double tenths = std::fabs(degrees * 10.0);
-    if (tenths > MaxTenthsOfDegree) {
+    if (tenths > MaxPositionTenths) {
         ShowMessage("Change",
                     "\"" + typed +
                         "\" degrees is beyond the largest orbital position, 180.0 east or west.\n\nThe "
@@ -391,8 +277,5 @@ void TEditorForm::DegreeBtnClick() {
     const int magnitude = static_cast<int>(std::trunc(tenths));
     const TSatPosition position{
         static_cast<int16_t>(SatDegreeComboBox->currentIndex() == 0 ? magnitude : -magnitude), 0};
-    const int entry = SatComboBox2->currentIndex();
-    Db.SetSatellitePosition(s, &position);
-    FillSatelliteCombos();
-    SatComboBox2->setCurrentIndex(entry);
+    Doc->Push(new SetPositionCommand(*Doc, s, position));
 }

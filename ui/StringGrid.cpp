@@ -4,12 +4,14 @@
 #include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPixmap>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "GridDelegate.h"
@@ -65,7 +67,20 @@ class FixedColumnView : public QTableView {
 };
 
 StringGrid::StringGrid(int colCount, QWidget* parent)
-    : QTableView(parent), model_(new GridModel(colCount, this)), delegate_(new GridDelegate(this)) {
+    : QTableView(parent),
+      model_(new TextGridModel(colCount, this)),
+      texts_(static_cast<TextGridModel*>(model_)),
+      delegate_(new GridDelegate(this)) {
+    setUp();
+}
+
+StringGrid::StringGrid(GridModel* source, QWidget* parent)
+    : QTableView(parent), model_(source), delegate_(new GridDelegate(this)) {
+    model_->setParent(this);
+    setUp();
+}
+
+void StringGrid::setUp() {
     model_->alignmentOf = [this](int row, int col) {
         Qt::Alignment align = Qt::AlignHCenter | Qt::AlignBottom;
         if (OnGetAlignment) OnGetAlignment(row, col, align);
@@ -96,6 +111,22 @@ StringGrid::StringGrid(int colCount, QWidget* parent)
                 widenToContents(from.row(), to.row(), from.column(), to.column());
             });
     makeFixedColumn();
+    // A model over the database is reset after a structural change; the user keeps the cell and row.
+    // (Connected after both views, whose own answer to the reset clears the selection they share.)
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex current = currentIndex();
+        keptCell_ = current.isValid() ? QPoint(current.column(), current.row()) : QPoint(-1, -1);
+        keptRowHighlighted_ = current.isValid() && selectionModel()->isRowSelected(current.row(), {});
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        widenToContents(0, model_->rowCount() - 1, 0, model_->columnCount() - 1);
+        if (keptCell_.y() < 0 || model_->rowCount() == 0) return;
+        const QModelIndex index =
+            model_->index(std::min(keptCell_.y(), model_->rowCount() - 1), keptCell_.x());
+        QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+        if (keptRowHighlighted_) flags |= QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(index, flags);
+    });
 }
 
 void StringGrid::makeFixedColumn() {
@@ -172,15 +203,28 @@ void StringGrid::FitColumnToChoices(int col, const QStringList& items) {
     if (columnWidth(col) < width) setColumnWidth(col, width);
 }
 
+// A whole view of names is measured after every reset, so Latin-1 texts (all the database holds) are
+// measured from a table of each character's advance rather than laid out; a sum of advances is never
+// narrower than the laid-out text.
 void StringGrid::widenToContents(int firstRow, int lastRow, int firstCol, int lastCol) {
-    if (fittedCols_.isEmpty() || firstRow < 0) return;
+    if (fittedCols_.isEmpty() || firstRow < 0 || lastRow < firstRow) return;
     const QFontMetrics metrics(font());
+    std::array<int, 256> advance{};
+    for (int c = 0; c < 256; ++c) advance[c] = metrics.horizontalAdvance(QChar(c));
+    const auto width = [&](const QString& text) {
+        int sum = 0;
+        for (QChar ch : text) {
+            if (ch.unicode() > 0xFF) return metrics.horizontalAdvance(text);
+            sum += advance[ch.unicode()];
+        }
+        return sum;
+    };
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
     for (int col : fittedCols_) {
         if (col < firstCol || col > lastCol) continue;
         int widest = 0;
         for (int row = firstRow; row <= lastRow; ++row)
-            widest = std::max(widest, metrics.horizontalAdvance(model_->index(row, col).data().toString()));
+            widest = std::max(widest, width(model_->text(row, col)));
         if (columnWidth(col) < widest + margins) setColumnWidth(col, widest + margins);
     }
 }
@@ -239,7 +283,9 @@ void StringGrid::SetDefaultRowHeight(int px) {
 
 int StringGrid::RowCount() const { return model_->rowCount() + 1; }
 
-void StringGrid::SetRowCount(int n) { model_->setRowCount(std::max(n, 1) - 1); }
+void StringGrid::SetRowCount(int n) {
+    if (texts_) texts_->setRowCount(std::max(n, 1) - 1);
+}
 
 QModelIndex StringGrid::cellIndex(int col, int row) const { return model_->index(row - 1, col); }
 
@@ -254,15 +300,17 @@ void StringGrid::SetCellEx(int col, int row, const QString& text) {
     const QModelIndex index = cellIndex(col, row);
     if (row == 0)
         model_->setTitle(col, text);
-    else if (index.isValid())
-        model_->setText(index.row(), col, text);
+    else if (index.isValid() && texts_)
+        texts_->setText(index.row(), col, text);
 }
 
-void StringGrid::ClearNormalCells() { model_->clearCells(0, model_->rowCount(), 1); }
+void StringGrid::ClearNormalCells() {
+    if (texts_) texts_->clearCells(0, texts_->rowCount(), 1);
+}
 
 void StringGrid::ClearNormalRows(int row, int count) {
     const int first = std::max(row, 1), end = std::min(row + count, RowCount());
-    if (first < end) model_->clearCells(first - 1, end - first, 1);
+    if (first < end && texts_) texts_->clearCells(first - 1, end - first, 1);
 }
 
 void StringGrid::HideColumn(int col) { setColumnHidden(col, true); }
@@ -272,12 +320,12 @@ void StringGrid::UnHideColumn(int col) { setColumnHidden(col, false); }
 bool StringGrid::IsColumnHidden(int col) const { return isColumnHidden(col); }
 
 void StringGrid::AddCheckBoxColumn(int col, bool checked, bool) {
-    if (col >= 0 && col < model_->columnCount()) model_->addCheckBoxes(col, checked);
+    if (texts_ && col >= 0 && col < model_->columnCount()) texts_->addCheckBoxes(col, checked);
 }
 
 void StringGrid::SetCheckBoxState(int col, int row, bool checked) {
     const QModelIndex index = cellIndex(col, row);
-    if (index.isValid()) model_->setChecked(index.row(), col, checked);
+    if (index.isValid() && texts_) texts_->setChecked(index.row(), col, checked);
 }
 
 bool StringGrid::GetCheckBoxState(int col, int row) const {
@@ -321,9 +369,13 @@ void StringGrid::SetRow(int row) {
     scrollTo(index);
 }
 
-void StringGrid::BeginUpdate() { model_->beginBatch(); }
+void StringGrid::BeginUpdate() {
+    if (texts_) texts_->beginBatch();
+}
 
-void StringGrid::EndUpdate() { model_->endBatch(); }
+void StringGrid::EndUpdate() {
+    if (texts_) texts_->endBatch();
+}
 
 bool StringGrid::EditCell(int col, int row, const QString& text) {
     const QModelIndex index = cellIndex(col, row);
@@ -374,7 +426,9 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 }
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    closingEditor_ = true;
     QTableView::closeEditor(editor, hint);
+    closingEditor_ = false;
     if (!std::exchange(editCommitted_, false)) return;
     // The editor is released now, so the page's handler may refill or resize the grid.
     if (editedCell_.isValid() && editedCell_ != currentIndex())
@@ -388,7 +442,8 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_Delete:
                 // Only a highlighted row is acted on; a row the user unhighlighted is left alone.
                 if (OnDeleteKey && currentIndex().isValid() &&
-                    selectionModel()->rowIntersectsSelection(currentIndex().row(), {}))
+                    (multiSelect_ ? selectionModel()->hasSelection()
+                                  : selectionModel()->rowIntersectsSelection(currentIndex().row(), {})))
                     OnDeleteKey();
                 event->accept();
                 return;
@@ -406,6 +461,31 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+// An editor made in the viewport asks for a new layout, which the scroll area answers by laying out and
+// repainting its scroll bars on every edit; the viewport has no layout, so there is nothing to answer.
+bool StringGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) return true;
+    return QTableView::viewportEvent(event);
+}
+
+bool StringGrid::focusStaysWithEditor(const QFocusEvent* event) const {
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return false;
+    return event->gotFocus() ? closingEditor_ : state() == EditingState;
+}
+
+// Qt's view repaints all of itself, frame and scroll bars included, whenever it gains or loses the focus,
+// also for its own in-place editor; between the grid and that editor only the current cell looks different.
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    if (!focusStaysWithEditor(event)) return QTableView::focusInEvent(event);
+    viewport()->update(visualRect(currentIndex()));
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+    if (!focusStaysWithEditor(event)) return QTableView::focusOutEvent(event);
+    viewport()->update(visualRect(currentIndex()));
+}
+
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
     QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
@@ -414,11 +494,48 @@ QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelInd
     return flags;
 }
 
+void StringGrid::SetMultiSelect(bool on) {
+    multiSelect_ = on;
+    for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(fixed_)}) {
+        view->setSelectionMode(on ? ExtendedSelection : SingleSelection);
+        view->setSelectionBehavior(on ? SelectRows : SelectItems);
+    }
+}
+
+QList<int> StringGrid::SelectedRows() const {
+    QList<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (!rows.contains(row + 1)) rows.append(row + 1);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void StringGrid::SetSortable(bool on) {
+    QHeaderView* titles = horizontalHeader();
+    // No order to start with: sorting starts at the title's first click.
+    titles->setSortIndicator(-1, Qt::AscendingOrder);
+    titles->setSortIndicatorClearable(on);
+    titles->setSectionsClickable(on);
+    setSortingEnabled(on);
+}
+
+void StringGrid::ClearSort() {
+    if (horizontalHeader()->sortIndicatorSection() >= 0)
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
 void StringGrid::startDrag(Qt::DropActions) {
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return;
+    // Several highlighted rows go together when the dragged row is one of them.
+    QModelIndexList rows{model_->index(current.row(), 0)};
+    if (multiSelect_ && selectionModel()->isRowSelected(current.row(), {})) {
+        rows.clear();
+        for (int row : SelectedRows()) rows.append(model_->index(row - 1, 0));
+    }
     // Qt's own drag would clear or remove the dragged cells after the drop; here the drop moves the row.
-    QMimeData* data = model_->mimeData({model_->index(current.row(), 0)});
+    QMimeData* data = model_->mimeData(rows);
     if (!data) return;
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
@@ -436,20 +553,41 @@ void StringGrid::dropEvent(QDropEvent* event) {
 }
 
 void StringGrid::dropRow(const QMimeData* data, const QPoint& viewportPos, QDropEvent* event) {
-    const int from = model_->draggedRow(data);
-    if (from < 0) {
+    const QList<int> rows = model_->draggedRows(data);
+    if (rows.isEmpty()) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    DragRow(from + 1, dropTarget(viewportPos, from) + 1);
+    if (rows.size() == 1) {
+        DragRow(rows.first() + 1, dropTarget(viewportPos, rows.first()) + 1);
+        return;
+    }
+    QList<int> gridRows;
+    for (int row : rows) gridRows.append(row + 1);
+    if (OnRowsMoved) OnRowsMoved(gridRows, dropBefore(viewportPos) + 1);
+}
+
+void StringGrid::DragSelectedRows(int beforeRow) {
+    const QList<int> rows = SelectedRows();
+    if (rows.isEmpty() || beforeRow < 1 || beforeRow > RowCount()) return;
+    if (rows.size() == 1) {
+        const int from = rows.first() - 1, before = beforeRow - 1;
+        DragRow(rows.first(), (before > from ? before - 1 : before) + 1);
+        return;
+    }
+    if (OnRowsMoved) OnRowsMoved(rows, beforeRow);
 }
 
 int StringGrid::dropTarget(const QPoint& pos, int fromRow) const {
-    // Where the drop indicator line is: above or below the row under the cursor, below the last row.
-    int before = model_->rowCount();
-    const QModelIndex over = indexAt(pos);
-    if (over.isValid()) before = over.row() + (pos.y() < visualRect(over).center().y() ? 0 : 1);
+    const int before = dropBefore(pos);
     return before > fromRow ? before - 1 : before;
+}
+
+// Where the drop indicator line is: above or below the row under the cursor, below the last row.
+int StringGrid::dropBefore(const QPoint& pos) const {
+    const QModelIndex over = indexAt(pos);
+    if (!over.isValid()) return model_->rowCount();
+    return over.row() + (pos.y() < visualRect(over).center().y() ? 0 : 1);
 }

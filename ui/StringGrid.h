@@ -1,5 +1,6 @@
-// The grid of the editor's pages: a text grid with a title row and a fixed column, in-place editors,
-// check boxes and rows that are moved by dragging, driven by handlers that the pages assign.
+// The grid of the editor's pages: a title row and a fixed column, in-place editors, check boxes and rows
+// that are moved by dragging, driven by handlers that the pages assign. What the cells show comes from its
+// GridModel: the pages give it models that read the database; without one it keeps texts of its own.
 #pragma once
 
 #include <QPersistentModelIndex>
@@ -10,6 +11,7 @@
 class FixedColumnView;
 class GridDelegate;
 class GridModel;
+class TextGridModel;
 class QMimeData;
 
 // Coordinates are (column, row), both from 0, as the pages use them: row 0 holds the column titles (shown
@@ -21,7 +23,11 @@ class StringGrid : public QTableView {
   public:
     enum EditorType { edNormal = 0, edSpinEdit = 1, edComboList = 3 };
 
+    // A grid that keeps its own texts.
     explicit StringGrid(int colCount, QWidget* parent = nullptr);
+    // A grid that shows `source`, which it takes over.
+    explicit StringGrid(GridModel* source, QWidget* parent = nullptr);
+    GridModel* Source() const { return model_; }
 
     void SetColWidth(int col, int px);
     void SetDefaultRowHeight(int px);
@@ -43,14 +49,19 @@ class StringGrid : public QTableView {
     std::function<void(int ACol, int ARow, bool state)> OnCheckBoxClick;
     // The user dragged data row FromIndex to ToIndex; the grid shows the row at its new place first.
     std::function<void(int FromIndex, int ToIndex)> OnRowMoved;
-    // Delete was pressed while no editor was open and the current row is highlighted. The grid removes
-    // nothing itself.
+    // The user dragged several selected data rows (ascending) and dropped them before data row
+    // `beforeRow`, RowCount() for after the last. The grid moves nothing itself.
+    std::function<void(const QList<int>& rows, int beforeRow)> OnRowsMoved;
+    // Delete was pressed while no editor was open and the current row is highlighted (in a grid of several
+    // rows at once: while any row is). The grid removes nothing itself.
     std::function<void()> OnDeleteKey;
     // What the user should be told about an edit, with the column's title: a typed number that was brought
     // into range, characters a name cannot hold. For a status bar or a hint, never a modal box.
     std::function<void(const QString& note)> OnEditNote;
 
     int RowCount() const;
+    // The setters of data cells and rows below change only a grid that keeps its own texts; a grid over
+    // a model of the database shows what the model reads. Titles (row 0) are set on either.
     void SetRowCount(int n);  // n >= 1, the title row included; new rows are empty
     QString GetCellEx(int col, int row) const;
     void SetCellEx(int col, int row, const QString& text);
@@ -90,6 +101,16 @@ class StringGrid : public QTableView {
     // The view that keeps the fixed column in place while the grid scrolls sideways.
     QTableView* FixedColumn() const;
 
+    // Several rows at once: click, Shift+click, Ctrl+click and Shift+arrows pick whole rows, and dragging
+    // picked rows by the fixed column moves them together. Otherwise one row at a time.
+    void SetMultiSelect(bool on);
+    // The data rows that are highlighted, ascending.
+    QList<int> SelectedRows() const;
+    // Clicking a column title orders the rows by it (model's sort()), again for descending, a third time
+    // for the model's own order again, with the title's indicator. ClearSort() ends the order.
+    void SetSortable(bool on);
+    void ClearSort();
+
     // The current cell; the rows are 0 when there is none.
     int GetRealRow() const;
     int GetRealCol() const;
@@ -109,6 +130,8 @@ class StringGrid : public QTableView {
     bool ClickCheckBox(int col, int row);
     // Drops data row `fromRow` at `toRow` as a mouse drag does.
     void DragRow(int fromRow, int toRow);
+    // Drops the selected rows before data row `beforeRow` as a drag of them does.
+    void DragSelectedRows(int beforeRow);
 
     using QTableView::edit;
     // A cell scrolled to is shown whole, not under the fixed column.
@@ -118,6 +141,9 @@ class StringGrid : public QTableView {
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void startDrag(Qt::DropActions supportedActions) override;
@@ -129,7 +155,10 @@ class StringGrid : public QTableView {
   private:
     QModelIndex cellIndex(int col, int row) const;  // invalid unless (col, row) is a data cell
     bool canEdit(const QModelIndex& index) const;
+    // Focus going to or coming back from the cell's own editor.
+    bool focusStaysWithEditor(const QFocusEvent* event) const;
     int dropTarget(const QPoint& pos, int fromRow) const;
+    int dropBefore(const QPoint& pos) const;
     void dropRow(const QMimeData* data, const QPoint& viewportPos, QDropEvent* event);
     void wireDelegate();
     void makeFixedColumn();
@@ -137,13 +166,20 @@ class StringGrid : public QTableView {
     void widenToContents(int firstRow, int lastRow, int firstCol, int lastCol);
     friend class FixedColumnView;
 
+    void setUp();
+
     GridModel* model_;
+    TextGridModel* texts_ = nullptr;  // the model, when the grid keeps its own texts
     GridDelegate* delegate_;
     QStringList comboStrings_;
     QString editorText_;
     int spinValue_ = 0;
-    bool editCommitted_ = false;  // from a commit until its editor has closed
+    bool editCommitted_ = false;
+    bool closingEditor_ = false;  // from a commit until its editor has closed
     QPersistentModelIndex editedCell_;
     FixedColumnView* fixed_ = nullptr;
+    QPoint keptCell_{-1, -1};  // (column, model row) of the current cell over a reset
+    bool keptRowHighlighted_ = false;
     QList<int> fittedCols_;
+    bool multiSelect_ = false;
 };

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "NameEditing.h"
+#include "RuleTexts.h"
 #include "SaveChecks.h"
 #include "VELOX9_MoveTo.h"
 
@@ -36,7 +37,7 @@ QLabel* sectionLabel(const char* text, QWidget* parent) {
 }
 
 // The "Options" side panel of a page; the page's grid fills the rest.
-QGroupBox* sidePanel(QWidget* page, StringGrid* grid) {
+QGroupBox* sidePanel(QWidget* page, QWidget* grid) {
     auto* panel = new QGroupBox("Options", page);
     panel->setFixedWidth(190);
     auto* layout = new QHBoxLayout(page);
@@ -66,6 +67,8 @@ void setColumns(StringGrid* grid, const std::vector<std::pair<const char*, int>>
     }
 }
 
+QStringList polarisationTexts() { return {ruleText(PolarisationText(0)), ruleText(PolarisationText(1))}; }
+
 // The grid's context menu, shown where the user right-clicks.
 QMenu* contextMenu(StringGrid* grid) {
     auto* menu = new QMenu(grid);
@@ -77,7 +80,8 @@ QMenu* contextMenu(StringGrid* grid) {
 
 }  // namespace
 
-TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent), Db(db) {
+TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
+    : QMainWindow(parent), Db(db), Doc(new Document(db, this)) {
     setWindowTitle(EditorCaption);
 
     AskOpenFileName = [this] {
@@ -106,6 +110,7 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     AskChangedFile = [this](const QString& path) { return askAboutChangedFile(this, path); };
 
     BuildMenu();
+    BuildEditMenu();
     AdvOfficePager1 = new QTabWidget(this);
     AdvOfficePager1->setMovable(false);
     setCentralWidget(AdvOfficePager1);
@@ -120,8 +125,9 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent) : QMainWindow(parent),
     ConnectChannelPage();
     ConnectSatellitePage();
     ConnectFavouritesPage();
+    ConnectDeleting();
+    BuildApplyOrder();
 
-    ChannelGrid->SetRowCount(25);
     SaveFile->setEnabled(false);
     SatComboBox->setEnabled(false);
     UpdateAddList1();
@@ -144,6 +150,7 @@ TEditorForm::~TEditorForm() {
         grid->OnDeleteKey = nullptr;
         grid->OnEditNote = nullptr;
     }
+    disconnect(Doc, nullptr, this, nullptr);
 }
 
 void TEditorForm::BuildMenu() {
@@ -163,9 +170,10 @@ void TEditorForm::BuildMenu() {
 
 void TEditorForm::BuildChannelPage() {
     AdvOfficePage1 = new QWidget(AdvOfficePager1);
-    ChannelGrid = new StringGrid(channelcol::Count, AdvOfficePage1);
+    ChannelModel = new ChannelGridModel(Db);
+    ChannelGrid = new StringGrid(ChannelModel, AdvOfficePage1);
     ChannelGrid->setObjectName("ChannelGrid");
-    // The name column is wider than the receiver's 84 pixels so that a whole 23-character name shows.
+    // The name column is wider than the receiver's 84 pixels so that a whole channel name shows.
     setColumns(ChannelGrid, {{"Ch", 48},  // four digits
                              {"Favorite", 64},
                              {"Name", 160},
@@ -184,8 +192,8 @@ void TEditorForm::BuildChannelPage() {
     ChannelGrid->SetDefaultRowHeight(21);
     ChannelGrid->Latin1Only = true;
     ChannelGrid->FitColumnToContents(channelcol::Name);
-    ChannelGrid->FitColumnToChoices(channelcol::Polarisation, {"H", "V"});
-    AdvNavBarPanel1 = sidePanel(AdvOfficePage1, ChannelGrid);
+    ChannelGrid->FitColumnToChoices(channelcol::Polarisation, polarisationTexts());
+    AdvNavBarPanel1 = sidePanel(AdvOfficePage1, BuildChannelArea(AdvOfficePage1));
     Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
     RadioButton1 = new QRadioButton("TV", AdvNavBarPanel1);
     RadioButton1->setChecked(true);
@@ -212,7 +220,8 @@ void TEditorForm::BuildChannelPage() {
 
 void TEditorForm::BuildSatellitePage() {
     AdvOfficePage2 = new QWidget(AdvOfficePager1);
-    TransponderGrid = new StringGrid(8, AdvOfficePage2);
+    TransponderModel = new TransponderGridModel(Db);
+    TransponderGrid = new StringGrid(TransponderModel, AdvOfficePage2);
     TransponderGrid->setObjectName("TransponderGrid");
     setColumns(TransponderGrid, {{"TP#", 64},
                                  {"Frequency", 85},
@@ -223,22 +232,25 @@ void TEditorForm::BuildSatellitePage() {
                                  {"FEC", 64},
                                  {"Pilot", 64}});
     TransponderGrid->SetDefaultRowHeight(21);
-    TransponderGrid->FitColumnToChoices(3, {"H", "V"});
-    TransponderGrid->FitColumnToChoices(4, {"DVB-S", "DVB-S2"});
-    TransponderGrid->FitColumnToChoices(5, {"QPSK", "8PSK"});
-    TransponderGrid->FitColumnToChoices(6, {"1/2", "9/10", "Auto"});
-    TransponderGrid->FitColumnToChoices(7, {"Off", "On"});
+    TransponderGrid->FitColumnToChoices(3, polarisationTexts());
+    TransponderGrid->FitColumnToChoices(
+        4, {ruleText(StandardText(SystemDvbS)), ruleText(StandardText(SystemDvbS2Qpsk))});
+    TransponderGrid->FitColumnToChoices(
+        5, {ruleText(ModulationText(SystemDvbS2Qpsk)), ruleText(ModulationText(SystemDvbS28psk))});
+    QStringList fecs;
+    for (unsigned code = 0; code < FecCodeCount; ++code) fecs << ruleText(FecText(code));
+    TransponderGrid->FitColumnToChoices(6, fecs);
+    TransponderGrid->FitColumnToChoices(7, {ruleText(PilotText(0)), ruleText(PilotText(1))});
     AdvNavBarPanel2 = sidePanel(AdvOfficePage2, TransponderGrid);
     Label5 = sectionLabel("  Select Satellite", AdvNavBarPanel2);
     SatComboBox2 = new QComboBox(AdvNavBarPanel2);
     SatComboBox2->setPlaceholderText("Choose Satellites ...");
     showEntryAsToolTip(SatComboBox2);
     DelSatBtn = new QPushButton("Delete", AdvNavBarPanel2);
-    DelSatBtn->setVisible(false);
     Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);
     Label3 = new QLabel("Satellite Name :", AdvNavBarPanel2);
     SatNameEdit = new QLineEdit(AdvNavBarPanel2);
-    SatNameEdit->setMaxLength(24);
+    SatNameEdit->setMaxLength(SatelliteNameLength);
     makeLatin1NameEdit(SatNameEdit, [this](const QString& hint) { ShowStatusMessage(hint); });
     RenSatBtn = new QPushButton("Rename", AdvNavBarPanel2);
     AddSatBtn = new QPushButton("Add  Satellite", AdvNavBarPanel2);
@@ -267,14 +279,14 @@ void TEditorForm::BuildSatellitePage() {
 
 void TEditorForm::BuildFavouritesPage() {
     AdvOfficePage4 = new QWidget(AdvOfficePager1);
-    FavListGrid = new StringGrid(2, AdvOfficePage4);
+    FavListModel = new FavListGridModel(Db);
+    FavListGrid = new StringGrid(FavListModel, AdvOfficePage4);
     FavListGrid->setObjectName("FavListGrid");
     setColumns(FavListGrid, {{"No.", 64}, {"List Name", 219}});
     FavListGrid->SetDefaultRowHeight(21);
-    FavListGrid->MaxEditLength = 24;
+    FavListGrid->MaxEditLength = FavListNameLength;
     FavListGrid->Latin1Only = true;
     FavListGrid->FitColumnToContents(1);
-    FavListGrid->SetRowCount(1);
     // The grid fills the page; the name column takes the width the number leaves.
     auto* layout = new QHBoxLayout(AdvOfficePage4);
     layout->addWidget(FavListGrid);
@@ -284,7 +296,6 @@ void TEditorForm::BuildFavouritesPage() {
     AdvPopupMenu3->setToolTipsVisible(true);  // "Add List" says why it is disabled
     AddList1 = AdvPopupMenu3->addAction("Add List");
     DeleteList1 = AdvPopupMenu3->addAction("Delete List");
-    DeleteList1->setEnabled(false);  // the model cannot remove a list
     AdvOfficePager1->addTab(AdvOfficePage4, "Favorites");
 }
 

@@ -1,8 +1,10 @@
-// TEditorForm: the editor's one main window over one database. The window owns no data: every edit goes
-// to the database at once and the page redraws what changed. Its handlers live in one file per page:
-// ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp, FileCommands.cpp, ExportCommands.cpp,
-// SaveChecks.cpp; layout and exit here in VELOX9_Editor.cpp; caption, status bar, "&Save", recent and
-// dropped files in WindowComforts.cpp.
+// TEditorForm: the editor's one main window over one database. The window owns no data: its grids'
+// models read the database when they paint, and every change is a step (EditCommands.h) pushed on the
+// open document's history; after a step ran, was undone or redone, ShowChange repaints what it touched.
+// Its handlers live in one file per page: ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp,
+// FileCommands.cpp, ExportCommands.cpp, SaveChecks.cpp; the Edit menu and ShowChange in EditMenu.cpp;
+// layout and exit in VELOX9_Editor.cpp; caption, status bar, "&Save", recent and dropped files in
+// WindowComforts.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -16,9 +18,16 @@
 #include <vector>
 
 #include "ChannelDb.h"
+#include "ChannelFields.h"
+#include "ChannelGridModel.h"
 #include "DiskFile.h"
+#include "Document.h"
+#include "EditCommands.h"
 #include "StringGrid.h"
+#include "TransponderGridModel.h"
 
+class ApplyOrderDialog;
+class ChannelFindBar;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -36,28 +45,6 @@ class TMoveToForm;
 inline constexpr const char* EditorCaption = "ORBITA-X Editor 1.5";
 inline constexpr uint8_t StartViewKind = 5;
 
-// Column numbers of the channel grid.
-namespace channelcol {
-enum : int {
-    Ch = 0,
-    Favorite,
-    Name,
-    Tp,
-    Frequency,
-    SymbolRate,
-    Polarisation,
-    Ca,
-    VideoPid,
-    AudioPid,
-    Ac3Pid,
-    TtxPid,
-    PcrPid,
-    PmtPid,
-    ServiceId,
-    Count
-};
-}
-
 class TEditorForm : public QMainWindow {
     Q_OBJECT
 
@@ -66,6 +53,8 @@ class TEditorForm : public QMainWindow {
     ~TEditorForm() override;
 
     TChannelDb& Db;
+    // The open file and its history of steps.
+    Document* const Doc;
 
     // --- Window-wide state ------------------------------------------------------------------------
     uint32_t FileLoaded = 0;
@@ -84,6 +73,12 @@ class TEditorForm : public QMainWindow {
     std::function<QString(const QString& caption, const QString& suggestedName)> AskExportFileName;
     // The checks' findings before a save: true to save anyway, false to go back.
     std::function<bool(const QStringList& findings)> AskSaveDespiteFindings;
+    // True when the user goes ahead with what the text asks about (a deletion).
+    std::function<bool(const QString& caption, const QString& text)> AskConfirm;
+    // The reference database of "Apply Order From...", and the answer of its preview (QDialog::Accepted
+    // to apply).
+    std::function<QString()> AskReferenceFileName;
+    std::function<int(ApplyOrderDialog& dialog)> RunApplyOrderDialog;
 
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
     bool OpenPath(const QString& path);
@@ -103,7 +98,11 @@ class TEditorForm : public QMainWindow {
     QAction* SaveFile = nullptr;
     QAction* ExportChannels = nullptr;
     QAction* ExportTransponders = nullptr;
+    QAction* ApplyOrderFrom = nullptr;
     QAction* Exit = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
     QTabWidget* AdvOfficePager1 = nullptr;
     QWidget* AdvOfficePage1 = nullptr;
     QWidget* AdvOfficePage2 = nullptr;
@@ -120,9 +119,13 @@ class TEditorForm : public QMainWindow {
     QComboBox* FavComboBox = nullptr;
     QComboBox* SatComboBox = nullptr;
     StringGrid* ChannelGrid = nullptr;
+    ChannelGridModel* ChannelModel = nullptr;
     QMenu* AdvPopupMenu1 = nullptr;
     QAction* DeleteChannel1 = nullptr;
     QAction* MoveChannelPop = nullptr;
+    QAction* RenumberPop = nullptr;  // "Renumber in This Order"
+    QAction* FindAction = nullptr;   // "Find Channels..." (Ctrl+F)
+    ChannelFindBar* FindBar = nullptr;
 
     // Satellite Transponders
     QGroupBox* AdvNavBarPanel2 = nullptr;
@@ -139,12 +142,14 @@ class TEditorForm : public QMainWindow {
     QComboBox* SatDegreeComboBox = nullptr;
     QPushButton* DegreeBtn = nullptr;
     StringGrid* TransponderGrid = nullptr;
+    TransponderGridModel* TransponderModel = nullptr;
     QMenu* AdvPopupMenu2 = nullptr;
     QAction* DeleteSatelliteTransponders1 = nullptr;
     QAction* AddSatTransponder = nullptr;
 
     // Favorites
     StringGrid* FavListGrid = nullptr;
+    FavListGridModel* FavListModel = nullptr;
     QMenu* AdvPopupMenu3 = nullptr;
     QAction* AddList1 = nullptr;
     QAction* DeleteList1 = nullptr;
@@ -161,6 +166,7 @@ class TEditorForm : public QMainWindow {
     // The checks before a save (SaveChecks.cpp): true when there is nothing to say or the user saves
     // anyway.
     bool ConfirmSaveChecks();
+    void ApplyOrderFromClick();
 
     // --- Channels page (ChannelPage.cpp) -----------------------------------------------------------
     void FillChannelGrid();
@@ -178,6 +184,20 @@ class TEditorForm : public QMainWindow {
     void DeleteChannel1Click();
     void MoveChannelPopClick();
 
+    // --- Channels page: several rows, find, sort and renumber (ChannelRows.cpp) -------------------
+    // Grid rows (from 1) as the grid shows them; the handlers above take rows of the view.
+    void ChannelGridRowDragged(int fromRow, int toRow);
+    void ChannelGridRowsMoved(const QList<int>& rows, int beforeRow);
+    void FindActionClick();
+    void ChannelFindChange(const QString& text);
+    void RenumberPopClick();
+    // The highlighted rows, else the current row, in the order shown; rows that show no channel left out.
+    QList<int> PickedChannelRows() const;
+    // The view row of the grid's current row, or 0.
+    int CurrentViewRow() const;
+    // Highlights the rows of these channels that are shown; the first of them becomes the current row.
+    void SelectChannelRows(const std::vector<uint16_t>& channels, int current);
+
     // --- Satellite Transponders page (SatellitePage.cpp) -------------------------------------------
     void FillSatelliteCombos();
     void FillTransponderGrid(unsigned satellite);
@@ -194,6 +214,7 @@ class TEditorForm : public QMainWindow {
     void AddSatBtnClick();
     void RenSatBtnClick();
     void DegreeBtnClick();
+    void DelSatBtnClick();
 
     // --- Favorites page (FavouritesPage.cpp) -------------------------------------------------------
     void FillFavListGrid();
@@ -203,6 +224,7 @@ class TEditorForm : public QMainWindow {
     void AddList1Click();
     // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
     void UpdateAddList1();
+    void DeleteList1Click();
 
     // --- Window comforts (WindowComforts.cpp, SatelliteFields.cpp) ---------------------------------
     QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
@@ -239,6 +261,12 @@ class TEditorForm : public QMainWindow {
     void SizeChannelGrid();
     // The selected satellite: entry of SatComboBox2 + 1.
     unsigned SelectedSatellite() const;
+    // The view the channel page shows, as a step records it.
+    ChannelView ShownView() const;
+    // After a step ran, was undone or redone: repaints what it touched and shows its page and row.
+    void ShowChange(const DbChange& change);
+    // "Delete List" and the satellite page's "Delete" are enabled while there is something to delete.
+    void UpdateDeleteCommands();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -253,25 +281,36 @@ class TEditorForm : public QMainWindow {
     std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
     void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();
+    void BuildEditMenu();
+    void ShowChannelChange(const DbChange& change);
+    void ShowSatelliteChange(const DbChange& change);
+    // Shows view `kind` (of list `favList` for the favourite view) with its radio button and column.
+    void ShowView(uint8_t kind, int favList);
     void AddExportActions();
     bool WriteExport(const QString& path, const std::string& bytes);
     void BuildChannelPage();
     void BuildSatellitePage();
     void BuildFavouritesPage();
     void ConnectChannelPage();
+    // The find bar above the channel grid, in a widget of their own; the actions and wiring of the page's
+    // find, sort and several rows.
+    QWidget* BuildChannelArea(QWidget* page);
+    void ConnectChannelRows();
+    // Ticks or clears the boxes of the rows in the selected list, as far as the list has room.
+    void TickChannelRows(uint8_t list, const QList<int>& rows, bool add);
     void ConnectSatellitePage();
     void ConnectFavouritesPage();
-    void NoteSaved();
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
     void CommitOpenEdits();
+    void ConnectDeleting();  // Deleting.cpp
+    void BuildApplyOrder();  // ApplyOrderFrom.cpp
+    void ShowFavListsReshaped(int favList);
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 
     // The file to save to once any question about a file changed on disk is answered (DiskFile.cpp);
     // empty when the user cancelled.
     QString ConfirmTarget(const QString& path);
-
-    std::vector<uint8_t> SavedImage;
     DiskFileWatch OpenedFile;
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
     std::unique_ptr<QSettings> Settings;

@@ -59,7 +59,7 @@ void TMoveToForm::MoveChEditChange() { MoveBtn->setEnabled(!MoveChEdit->text().i
 
 // Text that is no number is answered with a message; nothing moves and the dialog stays open.
 void TMoveToForm::MoveBtnClick() {
-    const int fromIndex = Editor->ChannelGrid->Row();
+    const int fromIndex = Editor->CurrentViewRow();
     bool ok = false;
     const int toIndex = MoveChEdit->text().trimmed().toInt(&ok, 10);
     if (!ok) {

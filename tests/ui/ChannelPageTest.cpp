@@ -367,7 +367,8 @@ class ChannelPageTest : public QObject {
         QVERIFY(f.messages.empty());
     }
 
-    // No editor of the grid leaves such text, but a cell may hold it all the same; nothing is stored then.
+    // No editor of the page leaves such text; a plain editor put in the spin editor's place does, and
+    // nothing is stored then.
     void textThatIsNoNumberIsRefusedWithAMessage_data() {
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("text");
@@ -388,9 +389,10 @@ class ChannelPageTest : public QObject {
         QVERIFY(f.open(DbFileBuilder().channels(3).transponders(3).build()));
         StringGrid* grid = f.form->ChannelGrid;
         const QByteArray channels = bytesOf(f.db->Channels), transponders = bytesOf(f.db->Transponders);
-        grid->setCurrentIndex(grid->model()->index(1, col));  // data row 2
-        grid->SetCellEx(col, 2, text);
-        f.form->ChannelGridEditingDone();
+        grid->OnGetEditorType = [](int, int, StringGrid::EditorType& editor) {
+            editor = StringGrid::edNormal;
+        };
+        QVERIFY(grid->EditCell(col, 2, text));
 
         QCOMPARE(bytesOf(f.db->Channels), channels);
         QCOMPARE(bytesOf(f.db->Transponders), transponders);

@@ -556,7 +556,7 @@ class SatellitePageTest : public QObject {
         TEditorForm& w = *f.form;
         chooseSatellite(w, 1);
         w.TransponderGrid->SetRow(2);
-        w.TransponderGrid->SetCellEx(7, 2, "not refilled");
+        QSignalSpy refills(w.TransponderGrid->model(), &QAbstractItemModel::modelReset);
         w.SatNameEdit->setText("Zulu");
         w.RenSatBtn->click();
         // Not re-sorted: Zulu stays where Bravo stood.
@@ -568,7 +568,7 @@ class SatellitePageTest : public QObject {
         QVERIFY(w.SatNameEdit->text().isEmpty());
         QCOMPARE(w.TransponderGrid->RowCount(), 3);
         QCOMPARE(w.TransponderGrid->Row(), 2);
-        QCOMPARE(w.TransponderGrid->GetCellEx(7, 2), QString("not refilled"));
+        QCOMPARE(refills.count(), 0);
     }
 
     void renameWithAnEmptyNameDoesNothing() {

@@ -305,12 +305,12 @@ class UserInputTest : public QObject {
         if (grid == Channels) QCOMPARE(column(g, Frequency), (QStringList{"", "10701", "10700", "10701"}));
     }
 
-    // --- One row at a time ----------------------------------------------------------------------------
+    // --- One row at a time (the channel grid picks several: ChannelRowsTest) ---------------------------
 
     void shiftClickHighlightsOneRow_data() {
         QTest::addColumn<int>("grid");
         QTest::addColumn<int>("col");
-        for (int grid : {int(Channels), int(Transponders), int(Favourites)}) {
+        for (int grid : {int(Transponders), int(Favourites)}) {
             QTest::addRow("grid %d, fixed column", grid) << grid << 0;
             QTest::addRow("grid %d, a data column", grid) << grid << (grid == Channels ? int(Name) : 1);
         }
@@ -328,20 +328,20 @@ class UserInputTest : public QObject {
         QCOMPARE(g->Row(), 5);
     }
 
-    void deleteRemovesExactlyTheHighlightedChannel() {
+    void deleteRemovesExactlyTheHighlightedChannels() {
         ShownEditor e(smallFile());
         StringGrid* g = e.w().ChannelGrid;
         clickCell(g, Ch, 2);
         clickCell(g, Ch, 4, Qt::ShiftModifier);
         QTest::keyClick(g, Qt::Key_Delete);
-        QCOMPARE(column(g, Name), (QStringList{"TV 001", "TV 002", "TV 003", "TV 005"}));
-        QCOMPARE(highlightedRows(g), (QList<int>{4}));
+        QCOMPARE(column(g, Name), (QStringList{"TV 001", "TV 005"}));
+        QCOMPARE(highlightedRows(g), (QList<int>{2}));
 
         // A row the user took the highlight off is not acted on.
-        clickCell(g, Ch, 4, Qt::ControlModifier);
+        clickCell(g, Ch, 2, Qt::ControlModifier);
         QVERIFY(highlightedRows(g).isEmpty());
         QTest::keyClick(g, Qt::Key_Delete);
-        QCOMPARE(e.f.db->ChannelCount(), 4u);
+        QCOMPARE(e.f.db->ChannelCount(), 2u);
     }
 
     // --- Nothing lost without a question -------------------------------------------------------------

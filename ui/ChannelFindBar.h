@@ -1,0 +1,34 @@
+// The find bar above the channel grid: the text to find, how many of the view's channels it finds, and a
+// button that closes it. Esc in it closes it too; closing clears the text, so every channel shows again.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class ChannelFindBar : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ChannelFindBar(QWidget* parent = nullptr);
+
+    QLineEdit* FindEdit;
+    QLabel* CountLabel;
+    QToolButton* CloseBtn;
+
+    // Shows the bar with the focus in its field, the text there selected for typing over.
+    void Open();
+    // Clears the text (TextChanged follows) and hides the bar.
+    void Close();
+    // "12 of 2667"
+    void ShowCount(unsigned found, unsigned of);
+
+  signals:
+    void TextChanged(const QString& text);
+    void Closed();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

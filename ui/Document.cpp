@@ -1,0 +1,31 @@
+#include "Document.h"
+
+Document::Document(TChannelDb& db, QObject* parent) : QObject(parent), Db(db), Stack(new QUndoStack(this)) {}
+
+void Document::Opened(const QString& path) {
+    Stack->clear();
+    Path = path;
+    NoteImage();
+}
+
+void Document::Saved(const QString& path) {
+    Path = path;
+    NoteImage();
+}
+
+void Document::NoteImage() {
+    if (Db.SaveToBytes(SavedImage) != 0) SavedImage.clear();
+    // The history may still merge into the step before the save, which then no longer matches the file;
+    // marking the stack clean stops that.
+    Stack->setClean();
+}
+
+// The bytes decide, not the place in the history: a box ticked and cleared again, or undoing back to
+// the saved state, leaves the database as it was.
+bool Document::IsModified() const {
+    std::vector<uint8_t> now;
+    if (Db.SaveToBytes(now) != 0) return false;
+    return now != SavedImage;
+}
+
+void Document::Push(QUndoCommand* step) { Stack->push(step); }
