@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Excerpt.h"
+
 namespace orbitax {
 
 const char* const UsageText =
@@ -77,7 +79,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg.starts_with("--view=")) {
             inv.view = arg.substr(7);
         } else {
-            parsed.error = "unknown option " + arg;
+            parsed.error = "unknown option " + excerpt(arg);
         }
     }
     if (parsed.error.empty() && words.empty() && !inv.help) parsed.error = "no command given";

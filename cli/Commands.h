@@ -17,6 +17,7 @@ struct Streams {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    int inFd = -1;  // the descriptor behind in, when there is one: scripts read from it to see its errors
 };
 
 // The whole tool: args are the words after the program name.

@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "DbFiles.h"
+#include "Excerpt.h"
 #include "Listings.h"
 #include "Numbers.h"
 #include "Utf8Text.h"
@@ -31,7 +32,7 @@ std::optional<ViewChoice> parseView(const std::string& text, std::string& error)
         error = "--view fav=N: " + list.error;
         return std::nullopt;
     }
-    error = "--view takes tv, radio, all or fav=N, not '" + text + "'";
+    error = "--view takes tv, radio, all or fav=N, not '" + excerpt(text) + "'";
     return std::nullopt;
 }
 

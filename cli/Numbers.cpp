@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "Excerpt.h"
+
 namespace orbitax {
 
 namespace {
@@ -32,9 +34,9 @@ std::optional<int64_t> parseInteger(std::string_view text) {
 
 ParsedNumber parseInRange(std::string_view text, const IntRange& range) {
     const std::optional<int64_t> value = parseInteger(text);
-    if (!value) return {std::nullopt, "'" + std::string(text) + "' is not a whole number"};
+    if (!value) return {std::nullopt, "'" + excerpt(text) + "' is not a whole number"};
     if (*value < range.min || *value > range.max)
-        return {std::nullopt, std::string(text) + " does not fit a " + std::string(range.type) + " (" +
+        return {std::nullopt, excerpt(text) + " does not fit a " + std::string(range.type) + " (" +
                                   std::to_string(range.min) + " to " + std::to_string(range.max) + ")"};
     return {value, {}};
 }

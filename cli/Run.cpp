@@ -1,8 +1,10 @@
 // The command line: which command runs, and the usage text when the words make no command.
 #include <array>
+#include <new>
 #include <ostream>
 
 #include "Commands.h"
+#include "Excerpt.h"
 
 namespace orbitax {
 
@@ -57,10 +59,16 @@ int runOrbitax(const std::vector<std::string>& args, Streams io) {
         return ExitSuccess;
     }
     const Command* command = findCommand(inv.command);
-    if (!command) return usageError(io.err, "unknown command '" + inv.command + "'");
+    if (!command) return usageError(io.err, "unknown command '" + excerpt(inv.command) + "'");
     const std::string error = checkShape(inv, command->shape);
     if (!error.empty()) return usageError(io.err, error);
-    return command->run(inv, io);
+    try {
+        return command->run(inv, io);
+    } catch (const std::bad_alloc&) {
+        // diff answers 1 for databases that differ, so its failures are 2.
+        const int status = inv.command == "diff" ? ExitUsage : ExitFileError;
+        return report(io.err, status, "there is not enough memory for " + inv.command);
+    }
 }
 
 }  // namespace orbitax

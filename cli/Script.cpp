@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Excerpt.h"
 #include "ScriptLexer.h"
 
 namespace orbitax {
@@ -56,7 +57,7 @@ std::optional<std::string> parseStep(std::string_view line, ScriptStep& step) {
     if (!split.error.empty()) return split.error;
     const std::string& name = split.words.front();
     step.op = findOperation(name);
-    if (!step.op) return "unknown operation '" + name + "' (names are the model's, case matters)";
+    if (!step.op) return "unknown operation '" + excerpt(name) + "' (names are the model's, case matters)";
     return convertArgs(*step.op, split.words, step.args);
 }
 

@@ -1,5 +1,7 @@
 #include "ScriptLexer.h"
 
+#include "Excerpt.h"
+
 namespace orbitax {
 
 namespace {
@@ -35,7 +37,7 @@ std::string plainWord(std::string_view line, size_t& i, std::string& error) {
     while (i < line.size() && !isBlank(line[i])) ++i;
     const std::string_view word = line.substr(start, i - start);
     if (word.find('"') != std::string_view::npos)
-        error = "a quote inside the word " + std::string(word) + "; quote the whole word";
+        error = "a quote inside the word " + excerpt(word) + "; quote the whole word";
     return std::string(word);
 }
 

@@ -185,8 +185,12 @@ OpOutcome putTransponder(TChannelDb& db, const Args& a) {
     return done();
 }
 
+// Channels beyond a lowered count are gone, and so are their places in the favourite lists, as a load of
+// the saved file would drop them: the file says what the edit left.
 OpOutcome setChannelCount(TChannelDb& db, const Args& a) {
     db.SetChannelCount(u16(a[0]));
+    db.TidyFavLists();
+    db.RecountFavs();
     return done();
 }
 
@@ -281,6 +285,12 @@ const OpSpec* findOperation(std::string_view name) {
     for (const OpSpec& op : operations())
         if (op.name == name) return &op;
     return nullptr;
+}
+
+std::vector<std::string_view> operationNames() {
+    std::vector<std::string_view> names;
+    for (const OpSpec& op : operations()) names.push_back(op.name);
+    return names;
 }
 
 std::string signature(const OpSpec& op) {

@@ -41,6 +41,9 @@ struct OpSpec {
 // The operation of that name (case matters, as in the model), or null.
 const OpSpec* findOperation(std::string_view name);
 
+// The names of every operation, in the table's order (the edit fuzzer's dictionary).
+std::vector<std::string_view> operationNames();
+
 // "SetChannelNumber IDX N": how a line of the operation is written.
 std::string signature(const OpSpec& op);
 

@@ -1,50 +1,19 @@
 // convert, edit and demo: each builds the whole database first and saves only when everything worked,
 // so a failure never leaves a half-written or replaced output file.
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "Commands.h"
 #include "DbFiles.h"
 #include "DemoDatabase.h"
 #include "Script.h"
+#include "ScriptInput.h"
 
 namespace orbitax {
 
 namespace {
 
-struct ScriptSource {
-    std::string name;  // for messages
-    std::string text;
-    std::string error;
-};
-
-ScriptSource readScript(const Invocation& inv, std::istream& in) {
-    const bool fromStdin = inv.positional.size() < 3 || inv.positional[2] == "-";
-    ScriptSource source{fromStdin ? "<stdin>" : inv.positional[2], {}, {}};
-    if (fromStdin) {
-        source.text.assign(std::istreambuf_iterator<char>(in), {});
-        if (in.bad()) source.error = "cannot read the script from standard input";
-        return source;
-    }
-    const std::string cannot = "cannot read the script " + source.name + ": ";
-    // A folder opens like a file on some systems and then reads as empty.
-    std::error_code ec;
-    if (std::filesystem::is_directory(source.name, ec)) {
-        source.error = cannot + "it is a folder";
-        return source;
-    }
-    std::ifstream file(source.name, std::ios::binary);
-    if (!file) {
-        source.error = cannot + std::strerror(errno);
-        return source;
-    }
-    source.text.assign(std::istreambuf_iterator<char>(file), {});
-    if (file.bad()) source.error = cannot + "reading failed";
-    return source;
+ScriptSource readScript(const Invocation& inv, Streams io) {
+    return readScriptFile(inv.positional.size() < 3 ? "-" : inv.positional[2], io.in, io.inFd);
 }
 
 int scriptError(std::ostream& err, const std::string& script, const ScriptMessage& message) {
@@ -60,7 +29,7 @@ int convertCommand(const Invocation& inv, Streams io) {
 }
 
 int editCommand(const Invocation& inv, Streams io) {
-    const ScriptSource script = readScript(inv, io.in);
+    const ScriptSource script = readScript(inv, io);
     if (!script.error.empty()) return report(io.err, ExitUsage, script.error);
     const ParsedScript parsed = parseScript(script.text);
     if (parsed.error) return scriptError(io.err, script.name, *parsed.error);

@@ -1,52 +1,85 @@
-// Any bytes at all go to the loader. A file it takes must save, load again, and save to the same bytes;
-// the reads the window and the checks before a save make after a load must stay inside the tables (the
-// sanitizers watch).
+// Any bytes at all go to the loader, three ways: from memory into an empty database, through the file
+// layer (a file written from the input), and into a database that is already loaded. A refused file
+// changes nothing; a file that loads must save, load again and save to the same bytes.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ChannelDb.h"
-#include "Checks.h"
+#include "FuzzDatabases.h"
+#include "ReadEverything.h"
 
 namespace {
 
-void readEverything(TChannelDb& db) {
-    for (uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 16}) {
-        for (uint8_t list = 0; list < (kind == ViewFavourite ? MaxFavLists : 1); ++list) {
-            db.SelectView(kind, list);
-            for (unsigned row = 1; row <= db.ViewCount(); ++row) {
-                TChannelRec rec;
-                db.GetChannel(db.ViewChannel(row), &rec);
-                TTransponderRec tp;
-                db.GetTransponder(static_cast<int>(tpIndex(rec)), &tp);
-            }
-        }
+// The scratch file is an anonymous file in memory, named through /proc: nothing is left behind when a
+// process ends, however it ends (libFuzzer's fork mode ends its workers without exit handlers).
+int scratchDescriptor() {
+    static const int fd = ::memfd_create("orbitax-load-fuzzer", MFD_CLOEXEC);
+    if (fd < 0) __builtin_trap();
+    return fd;
+}
+
+const std::string& scratchFile() {
+    static const std::string path = "/proc/self/fd/" + std::to_string(scratchDescriptor());
+    return path;
+}
+
+void writeScratch(const uint8_t* data, std::size_t size) {
+    const int fd = scratchDescriptor();
+    if (::ftruncate(fd, 0) != 0) __builtin_trap();
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+        if (n <= 0) __builtin_trap();
+        done += static_cast<std::size_t>(n);
     }
-    for (unsigned s = 0; s < db.SatelliteCount(); ++s) {
-        char name[NameFieldSize + 1];
-        db.SatelliteName(s, name);
-        for (unsigned e = 0; e < db.ScanTpCount(s); ++e) {
-            TScanTpRec entry;
-            db.GetScanTp(s, e, &entry);
-        }
+}
+
+std::vector<uint8_t> saved(TChannelDb& db) {
+    std::vector<uint8_t> image;
+    if (db.SaveToBytes(image) != 0) __builtin_trap();
+    return image;
+}
+
+// The file layer must decide exactly as the loader from memory does.
+void loadThroughTheFileLayer(const uint8_t* data, std::size_t size, int expected, TChannelDb& fromMemory) {
+    writeScratch(data, size);
+    auto db = std::make_unique<TChannelDb>();
+    if (db->LoadFromFile(scratchFile().c_str()) != expected) __builtin_trap();
+    if (db->LastError() != fromMemory.LastError()) __builtin_trap();
+    if (expected == 0 && saved(*db) != saved(fromMemory)) __builtin_trap();
+}
+
+void loadIntoALoadedDatabase(const uint8_t* data, std::size_t size, int expected) {
+    static const std::vector<uint8_t> before = [] {
+        TChannelDb copy = baseDatabase();
+        return saved(copy);
+    }();
+    auto db = std::make_unique<TChannelDb>(baseDatabase());
+    if (db->LoadFromBytes(data, size) != expected) __builtin_trap();
+    if (expected != 0) {
+        if (db->LastError().empty() || saved(*db) != before) __builtin_trap();
+        return;
     }
-    // The checks before a save, and the line of every finding, as the editor shows them.
-    for (const Finding& finding : CheckDatabase(db)) (void)FindingText(db, finding).size();
+    readEverything(*db);
+    expectStableRoundTrip(*db);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     auto db = std::make_unique<TChannelDb>();
-    if (db->LoadFromBytes(data, size) != 0) return 0;
+    const int result = db->LoadFromBytes(data, size);
+    if (result != 0 && result != -1) __builtin_trap();
+    loadThroughTheFileLayer(data, size, result, *db);
+    loadIntoALoadedDatabase(data, size, result);
+    if (result != 0) return 0;
     readEverything(*db);
-
-    std::vector<uint8_t> first;
-    if (db->SaveToBytes(first) != 0) __builtin_trap();
-    auto again = std::make_unique<TChannelDb>();
-    if (again->LoadFromBytes(first.data(), first.size()) != 0) __builtin_trap();
-    std::vector<uint8_t> second;
-    if (again->SaveToBytes(second) != 0 || second != first) __builtin_trap();
+    expectStableRoundTrip(*db);
     return 0;
 }

@@ -236,6 +236,8 @@ class TChannelDb {
 
     // One satellite list holds at most this many entries: its byte count is 16 bits wide.
     static constexpr unsigned MaxScanTpsPerSatellite = 0xFFFF / sizeof(TScanTpRec);
+    // More entries than any valid file uses; a file with more is refused, and AddScanTp stops here.
+    static constexpr unsigned MaxScanTps = MaxSatellites * MaxScanTpsPerSatellite;
 
   private:
     uint16_t ChannelCountValue = 0;

@@ -1,5 +1,6 @@
 // Versions 2 and 3 of the database file: loading all or nothing, and writing the image to save.
 #include <cstring>
+#include <new>
 
 #include "ChannelDb.h"
 #include "FileImage.h"
@@ -23,16 +24,21 @@ void append(std::vector<uint8_t>& out, const Block& block, std::size_t size = si
 
 // Each reader checks the whole image before it writes a byte, so a refused file leaves this database
 // exactly as it was without a copy being made.
+// The readers allocate before they change anything, so running out of memory leaves it as it was too.
 int TChannelDb::LoadFromBytes(const uint8_t* data, std::size_t size) {
-    TDbFileHeader header;
-    if (!readHeader(data, size, header, LastErrorText)) return -1;
-    switch (header.Version) {
-        case 1: return LoadVersion1(data, size);
-        case 2: return LoadVersion2(data, size);
-        case 3: return LoadVersion3(data, size);
-        default:
-            return refuse(LastErrorText,
-                          "version word " + std::to_string(header.Version) + " is not 1, 2 or 3");
+    try {
+        TDbFileHeader header;
+        if (!readHeader(data, size, header, LastErrorText)) return -1;
+        switch (header.Version) {
+            case 1: return LoadVersion1(data, size);
+            case 2: return LoadVersion2(data, size);
+            case 3: return LoadVersion3(data, size);
+            default:
+                return refuse(LastErrorText,
+                              "version word " + std::to_string(header.Version) + " is not 1, 2 or 3");
+        }
+    } catch (const std::bad_alloc&) {
+        return refuse(LastErrorText, NoMemoryToLoad);
     }
 }
 
@@ -219,11 +225,16 @@ int TChannelDb::SaveVersion3(std::vector<uint8_t>& out) const {
 int TChannelDb::SaveToBytes(std::vector<uint8_t>& out) {
     out.clear();
     LastErrorText.clear();
-    switch (Version) {
-        case 1:
-        case 3: return SaveVersion3(out);
-        case 2: return SaveVersion2(out);
-        case 0: return refuse(LastErrorText, "no database is loaded");
-        default: return refuse(LastErrorText, "version " + std::to_string(Version) + " has no writer");
+    try {
+        switch (Version) {
+            case 1:
+            case 3: return SaveVersion3(out);
+            case 2: return SaveVersion2(out);
+            case 0: return refuse(LastErrorText, "no database is loaded");
+            default: return refuse(LastErrorText, "version " + std::to_string(Version) + " has no writer");
+        }
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return refuse(LastErrorText, NoMemoryToSave);
     }
 }

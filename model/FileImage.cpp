@@ -28,58 +28,92 @@ bool fail(std::string& error, std::string text) {
     return false;
 }
 
-bool checkRecords(const char* name, const Section& s, std::size_t record, unsigned capacity,
+bool checkRecords(const char* name, uint64_t size, std::size_t record, unsigned capacity,
                   std::string& error) {
-    if (s.size % record != 0)
-        return fail(error, std::string(name) + " section of " + bytes(s.size) + " is not a whole number of " +
+    if (size % record != 0)
+        return fail(error, std::string(name) + " section of " + bytes(size) + " is not a whole number of " +
                                std::to_string(record) + "-byte records");
-    if (s.size / record > capacity)
-        return fail(error, std::string(name) + " section of " + bytes(s.size) + " holds " +
-                               std::to_string(s.size / record) + " records, more than the " +
+    if (size / record > capacity)
+        return fail(error, std::string(name) + " section of " + bytes(size) + " holds " +
+                               std::to_string(size / record) + " records, more than the " +
                                std::to_string(capacity) + " the table holds");
     return true;
 }
 
-bool checkBlock(const char* name, const Section& s, std::size_t block, std::string& error) {
-    if (s.size <= block) return true;
-    return fail(error, std::string(name) + " section of " + bytes(s.size) + " is larger than its " +
+bool checkBlock(const char* name, uint64_t size, std::size_t block, std::string& error) {
+    if (size <= block) return true;
+    return fail(error, std::string(name) + " section of " + bytes(size) + " is larger than its " +
                            std::to_string(block) + "-byte block");
 }
 
-bool checkSatellites(const Section& s, const Layout& layout, std::string& error) {
+bool checkSatelliteSize(uint64_t size, const Layout& layout, std::string& error) {
     constexpr std::size_t head = sizeof(TSatTableHeader);
-    if (s.size < head)
-        return fail(error, "satellite section of " + bytes(s.size) + " is shorter than its 8-byte header");
-    if ((s.size - head) % layout.satelliteRecord != 0)
-        return fail(error, "satellite section of " + bytes(s.size) + " is not an 8-byte header and whole " +
+    if (size < head)
+        return fail(error, "satellite section of " + bytes(size) + " is shorter than its 8-byte header");
+    if ((size - head) % layout.satelliteRecord != 0)
+        return fail(error, "satellite section of " + bytes(size) + " is not an 8-byte header and whole " +
                                std::to_string(layout.satelliteRecord) + "-byte records");
-    const uint64_t held = (s.size - head) / layout.satelliteRecord;
-    TSatTableHeader header;
-    std::memcpy(&header, s.data, head);
-    if (satCount(header) != held)
-        return fail(error, "satellite section says " + std::to_string(satCount(header)) +
-                               " satellites but holds " + std::to_string(held));
-    if (held < layout.minSatellites || held > layout.maxSatellites)
+    const uint64_t held = (size - head) / layout.satelliteRecord;
+    if (held > layout.maxSatellites)
         return fail(error, "satellite section holds " + std::to_string(held) + " satellites; " +
                                std::to_string(layout.minSatellites) + " to " +
                                std::to_string(layout.maxSatellites) + " are allowed");
     return true;
 }
 
-bool checkScanTps(const Section& s, std::string& error) {
+bool checkSatellites(const Section& s, const Layout& layout, std::string& error) {
+    constexpr std::size_t head = sizeof(TSatTableHeader);
+    const uint64_t held = (s.size - head) / layout.satelliteRecord;
+    TSatTableHeader header;
+    std::memcpy(&header, s.data, head);
+    if (satCount(header) != held)
+        return fail(error, "satellite section says " + std::to_string(satCount(header)) +
+                               " satellites but holds " + std::to_string(held));
+    if (held < layout.minSatellites)
+        return fail(error, "satellite section holds " + std::to_string(held) + " satellites; " +
+                               std::to_string(layout.minSatellites) + " to " +
+                               std::to_string(layout.maxSatellites) + " are allowed");
+    return true;
+}
+
+bool checkScanTpSize(uint64_t size, const Layout& layout, std::string& error) {
     constexpr std::size_t head = sizeof(TScanTpHeader);
-    if (s.size < head)
+    if (size < head)
         return fail(error,
-                    "scan-transponder section of " + bytes(s.size) + " is shorter than its 12-byte header");
-    if ((s.size - head) % sizeof(TScanTpRec) != 0)
-        return fail(error, "scan-transponder section of " + bytes(s.size) +
+                    "scan-transponder section of " + bytes(size) + " is shorter than its 12-byte header");
+    if ((size - head) % sizeof(TScanTpRec) != 0)
+        return fail(error, "scan-transponder section of " + bytes(size) +
                                " is not a 12-byte header and whole 8-byte records");
+    const uint64_t held = (size - head) / sizeof(TScanTpRec);
+    if (held > layout.maxScanTps)
+        return fail(error, "scan-transponder section holds " + std::to_string(held) +
+                               " entries, more than the " + std::to_string(layout.maxScanTps) +
+                               " a file may hold");
+    return true;
+}
+
+bool checkScanTps(const Section& s, std::string& error) {
     const uint32_t count = le32(s.data + 4);
-    const uint64_t held = (s.size - head) / sizeof(TScanTpRec);
+    const uint64_t held = (s.size - sizeof(TScanTpHeader)) / sizeof(TScanTpRec);
     if (count != held)
         return fail(error, "scan-transponder section says " + std::to_string(count) + " entries but holds " +
                                std::to_string(held));
     return true;
+}
+
+// Every limit that the header alone decides, so that nothing larger than the largest valid file is ever
+// allocated or read.
+bool checkSizes(const TDbFileHeader& h, const Layout& layout, std::string& error) {
+    return checkRecords("transponder", h.TransponderSize, layout.transponderRecord, MaxTransponders, error) &&
+           checkRecords("channel", h.ChannelSize, layout.channelRecord, MaxChannels, error) &&
+           checkBlock("settings", h.SettingsSize, sizeof(TDbSettings), error) &&
+           checkBlock("favourites", h.FavSize, sizeof(TFavBlock), error) &&
+           checkBlock("satellite index table", h.SatIndexSize, sizeof(SatIndexTable), error) &&
+           checkBlock("satellite entry table", h.SatEntrySize, layout.satEntryBlock, error) &&
+           checkBlock("opaque", h.Block8000Size, sizeof(Block8000), error) &&
+           checkBlock("channel bit set A", h.BitsASize, sizeof(TChannelBits), error) &&
+           checkBlock("channel bit set B", h.BitsBSize, sizeof(TChannelBits), error) &&
+           checkSatelliteSize(h.SatelliteSize, layout, error) && checkScanTpSize(h.ScanTpSize, layout, error);
 }
 
 }  // namespace
@@ -89,6 +123,21 @@ bool readHeader(const uint8_t* data, std::size_t size, TDbFileHeader& header, st
         return fail(error, "the file of " + bytes(data ? size : 0) + " is shorter than its 128-byte header");
     std::memcpy(&header, data, sizeof header);
     return true;
+}
+
+const Layout* layoutOf(uint32_t version) {
+    switch (version) {
+        case 1: return &LayoutV1;
+        case 2: return &LayoutV2;
+        case 3: return &LayoutV3;
+        default: return nullptr;
+    }
+}
+
+bool checkHeader(const TDbFileHeader& header, std::string& error) {
+    const Layout* layout = layoutOf(header.Version);
+    if (!layout) return fail(error, "version word " + std::to_string(header.Version) + " is not 1, 2 or 3");
+    return checkSizes(header, *layout, error);
 }
 
 bool checkListCount(const Section& favourites, uint8_t currentListCount, std::string& error) {
@@ -106,6 +155,7 @@ uint64_t describedLength(const TDbFileHeader& h) {
 
 bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& h, const Layout& layout,
                    Sections& out, std::string& error) {
+    if (!checkSizes(h, layout, error)) return false;
     const uint64_t needed = describedLength(h);
     if (needed > size)
         return fail(error, "the file of " + bytes(size) + " is shorter than the " + bytes(needed) +
@@ -122,17 +172,7 @@ bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& h
     out.bitsB = cut.next(h.BitsBSize);
     out.satellites = cut.next(h.SatelliteSize);
     out.scanTps = cut.next(h.ScanTpSize);
-
-    return checkRecords("transponder", out.transponders, layout.transponderRecord, MaxTransponders, error) &&
-           checkRecords("channel", out.channels, layout.channelRecord, MaxChannels, error) &&
-           checkBlock("settings", out.settings, sizeof(TDbSettings), error) &&
-           checkBlock("favourites", out.favourites, sizeof(TFavBlock), error) &&
-           checkBlock("satellite index table", out.satIndex, sizeof(SatIndexTable), error) &&
-           checkBlock("satellite entry table", out.satEntries, layout.satEntryBlock, error) &&
-           checkBlock("opaque", out.opaque, sizeof(Block8000), error) &&
-           checkBlock("channel bit set A", out.bitsA, sizeof(TChannelBits), error) &&
-           checkBlock("channel bit set B", out.bitsB, sizeof(TChannelBits), error) &&
-           checkSatellites(out.satellites, layout, error) && checkScanTps(out.scanTps, error);
+    return checkSatellites(out.satellites, layout, error) && checkScanTps(out.scanTps, error);
 }
 
 }  // namespace fileimage

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "BuiltinSatellites.h"
+#include "ChannelDb.h"
 #include "Records.h"
 
 class TChannelDb;
@@ -34,11 +36,21 @@ struct Layout {
     std::size_t satelliteRecord;
     unsigned minSatellites;
     unsigned maxSatellites;
+    unsigned maxScanTps;
 };
 
-inline constexpr Layout LayoutV1{180, 188, 40, 48, 30, 255};
-inline constexpr Layout LayoutV2{88, 68, sizeof(SatEntryTable), 40, 0, MaxSatellites};
-inline constexpr Layout LayoutV3{88, 72, sizeof(SatEntryTable), 40, 0, MaxSatellites};
+// A version-1 import adds the EUROBIRD9 entries, and the result must still be a file that loads.
+inline constexpr Layout LayoutV1{
+    180, 188, 40, 48, 30, 255, TChannelDb::MaxScanTps - builtin::Eurobird9Transponders};
+inline constexpr Layout LayoutV2{88, 68, sizeof(SatEntryTable), 40, 0, MaxSatellites, TChannelDb::MaxScanTps};
+inline constexpr Layout LayoutV3{88, 72, sizeof(SatEntryTable), 40, 0, MaxSatellites, TChannelDb::MaxScanTps};
+
+// The layout of a version word, or null for a version without a reader.
+const Layout* layoutOf(uint32_t version);
+
+// The version word and every size against its limit, from the 128-byte header alone: what a reader
+// checks before it allocates or reads anything beyond the header. False with the reason.
+bool checkHeader(const TDbFileHeader& header, std::string& error);
 
 // Reads the header; false (with the reason) when the image is shorter than one.
 bool readHeader(const uint8_t* data, std::size_t size, TDbFileHeader& header, std::string& error);
@@ -47,7 +59,8 @@ bool readHeader(const uint8_t* data, std::size_t size, TDbFileHeader& header, st
 // overflow it).
 uint64_t describedLength(const TDbFileHeader& header);
 
-// Splits the image into its sections and checks each against the layout's limits. False, with one
+// Splits the image into its sections and checks each against the layout's limits (checkHeader's
+// checks first). False, with one
 // sentence saying what is wrong, when any size is out of bounds or the image is cut short.
 bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& header, const Layout& layout,
                    Sections& out, std::string& error);
@@ -57,6 +70,9 @@ template <class Block>
 void copyInto(Block& block, const Section& section) {
     if (section.size) std::memcpy(reinterpret_cast<uint8_t*>(&block), section.data, section.size);
 }
+
+inline constexpr const char* NoMemoryToLoad = "there is not enough memory to load the file";
+inline constexpr const char* NoMemoryToSave = "there is not enough memory to save the file";
 
 // Sets the reason and answers -1.
 int refuse(std::string& lastError, std::string reason);

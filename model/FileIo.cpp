@@ -16,6 +16,8 @@
 
 #include "ChannelDb.h"
 #include "FileImage.h"
+#include "FileMetadata.h"
+#include "Temporaries.h"
 
 namespace {
 
@@ -83,14 +85,31 @@ struct Image {
     std::size_t size = 0;
 };
 
+// Opens the file only for reading and only when it is a regular file: opening a FIFO waits for a writer,
+// and a socket or device is no database. The kind is checked before the open and again on the open file,
+// whose status st receives.
+int openRegularFile(const char* fileName, struct stat& st, std::string& error) {
+    if (::stat(fileName, &st) == 0 && !S_ISREG(st.st_mode))
+        return fileimage::refuse(error, "it is not a regular file");
+    const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fileimage::refuse(error, reason("cannot open the file", errno));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int cause = errno;
+        ::close(fd);
+        return fileimage::refuse(
+            error, S_ISREG(st.st_mode) ? reason("cannot read the file", cause) : "it is not a regular file");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 // The bytes a load needs: the header, then as much as the header describes (never more than the file
-// has, and nothing of what follows the last section).
+// has, and nothing of what follows the last section). The header is checked first, so no file can make
+// this allocate more than the largest valid database.
 int readImage(const char* fileName, Image& image, std::string& error) {
-    Descriptor fd(::open(fileName, O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return fileimage::refuse(error, reason("cannot open the file", errno));
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return fileimage::refuse(error, reason("cannot read the file", errno));
-    if (!S_ISREG(st.st_mode)) return fileimage::refuse(error, "it is not a regular file");
+    Descriptor fd(openRegularFile(fileName, st, error));
+    if (fd.get() < 0) return -1;
 
     const auto fileSize = static_cast<uint64_t>(st.st_size);
     uint8_t head[sizeof(TDbFileHeader)];
@@ -102,9 +121,9 @@ int readImage(const char* fileName, Image& image, std::string& error) {
     if (have == sizeof head) {
         TDbFileHeader header;
         std::memcpy(&header, head, sizeof header);
+        if (!fileimage::checkHeader(header, error)) return -1;
         wanted = std::min(fileSize, fileimage::describedLength(header));
     }
-    if (wanted > PTRDIFF_MAX) return fileimage::refuse(error, "the file is too large to load");
     image.data.reset(new uint8_t[std::max<uint64_t>(wanted, 1)]);
     std::memcpy(image.data.get(), head, have);
     got = readFully(fd.get(), image.data.get() + have, static_cast<std::size_t>(wanted) - have);
@@ -113,13 +132,33 @@ int readImage(const char* fileName, Image& image, std::string& error) {
     return 0;
 }
 
+// The file a path names once every symbolic link is followed, whether or not that file exists yet, so
+// that a link whose file is missing gets the file rather than being replaced. 0, or an errno value.
+int followLinks(std::filesystem::path& path) {
+    for (unsigned hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return 0;
+        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+        if (ec) return ec.value();
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    return ELOOP;
+}
+
+std::string folderOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path().string() : ".";
+}
+
 // A name beside the target that no other file has; created exclusively so nothing is overwritten.
 int createTemporary(const std::filesystem::path& target, std::string& tempName) {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string folder = folderOf(target);
+    const std::string name = target.filename().string();
+    const std::size_t nameMax = temporaries::nameMaxOf(folder);
+    temporaries::removeStaleTemporaries(folder, name, nameMax);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        tempName = (folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                              std::to_string(attempt) + ".tmp"))
-                       .string();
+        tempName =
+            (std::filesystem::path(folder) / temporaries::temporaryName(name, ::getpid(), attempt, nameMax))
+                .string();
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -127,36 +166,48 @@ int createTemporary(const std::filesystem::path& target, std::string& tempName) 
     return -1;
 }
 
+// The new file gets what the old one had: owner and group where allowed, permissions, extended
+// attributes. The owner comes first, as a change of owner clears the set-user-ID bit.
+const char* keepMetadata(int fd, const std::filesystem::path& target, const struct stat& old) {
+    filemetadata::keepOwner(fd, old);
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return "cannot give the new file the old one's permissions";
+    if (filemetadata::copyExtendedAttributes(target.c_str(), fd) != 0)
+        return "cannot give the new file the old one's extended attributes";
+    return nullptr;
+}
+
+// Writes, flushes and closes the temporary file, then renames it over the target: null, or what failed.
+const char* writeAndReplace(Descriptor& fd, const std::string& tempName, const std::filesystem::path& target,
+                            const std::vector<uint8_t>& image) {
+    if (!writeFully(fd.get(), image.data(), image.size())) return "cannot write the file";
+    if (flushToDisk && ::fsync(fd.get()) != 0) return "cannot flush the file to disk";
+    if (::close(fd.release()) != 0) return "cannot close the file";
+    if (::rename(tempName.c_str(), target.c_str()) != 0) return "cannot replace the file";
+    return nullptr;
+}
+
 // Writes the image to a temporary file, flushes it to disk and renames it over the target. The target
-// keeps its permissions; when the target is a symbolic link, the file it points to is replaced.
+// keeps its owner, permissions and extended attributes; when the target is a symbolic link, the file it
+// points to is replaced (or created).
 int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::string& error) {
-    std::error_code ec;
     std::filesystem::path target(fileName);
-    if (std::filesystem::is_symlink(target, ec)) {
-        const auto resolved = std::filesystem::canonical(target, ec);
-        if (!ec) target = resolved;
-    }
+    if (const int cause = followLinks(target); cause != 0)
+        return fileimage::refuse(error, reason("cannot follow the symbolic link", cause));
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     // Renaming over a device or a folder would replace it with a regular file.
     if (existed && !S_ISREG(old.st_mode)) return fileimage::refuse(error, "it is not a regular file");
+    // The rename needs only the folder's permission; a file the user could not write stays as it is.
+    if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return fileimage::refuse(error, reason("cannot write the file", errno));
 
     std::string tempName;
     Descriptor fd(createTemporary(target, tempName));
     if (fd.get() < 0)
         return fileimage::refuse(error, reason("cannot create a temporary file in its folder", errno));
 
-    const char* failed = nullptr;
-    if (existed && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
-        failed = "cannot give the new file the old one's permissions";
-    else if (!writeFully(fd.get(), image.data(), image.size()))
-        failed = "cannot write the file";
-    else if (flushToDisk && ::fsync(fd.get()) != 0)
-        failed = "cannot flush the file to disk";
-    else if (::close(fd.release()) != 0)
-        failed = "cannot close the file";
-    else if (::rename(tempName.c_str(), target.c_str()) != 0)
-        failed = "cannot replace the file";
+    const char* failed = existed ? keepMetadata(fd.get(), target, old) : nullptr;
+    if (!failed) failed = writeAndReplace(fd, tempName, target, image);
     if (failed) {
         const int cause = errno;
         ::unlink(tempName.c_str());
@@ -164,8 +215,7 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::st
     }
     // The rename itself reaches the disk with the folder; a failure here loses nothing already written.
     if (flushToDisk) {
-        Descriptor folder(::open(target.has_parent_path() ? target.parent_path().c_str() : ".",
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (folder.get() >= 0) ::fsync(folder.get());
     }
     return 0;
@@ -175,14 +225,22 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::st
 
 int TChannelDb::LoadFromFile(const char* fileName) {
     if (!fileName || !*fileName) return fileimage::refuse(LastErrorText, "no file name was given");
-    Image image;
-    if (readImage(fileName, image, LastErrorText) != 0) return -1;
-    return LoadFromBytes(image.data.get(), image.size);
+    try {
+        Image image;
+        if (readImage(fileName, image, LastErrorText) != 0) return -1;
+        return LoadFromBytes(image.data.get(), image.size);
+    } catch (const std::bad_alloc&) {
+        return fileimage::refuse(LastErrorText, fileimage::NoMemoryToLoad);
+    }
 }
 
 int TChannelDb::SaveToFile(const char* fileName) {
     if (!fileName || !*fileName) return fileimage::refuse(LastErrorText, "no file name was given");
-    std::vector<uint8_t> image;
-    if (SaveToBytes(image) != 0) return -1;
-    return replaceFile(fileName, image, LastErrorText);
+    try {
+        std::vector<uint8_t> image;
+        if (SaveToBytes(image) != 0) return -1;
+        return replaceFile(fileName, image, LastErrorText);
+    } catch (const std::bad_alloc&) {
+        return fileimage::refuse(LastErrorText, fileimage::NoMemoryToSave);
+    }
 }

@@ -305,6 +305,7 @@ int TChannelDb::AddScanTp(unsigned satellite) {
     if (satellite >= SatelliteCount() || ScanTpCount(satellite) >= MaxScanTpsPerSatellite) return -1;
     // Any other Id would be cut to 9 bits and hand the entry to another satellite's list.
     if (Satellites[satellite].Id > MaxSatId) return -1;
+    if (scanTpTotal() >= MaxScanTps) return -1;  // a saved file must load again
     const TScanTpRec added = newScanTp(Satellites[satellite].Id);
     const unsigned total = scanTpTotal();
     ScanTpArray.resize(total);

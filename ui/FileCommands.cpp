@@ -73,12 +73,15 @@ bool TEditorForm::OpenPath(const QString& path) {
     ApplyOrderFrom->setEnabled(true);
     UpdateDeleteCommands();
     Doc->Opened(path);
+    OpenedFile.Note(path);
     DiscardConfirmed = false;
     FileOpened(path);
     return true;
 }
 
-bool TEditorForm::SavePath(const QString& path) {
+bool TEditorForm::SavePath(const QString& chosen) {
+    const QString path = ConfirmTarget(chosen);
+    if (path.isEmpty()) return false;
     const QByteArray name = QFile::encodeName(path);
     if (Db.SaveToFile(name.constData()) != 0) {
         ShowMessage(
@@ -88,6 +91,7 @@ bool TEditorForm::SavePath(const QString& path) {
         return false;
     }
     Doc->Saved(path);
+    OpenedFile.Note(path);
     FileSaved(path);
     return true;
 }

@@ -107,6 +107,8 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
 
+    AskChangedFile = [this](const QString& path) { return askAboutChangedFile(this, path); };
+
     BuildMenu();
     BuildEditMenu();
     AdvOfficePager1 = new QTabWidget(this);

@@ -20,6 +20,7 @@
 #include "ChannelDb.h"
 #include "ChannelFields.h"
 #include "ChannelGridModel.h"
+#include "DiskFile.h"
 #include "Document.h"
 #include "EditCommands.h"
 #include "StringGrid.h"
@@ -72,6 +73,8 @@ class TEditorForm : public QMainWindow {
     std::function<int(ScanImportDialog& dialog)> RunScanImportDialog;
     // Save, Discard or Cancel for unsaved changes.
     std::function<QMessageBox::StandardButton()> AskSaveChanges;
+    // Before saving over the opened or last saved file that another program has changed since.
+    std::function<ChangedFileAnswer(const QString& path)> AskChangedFile;
     // Where an export goes (empty: cancelled), offered the suggested file name first.
     std::function<QString(const QString& caption, const QString& suggestedName)> AskExportFileName;
     // The checks' findings before a save: true to save anyway, false to go back.
@@ -85,7 +88,8 @@ class TEditorForm : public QMainWindow {
 
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
     bool OpenPath(const QString& path);
-    // Saves as "&Save to" does after its dialog. False (and an "Error" box naming the file) on failure.
+    // Saves as "&Save to" does after its dialog, asking first when the opened or last saved file was
+    // changed on disk since. False (and an "Error" box naming the file) on failure or cancel.
     bool SavePath(const QString& path);
     // The database differs from what was last opened or saved.
     bool IsModified();
@@ -315,6 +319,10 @@ class TEditorForm : public QMainWindow {
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 
+    // The file to save to once any question about a file changed on disk is answered (DiskFile.cpp);
+    // empty when the user cancelled.
+    QString ConfirmTarget(const QString& path);
+    DiskFileWatch OpenedFile;
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
     std::unique_ptr<QSettings> Settings;
     bool RefreshPending = false;

@@ -1,0 +1,27 @@
+// The file the window opened or last saved, as it was then, and the question asked before saving over it
+// when another program has changed it since: so that two editors of one file do not lose each other's
+// edits without a word.
+#pragma once
+
+#include <QString>
+
+#include "Fingerprint.h"
+
+class QWidget;
+
+enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
+
+// The question as a message box: "Overwrite", "Save As..." or "Cancel".
+ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path);
+
+class DiskFileWatch {
+  public:
+    // Remembers the file at path as it is now (after it was opened or saved).
+    void Note(const QString& path);
+    // path names the remembered file, and its content changed since it was noted.
+    bool ChangedOnDisk(const QString& path) const;
+
+  private:
+    QString Path;  // canonical
+    fileio::Fingerprint Print;
+};
