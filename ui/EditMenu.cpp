@@ -17,6 +17,13 @@ void TEditorForm::BuildEditMenu() {
     RedoAction = Doc->Stack->createRedoAction(this, "Redo");
     RedoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // An edit still open in a cell becomes a step first, so that Undo takes back what was just typed or
+    // chosen, rather than an earlier step with the edit landing after it and cutting off the redo.
+    disconnect(UndoAction, &QAction::triggered, Doc->Stack, &QUndoStack::undo);
+    connect(UndoAction, &QAction::triggered, this, [this] {
+        CommitOpenEdits();
+        Doc->Stack->undo();
+    });
     Edit1->addAction(UndoAction);
     Edit1->addAction(RedoAction);
     connect(Doc, &Document::Changed, this, [this](const DbChange& change) { ShowChange(change); });
