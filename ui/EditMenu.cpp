@@ -17,13 +17,17 @@ void TEditorForm::BuildEditMenu() {
     RedoAction = Doc->Stack->createRedoAction(this, "Redo");
     RedoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    // An edit still open in a cell becomes a step first, so that Undo takes back what was just typed or
-    // chosen, rather than an earlier step with the edit landing after it and cutting off the redo.
-    disconnect(UndoAction, &QAction::triggered, Doc->Stack, &QUndoStack::undo);
-    connect(UndoAction, &QAction::triggered, this, [this] {
-        CommitOpenEdits();
-        Doc->Stack->undo();
-    });
+    // An edit still open in a cell becomes a step first. Undo then takes back what was just typed or
+    // chosen, not an earlier step with the edit landing after it; and no edit can land while a step is
+    // being redone, which would discard that very step from the history.
+    for (auto [action, run] :
+         {std::pair{UndoAction, &QUndoStack::undo}, std::pair{RedoAction, &QUndoStack::redo}}) {
+        disconnect(action, &QAction::triggered, Doc->Stack, run);
+        connect(action, &QAction::triggered, this, [this, run] {
+            CommitOpenEdits();
+            (Doc->Stack->*run)();
+        });
+    }
     Edit1->addAction(UndoAction);
     Edit1->addAction(RedoAction);
     connect(Doc, &Document::Changed, this, [this](const DbChange& change) { ShowChange(change); });

@@ -1,8 +1,10 @@
-// The window's features together, as a user mixes them: an edit still open in a cell when Undo comes,
-// by its key or from the menu.
+// The window's features together, as a user mixes them: an edit still open in a cell when Undo or Redo
+// comes, by its key or from the menu, or when another page's tab is clicked.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "EditorFixture.h"
@@ -93,6 +95,47 @@ class InterplayTest : public QObject {
         e.form->RedoAction->trigger();
         QCOMPARE(e.g()->GetCellEx(col, 5), edited);
         e.form->UndoAction->trigger();
+        e.form->UndoAction->trigger();
+        QVERIFY(bytesOf(*e.db) == e.opened);
+    }
+
+    // Redo with an edit open: the edit counts (a new step, which ends what could be redone) and the
+    // window survives; before, the edit landed while the step was being redone and freed it.
+    void redoWithAnEditOpenKeepsTheEdit() {
+        Window e;
+        QVERIFY(e.exposed);
+        QVERIFY(user::typeIntoCell(e.g(), Name, 1, "One"));
+        e.form->UndoAction->trigger();
+        QWidget* editor = user::openEditor(e.g(), Name, 3);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "Typed");
+        e.form->RedoAction->trigger();
+        QCOMPARE(e.g()->GetCellEx(Name, 3), QString("Typed"));
+        QCOMPARE(e.g()->GetCellEx(Name, 1), QString("TV 001"));
+        QVERIFY(!e.form->RedoAction->isEnabled());
+        e.form->UndoAction->trigger();
+        QVERIFY(bytesOf(*e.db) == e.opened);
+    }
+
+    // A click on another page's tab while a cell's edit is open keeps the edit and shows the page clicked.
+    void aTabClickedWithAnEditOpenShowsThatPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Satellite Transponders") << 1;
+        QTest::newRow("Favorites") << 3;
+    }
+    void aTabClickedWithAnEditOpenShowsThatPage() {
+        QFETCH(int, page);
+        Window e;
+        QVERIFY(e.exposed);
+        QWidget* editor = user::openEditor(e.g(), Name, 3);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "Typed");
+        QTabBar* tabs = e.form->AdvOfficePager1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        QCOMPARE(e.form->AdvOfficePager1->currentIndex(), page);
+        QCOMPARE(e.g()->GetCellEx(Name, 3), QString("Typed"));
         e.form->UndoAction->trigger();
         QVERIFY(bytesOf(*e.db) == e.opened);
     }
