@@ -20,14 +20,16 @@ void TEditorForm::BuildEditMenu() {
     // An edit still open in a cell becomes a step first. Undo then takes back what was just typed or
     // chosen, not an earlier step with the edit landing after it; and no edit can land while a step is
     // being redone, which would discard that very step from the history.
-    for (auto [action, run] :
-         {std::pair{UndoAction, &QUndoStack::undo}, std::pair{RedoAction, &QUndoStack::redo}}) {
-        disconnect(action, &QAction::triggered, Doc->Stack, run);
-        connect(action, &QAction::triggered, this, [this, run] {
-            CommitOpenEdits();
-            (Doc->Stack->*run)();
-        });
-    }
+    disconnect(UndoAction, &QAction::triggered, Doc->Stack, &QUndoStack::undo);
+    disconnect(RedoAction, &QAction::triggered, Doc->Stack, &QUndoStack::redo);
+    connect(UndoAction, &QAction::triggered, this, [this] {
+        CommitOpenEdits();
+        Doc->Stack->undo();
+    });
+    connect(RedoAction, &QAction::triggered, this, [this] {
+        CommitOpenEdits();
+        Doc->Stack->redo();
+    });
     Edit1->addAction(UndoAction);
     Edit1->addAction(RedoAction);
     connect(Doc, &Document::Changed, this, [this](const DbChange& change) { ShowChange(change); });
