@@ -1,12 +1,17 @@
 // The window's features together, as a user mixes them: an edit still open in a cell when Undo or Redo
-// comes, by its key or from the menu, or when another page's tab is clicked.
+// comes, by its key or from the menu, or when another page's tab is clicked; the grid's menu over an
+// empty view or an empty find.
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
+#include "ChannelFindBar.h"
 #include "EditorFixture.h"
 #include "GridDriver.h"
 #include "UserActions.h"
@@ -138,6 +143,38 @@ class InterplayTest : public QObject {
         QCOMPARE(e.g()->GetCellEx(Name, 3), QString("Typed"));
         e.form->UndoAction->trigger();
         QVERIFY(bytesOf(*e.db) == e.opened);
+    }
+
+    // The grid's menu offers to delete or move a channel only where a row shows one.
+    void theGridsMenuOffersOnlyWhatItCanDo_data() {
+        QTest::addColumn<bool>("radio");    // the radio view, which holds no channel here
+        QTest::addColumn<QString>("find");  // typed into the find bar first
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("channels shown") << false << "" << true;
+        QTest::newRow("an empty view") << true << "" << false;
+        QTest::newRow("a find that finds none") << false << "nothing" << false;
+    }
+    void theGridsMenuOffersOnlyWhatItCanDo() {
+        QFETCH(bool, radio);
+        QFETCH(QString, find);
+        QFETCH(bool, enabled);
+        Window e;
+        QVERIFY(e.exposed);
+        if (radio) user::click(e.form->RadioButton2);
+        if (!find.isEmpty()) {
+            QTest::keyClick(e.g(), Qt::Key_F, Qt::ControlModifier);
+            griddriver::typeText(e.form->FindBar->FindEdit, find);
+        }
+        user::clickCell(e.g(), Name, 1);
+        const QPoint at = e.g()->visualRect(user::cell(e.g(), Name, 1)).center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Mouse, at, e.g()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(e.g()->viewport(), &menuKey);
+        QTRY_VERIFY(e.form->AdvPopupMenu1->isVisible());
+        const bool deletable = e.form->DeleteChannel1->isEnabled();
+        const bool movable = e.form->MoveChannelPop->isEnabled();
+        e.form->AdvPopupMenu1->close();
+        QCOMPARE(deletable, enabled);
+        QCOMPARE(movable, enabled);
     }
 };
 
