@@ -23,6 +23,9 @@ const char* const UsageText =
     "match\n"
     "  orbitax diff A B [--csv]               what changed from A to B; exit 0 equal, 1 different,\n"
     "                                         2 bad usage or a file that cannot be read\n"
+    "  orbitax import-scantable IN OUT SAT SCANFILE\n"
+    "                                         add the transponders of a DVB-S tuning file (as in\n"
+    "                                         /usr/share/dvb/dvb-s) that satellite SAT lacks; save OUT\n"
     "\n"
     "An edit script holds one operation per line, with the model's names and argument order;\n"
     "blank lines and lines starting with # are ignored, and a name may be double-quoted to hold blanks:\n"
@@ -38,7 +41,8 @@ const char* const UsageText =
     "Listings are UTF-8, names converted from the database's Latin-1; --csv writes RFC 4180 CSV\n"
     "(a header record, fields quoted where needed, CR LF after each record).\n"
     "\n"
-    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage or a bad script line,\n"
+    "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage, a bad script line,\n"
+    "or a tuning file that cannot be read or has a line that is no part of one (FILE:LINE: reason),\n"
     "3 check found something to mend; diff: 0 equal, 1 different, 2 bad usage or a file that cannot be\n"
     "read.\n";
 

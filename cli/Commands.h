@@ -33,6 +33,7 @@ int editCommand(const Invocation& inv, Streams io);
 int demoCommand(const Invocation& inv, Streams io);
 int applyOrderCommand(const Invocation& inv, Streams io);
 int diffCommand(const Invocation& inv, Streams io);
+int importScanTableCommand(const Invocation& inv, Streams io);
 
 // "orbitax: " and the message, as one line on err; returns status.
 int report(std::ostream& err, int status, std::string_view message);

@@ -13,7 +13,8 @@ struct Command {
     int (*run)(const Invocation&, Streams);
 };
 
-constexpr std::array<Command, 11> Commands{{
+// Sized by its entries, so that a new command is one more line.
+constexpr auto Commands = std::to_array<Command>({
     {{"info", 1, 1, false, false}, infoCommand},
     {{"check", 1, 1, false, false}, checkCommand},
     {{"list", 1, 1, true, true}, listCommand},
@@ -25,7 +26,8 @@ constexpr std::array<Command, 11> Commands{{
     {{"demo", 1, 1, false, false}, demoCommand},
     {{"apply-order", 3, 3, false, false, true}, applyOrderCommand},
     {{"diff", 2, 2, true, false}, diffCommand},
-}};
+    {{"import-scantable", 4, 4, false, false}, importScanTableCommand},
+});
 
 const Command* findCommand(std::string_view name) {
     for (const Command& command : Commands)

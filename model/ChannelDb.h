@@ -168,6 +168,12 @@ class TChannelDb {
     int AddScanTp(unsigned satellite);
     int DeleteScanTp(unsigned satellite, unsigned entry);
     static int CompareScanTp(const TScanTpRec& a, const TScanTpRec& b);
+    // Adds n entries to the satellite's list in one pass (ScanTpBatch.cpp), each with the satellite's SatId.
+    // The array ends as n calls of AddScanTp, each new entry then overwritten with one of them, leave it;
+    // an entry equal in every sort key to one already there comes after it.
+    // 0, or -1 with nothing changed when the satellite is not there, its Id is wider than the 9-bit SatId
+    // or the list would hold more than MaxScanTpsPerSatellite entries.
+    int AddScanTps(unsigned satellite, const TScanTpRec* entries, unsigned n);
     static int CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec& b);
 
     // --- The database file ----------------------------------------------------------------------------

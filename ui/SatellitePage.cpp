@@ -64,6 +64,7 @@ void TEditorForm::ConnectSatellitePage() {
     connect(DeleteSatelliteTransponders1, &QAction::triggered, this,
             [this] { DeleteSatelliteTransponders1Click(); });
     connect(AddSatTransponder, &QAction::triggered, this, [this] { AddSatTransponderClick(); });
+    ConnectScanImport();
 }
 
 void TEditorForm::FillSatelliteCombos() {

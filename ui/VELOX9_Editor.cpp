@@ -276,6 +276,7 @@ void TEditorForm::BuildSatellitePage() {
     AdvPopupMenu2 = contextMenu(TransponderGrid);
     DeleteSatelliteTransponders1 = AdvPopupMenu2->addAction("Delete Transponder");
     AddSatTransponder = AdvPopupMenu2->addAction("Add Transponder");
+    ImportTransponders = AdvPopupMenu2->addAction("Import Transponders...");
     AdvOfficePager1->addTab(AdvOfficePage2, "Satellite Transponders");
 }
 

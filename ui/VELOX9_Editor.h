@@ -40,6 +40,8 @@ class QTabWidget;
 class RecentFiles;
 class StatusPanel;
 class TMoveToForm;
+class ScanImportDialog;
+struct ScanImportPlan;
 
 inline constexpr const char* EditorCaption = "ORBITA-X Editor 1.5";
 inline constexpr uint8_t StartViewKind = 5;
@@ -64,6 +66,10 @@ class TEditorForm : public QMainWindow {
     std::function<QString()> AskOpenFileName;
     std::function<QString()> AskSaveFileName;
     std::function<void(const QString& caption, const QString& text)> ShowMessage;
+    // The tuning file for "Import Transponders...", chosen starting in the folder; empty to cancel.
+    std::function<QString(const QString& folder)> AskScanTableFileName;
+    // Shows the import preview; QDialog::Accepted for "Import".
+    std::function<int(ScanImportDialog& dialog)> RunScanImportDialog;
     // Save, Discard or Cancel for unsaved changes.
     std::function<QMessageBox::StandardButton()> AskSaveChanges;
     // Where an export goes (empty: cancelled), offered the suggested file name first.
@@ -142,6 +148,7 @@ class TEditorForm : public QMainWindow {
     QMenu* AdvPopupMenu2 = nullptr;
     QAction* DeleteSatelliteTransponders1 = nullptr;
     QAction* AddSatTransponder = nullptr;
+    QAction* ImportTransponders = nullptr;
 
     // Favorites
     StringGrid* FavListGrid = nullptr;
@@ -207,6 +214,9 @@ class TEditorForm : public QMainWindow {
     void TransponderGridEditingDone();
     void DeleteSatelliteTransponders1Click();
     void AddSatTransponderClick();
+    // "Import Transponders..." (ScanImport.cpp); ApplyScanImportPlan pushes the one step it makes.
+    void ImportTranspondersClick();
+    void ApplyScanImportPlan(unsigned satellite, const ScanImportPlan& plan);
     void AddSatBtnClick();
     void RenSatBtnClick();
     void DegreeBtnClick();
@@ -295,6 +305,7 @@ class TEditorForm : public QMainWindow {
     // Ticks or clears the boxes of the rows in the selected list, as far as the list has room.
     void TickChannelRows(uint8_t list, const QList<int>& rows, bool add);
     void ConnectSatellitePage();
+    void ConnectScanImport();
     void ConnectFavouritesPage();
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
     void CommitOpenEdits();

@@ -10,6 +10,7 @@
 
 #include "ChannelDb.h"
 #include "DbFileBuilder.h"
+#include "ScanImportDialog.h"
 #include "VELOX9_Editor.h"
 
 struct Message {
@@ -36,6 +37,12 @@ class EditorFixture {
             findings.push_back(found);
             return saveDespiteFindings;
         };
+        // No tuning file, and no preview answered, unless a test says otherwise.
+        form->AskScanTableFileName = [this](const QString&) {
+            ++scanTableQuestions;
+            return QString();
+        };
+        form->RunScanImportDialog = [](ScanImportDialog&) { return int{QDialog::Rejected}; };
     }
 
     // Writes the image as a file in the test's folder and returns its path.
@@ -67,6 +74,7 @@ class EditorFixture {
     QString nextOpenName, nextSaveName;
     std::vector<Message> messages;
     int saveQuestions = 0;
+    int scanTableQuestions = 0;
     QMessageBox::StandardButton answerToSaveQuestion = QMessageBox::Cancel;
     QString nextExportName;
     std::vector<Message> exportQuestions;  // caption and suggested file name of each

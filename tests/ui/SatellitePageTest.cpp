@@ -728,12 +728,14 @@ class SatellitePageTest : public QObject {
         w.DegreeBtnClick();
         w.DeleteSatelliteTransponders1Click();
         w.AddSatTransponderClick();
+        w.ImportTranspondersClick();
         w.SatComboBox2Select(0);
         bool can = true;
         w.TransponderGrid->OnCanEditCell(1, 1, can);
         QVERIFY(!can);
         QVERIFY(savedBytes(*f.db) == before);
         QVERIFY(f.messages.empty());
+        QCOMPARE(f.scanTableQuestions, 0);
         QCOMPARE(w.TransponderGrid->RowCount(), rows);
         QCOMPARE(w.SatComboBox2->count(), 0);
         QCOMPARE(w.SatNameEdit->text(), QString("NAME"));

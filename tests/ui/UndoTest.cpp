@@ -146,6 +146,21 @@ const std::map<QString, Action>& actions() {
              user::typeInto(f.w().DegreeEdit, "28.2");
              user::click(f.w().DegreeBtn);
          }},
+        {"Import Transponders",
+         [](Window& f) {
+             f.satellite(1);
+             const QString file = f.folder.filePath("Test-19.2E");
+             QFile tuning(file);
+             tuning.open(QIODevice::WriteOnly);
+             tuning.write("S 12345000 H 27500000 3/4\nS2 12346000 V 22000000 2/3 AUTO 8PSK\n");
+             tuning.close();
+             f.w().AskScanTableFileName = [file](const QString&) { return file; };
+             f.w().RunScanImportDialog = [](ScanImportDialog& dialog) {
+                 user::click(dialog.ImportButton);
+                 return dialog.result();
+             };
+             f.w().ImportTransponders->trigger();
+         }},
         {"Add List", [](Window& f) { f.w().AddList1->trigger(); }},
         {"Rename List",
          [](Window& f) {

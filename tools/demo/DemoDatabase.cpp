@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "DemoChannels.h"
+#include "ScanTable.h"
 #include "ScanTables.h"
 
 namespace {
@@ -87,10 +87,4 @@ int BuildDemoDatabase(TChannelDb& db, const std::string& scanTablesDir) {
     }
 }
 
-std::string DefaultScanTablesDir() {
-    for (const char* dir : {"/usr/share/dvb/dvb-s", "/usr/local/share/dvb/dvb-s"}) {
-        std::error_code error;
-        if (std::filesystem::is_directory(dir, error)) return dir;
-    }
-    return {};
-}
+std::string DefaultScanTablesDir() { return InstalledScanTableFolder(); }

@@ -1,5 +1,5 @@
-// DVB-S initial tuning files: the "dvbv5" form ([CHANNEL] blocks of KEY = VALUE lines) and the older
-// one-line form ("S freq pol sr fec [rolloff modulation]"). Each file describes one satellite.
+// The demo's view of DVB-S initial tuning files: the transponders it can list, and the satellite a
+// file is named after. The files themselves are read by the model's scan-table reader.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +28,8 @@ struct TuningEntry {
 };
 
 // The transponders of one file's text, in file order, at most maxEntries of them. Transponders the
-// database cannot hold (16- or 32-APSK, frequencies or symbol rates out of range, unreadable numbers)
-// and lines that are neither form are skipped.
+// database cannot hold (16- or 32-APSK, frequencies or symbol rates out of range) and lines the reader
+// cannot make sense of are skipped: a demo takes what it can.
 std::vector<TuningEntry> ParseTuningText(std::string_view text, std::size_t maxEntries);
 
 struct SatelliteTitle {

@@ -11,7 +11,7 @@
 class TempDir {
   public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orbitax-tools-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "orbitax-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
         EXPECT_FALSE(path_.empty()) << "no temporary folder";
     }
@@ -24,8 +24,11 @@ class TempDir {
 
     const std::string& path() const { return path_; }
 
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(std::filesystem::path(path_) / name, std::ios::binary) << content;
+    // Writes the file and returns its path.
+    std::string write(const std::string& name, const std::string& content) const {
+        const std::string file = (std::filesystem::path(path_) / name).string();
+        std::ofstream(file, std::ios::binary) << content;
+        return file;
     }
 
   private:
