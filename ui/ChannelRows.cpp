@@ -51,6 +51,13 @@ void TEditorForm::ConnectChannelRows() {
     AdvPopupMenu1->addAction(FindAction);
     const auto updateRenumber = [this] { RenumberPop->setEnabled(FileLoaded && ChannelModel->sorted()); };
     connect(AdvPopupMenu1, &QMenu::aboutToShow, this, updateRenumber);
+    // Over a view with no channel shown (an empty list, a find that finds none) there is nothing to
+    // delete or move.
+    connect(AdvPopupMenu1, &QMenu::aboutToShow, this, [this] {
+        const bool picked = FileLoaded && !PickedChannelRows().isEmpty();
+        DeleteChannel1->setEnabled(picked);
+        MoveChannelPop->setEnabled(picked && Db.ViewCount() >= 2);
+    });
     connect(ChannelModel, &QAbstractItemModel::layoutChanged, this, updateRenumber);
     updateRenumber();
 

@@ -17,6 +17,19 @@ void TEditorForm::BuildEditMenu() {
     RedoAction = Doc->Stack->createRedoAction(this, "Redo");
     RedoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // An edit still open in a cell becomes a step first. Undo then takes back what was just typed or
+    // chosen, not an earlier step with the edit landing after it; and no edit can land while a step is
+    // being redone, which would discard that very step from the history.
+    disconnect(UndoAction, &QAction::triggered, Doc->Stack, &QUndoStack::undo);
+    disconnect(RedoAction, &QAction::triggered, Doc->Stack, &QUndoStack::redo);
+    connect(UndoAction, &QAction::triggered, this, [this] {
+        CommitOpenEdits();
+        Doc->Stack->undo();
+    });
+    connect(RedoAction, &QAction::triggered, this, [this] {
+        CommitOpenEdits();
+        Doc->Stack->redo();
+    });
     Edit1->addAction(UndoAction);
     Edit1->addAction(RedoAction);
     connect(Doc, &Document::Changed, this, [this](const DbChange& change) { ShowChange(change); });

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -121,6 +122,9 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
     AdvOfficePager1->setTabVisible(2, false);
     BuildFavouritesPage();
     AdvOfficePager1->setCurrentIndex(0);
+    // A click on a tab ends an edit still open before the page changes: ended by its page's hiding, the
+    // edit's step would show that page again over the one clicked.
+    connect(AdvOfficePager1->tabBar(), &QTabBar::tabBarClicked, this, [this] { CommitOpenEdits(); });
 
     ConnectChannelPage();
     ConnectSatellitePage();
