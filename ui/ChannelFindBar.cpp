@@ -50,9 +50,16 @@ void ChannelFindBar::ShowCount(unsigned found, unsigned of) {
     CountLabel->setText(QString("%1 of %2").arg(found).arg(of));
 }
 
+void ChannelFindBar::CloseOnEscapeIn(QWidget* widget) {
+    EscapeWidget = widget;
+    widget->installEventFilter(this);
+}
+
 bool ChannelFindBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FindEdit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return QWidget::eventFilter(watched, event);
+    const bool inGrid = watched == EscapeWidget && EscapeWidget->hasFocus() && isVisible();
+    if (watched == FindEdit || inGrid) {
         Close();
         return true;
     }

@@ -22,6 +22,9 @@ class ChannelFindBar : public QWidget {
     void Open();
     // Clears the text (TextChanged follows) and hides the bar.
     void Close();
+    // Esc in `widget` closes the bar too while it is shown, unless a child of the widget (a cell's
+    // editor) has the focus and so the key.
+    void CloseOnEscapeIn(QWidget* widget);
     // "12 of 2667"
     void ShowCount(unsigned found, unsigned of);
 
@@ -31,4 +34,7 @@ class ChannelFindBar : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* EscapeWidget = nullptr;
 };

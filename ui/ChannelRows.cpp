@@ -42,6 +42,8 @@ void TEditorForm::ConnectChannelRows() {
     connect(FindBar, &ChannelFindBar::TextChanged, this,
             [this](const QString& text) { ChannelFindChange(text); });
     connect(FindBar, &ChannelFindBar::Closed, this, [this] { ChannelGrid->setFocus(); });
+    FindBar->CloseOnEscapeIn(ChannelGrid);
+    FindAction->setEnabled(false);  // until a file is open
 
     AdvPopupMenu1->addSeparator();
     RenumberPop = AdvPopupMenu1->addAction("Renumber in This Order");
@@ -66,6 +68,7 @@ void TEditorForm::ConnectChannelRows() {
     connect(ChannelModel, &ChannelGridModel::reopened, this, [this] {
         ChannelGrid->ClearSort();
         FindBar->Close();
+        FindAction->setEnabled(true);
     });
 }
 
@@ -213,6 +216,15 @@ void TEditorForm::ChannelFindChange(const QString& text) {
     const int current = ChannelModel->channelAt(ChannelGrid->Row());
     ChannelModel->setFind(text);
     if (FileLoaded) SelectChannelRows(picked, current);
+}
+
+void TEditorForm::ClearFindHiding(int channel) {
+    if (!ChannelModel->finding() || channel < 0 || ChannelModel->rowOf(channel) > 0) return;
+    for (unsigned row = 1; row <= Db.ViewCount(); ++row)
+        if (Db.ViewChannel(row) == channel) {
+            FindBar->Close();
+            return;
+        }
 }
 
 void TEditorForm::RenumberPopClick() {

@@ -49,6 +49,7 @@ void TEditorForm::UpdateDeleteCommands() {
     DelSatBtn->setToolTip(onSatellite   ? QString("Deletes the selected satellite with its transponder list.")
                           : !FileLoaded ? QString("Open a channel list first.")
                                         : QString("There is no satellite to delete."));
+    UpdateTransponderCommands();
 }
 
 void TEditorForm::DeleteList1Click() {

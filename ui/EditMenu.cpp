@@ -92,6 +92,7 @@ void TEditorForm::ShowChannelChange(const DbChange& change) {
         else if (change.channel >= 0)
             ChannelModel->channelChanged(change.channel);
     }
+    ClearFindHiding(change.channel);
     ShowPage(0);
     // A step names a row of the view; the grid may show the view found in or sorted.
     const int row = change.row > 0 ? ChannelModel->rowNear(static_cast<unsigned>(change.row))

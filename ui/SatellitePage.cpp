@@ -2,7 +2,9 @@
 // under the DVB-S/DVB-S2 rules for modulation and FEC.
 #include <QAction>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -65,6 +67,23 @@ void TEditorForm::ConnectSatellitePage() {
             [this] { DeleteSatelliteTransponders1Click(); });
     connect(AddSatTransponder, &QAction::triggered, this, [this] { AddSatTransponderClick(); });
     ConnectScanImport();
+    connect(AdvPopupMenu2, &QMenu::aboutToShow, this, [this] { UpdateTransponderCommands(); });
+    connect(TransponderGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { UpdateTransponderCommands(); });
+    connect(TransponderModel, &QAbstractItemModel::modelReset, this, [this] { UpdateTransponderCommands(); });
+    UpdateTransponderCommands();
+}
+
+// Without a file or a satellite beyond the placeholder there is nothing to add to; a full list, or a
+// satellite whose Id the entries cannot name, takes no entry; only a row that shows an entry is deleted.
+void TEditorForm::UpdateTransponderCommands() {
+    const unsigned s = SelectedSatellite();
+    const bool onSatellite = FileLoaded && s >= 1 && s < Db.SatelliteCount();
+    const int row = TransponderGrid->Row();
+    DeleteSatelliteTransponders1->setEnabled(onSatellite && row >= 1 &&
+                                             static_cast<unsigned>(row) <= Db.ScanTpCount(s));
+    AddSatTransponder->setEnabled(onSatellite && Db.Satellites[s].Id <= 0x1FF &&
+                                  Db.ScanTpCount(s) < TChannelDb::MaxScanTpsPerSatellite);
 }
 
 void TEditorForm::FillSatelliteCombos() {

@@ -197,6 +197,8 @@ class TEditorForm : public QMainWindow {
     void ChannelGridRowsMoved(const QList<int>& rows, int beforeRow);
     void FindActionClick();
     void ChannelFindChange(const QString& text);
+    // A step concerning a channel of the view that the find hides clears the find, so its row shows.
+    void ClearFindHiding(int channel);
     void RenumberPopClick();
     // The highlighted rows, else the current row, in the order shown; rows that show no channel left out.
     QList<int> PickedChannelRows() const;
@@ -277,6 +279,8 @@ class TEditorForm : public QMainWindow {
     void ShowChange(const DbChange& change);
     // "Delete List" and the satellite page's "Delete" are enabled while there is something to delete.
     void UpdateDeleteCommands();
+    // "Add Transponder" and "Delete Transponder" are enabled while they have something to act on.
+    void UpdateTransponderCommands();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
