@@ -1,9 +1,10 @@
 // The window's features together, as a user mixes them: an edit still open in a cell when Undo or Redo
 // comes, by its key or from the menu, or when another page's tab is clicked; the grid's menu over an
-// empty view or an empty find.
+// empty view or an empty find; steps and view switches under a find; commands with nothing to act on.
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -27,10 +28,11 @@ std::vector<uint8_t> bytesOf(TChannelDb& db) {
     return bytes;
 }
 
-// A shown window on twelve TV channels over three transponders.
+// A shown window, by default on twelve TV channels over three transponders; an empty image opens none.
 struct Window : EditorFixture {
-    Window() {
-        open(DbFileBuilder().channels(12).transponders(3).build());
+    explicit Window(
+        const std::vector<uint8_t>& image = DbFileBuilder().channels(12).transponders(3).build()) {
+        if (!image.empty()) open(image);
         opened = bytesOf(*db);
         form->resize(1200, 760);
         form->show();
@@ -45,6 +47,23 @@ struct Window : EditorFixture {
 QWidget* keysOf(QWidget* editor) {
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor)) return spin->findChild<QLineEdit*>();
     return editor;
+}
+
+// Ctrl+F on the grid, then the text typed over what the bar held.
+void typeFind(Window& e, const QString& text) {
+    QTest::keyClick(e.g(), Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* edit = e.form->FindBar->FindEdit;
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    griddriver::typeText(edit, text);
+}
+
+// Opens the grid's own menu at its first cell, as the menu key or a right click does.
+void openMenuOver(StringGrid* grid, QMenu* menu) {
+    const QPoint at = grid->visualRect(user::cell(grid, 1, 1)).center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &menuKey);
+    QTRY_VERIFY(menu->isVisible());
 }
 
 }  // namespace
@@ -175,6 +194,145 @@ class InterplayTest : public QObject {
         e.form->AdvPopupMenu1->close();
         QCOMPARE(deletable, enabled);
         QCOMPARE(movable, enabled);
+    }
+
+    // Undo of a step on a channel that the find hides shows that channel's row: the find is cleared.
+    // A find that shows it stays.
+    void undoOfAChannelTheFindHidesClearsTheFind_data() {
+        QTest::addColumn<bool>("deleting");       // deletes the row, else renames it "Zed"
+        QTest::addColumn<QString>("findBefore");  // typed before the step ("" none)
+        QTest::addColumn<int>("row");             // acted on
+        QTest::addColumn<QString>("findAfter");   // typed after the step ("" none)
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("a rename, a find that hides it") << false << "" << 5 << "TV 002" << true;
+        QTest::newRow("a rename, a find that shows it") << false << "" << 5 << "Zed" << false;
+        QTest::newRow("a delete, a find that hides it") << true << "TV 005" << 1 << "TV 002" << true;
+        QTest::newRow("a delete, the find that showed it") << true << "TV 005" << 1 << "" << false;
+    }
+    void undoOfAChannelTheFindHidesClearsTheFind() {
+        QFETCH(bool, deleting);
+        QFETCH(QString, findBefore);
+        QFETCH(int, row);
+        QFETCH(QString, findAfter);
+        QFETCH(bool, hidden);
+        Window e;
+        QVERIFY(e.exposed);
+        if (!findBefore.isEmpty()) typeFind(e, findBefore);
+        if (deleting) {
+            user::clickCell(e.g(), Name, row);
+            QTest::keyClick(e.g(), Qt::Key_Delete);
+            QCOMPARE(e.form->FindBar->CountLabel->text(), QString("0 of 11"));
+        } else {
+            QVERIFY(user::typeIntoCell(e.g(), Name, row, "Zed"));
+        }
+        if (!findAfter.isEmpty()) typeFind(e, findAfter);
+        const QString find = e.form->FindBar->FindEdit->text();
+        user::clickCell(e.g(), Name, 1);
+        QTest::keyClick(e.g(), Qt::Key_Z, Qt::ControlModifier);
+
+        QVERIFY(bytesOf(*e.db) == e.opened);
+        QCOMPARE(e.form->FindBar->isVisible(), !hidden);
+        QCOMPARE(e.form->FindBar->FindEdit->text(), hidden ? QString() : find);
+        QCOMPARE(e.g()->GetCellEx(Name, e.g()->Row()), QString("TV 005"));
+        QCOMPARE(int(e.form->ChannelModel->shownCount()), hidden ? 12 : 1);
+    }
+
+    // Esc in the grid closes the find bar as Esc in the bar does; with a cell's editor open it ends
+    // only the edit.
+    void escInTheGridClosesTheFindBar_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("no editor open") << false;
+        QTest::newRow("an editor open") << true;
+    }
+    void escInTheGridClosesTheFindBar() {
+        QFETCH(bool, editing);
+        Window e;
+        QVERIFY(e.exposed);
+        typeFind(e, "TV 00");
+        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("9 of 12"));
+        QWidget* target = e.g();
+        if (editing) {
+            target = user::openEditor(e.g(), Name, 2);
+            QVERIFY(target);
+            QTest::keyClicks(target, "x");
+        } else {
+            user::clickCell(e.g(), Name, 2);
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCOMPARE(e.form->FindBar->isVisible(), editing);
+        QCOMPARE(int(e.form->ChannelModel->shownCount()), editing ? 9 : 12);
+        QVERIFY(!e.g()->indexWidget(user::cell(e.g(), Name, 2)));
+        QVERIFY(bytesOf(*e.db) == e.opened);
+    }
+
+    // The find stays applied in the view a radio button shows, and the count is that view's.
+    void theFindCountsTheViewSwitchedTo_data() {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<int>("tv");
+        QTest::addColumn<int>("radio");
+        QTest::newRow("some TV") << "V 01" << 3 << 0;
+        QTest::newRow("every radio") << "Radio" << 0 << 3;
+        QTest::newRow("one radio") << "Radio 014" << 0 << 1;
+    }
+    void theFindCountsTheViewSwitchedTo() {
+        QFETCH(QString, find);
+        QFETCH(int, tv);
+        QFETCH(int, radio);
+        Window e(DbFileBuilder().channels(12, 3).transponders(3).build());
+        QVERIFY(e.exposed);
+        typeFind(e, find);
+        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("%1 of 12").arg(tv));
+        user::click(e.form->RadioButton2);
+        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("%1 of 3").arg(radio));
+        QCOMPARE(int(e.form->ChannelModel->shownCount()), radio);
+        QCOMPARE(e.form->FindBar->FindEdit->text(), find);
+        user::click(e.form->RadioButton1);
+        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("%1 of 12").arg(tv));
+        QCOMPARE(int(e.form->ChannelModel->shownCount()), tv);
+    }
+
+    // The transponder grid's menu and Find offer only what has something to act on; Ctrl+F without a
+    // file shows no bar.
+    void commandsWithNothingToActOnAreDisabled_data() {
+        QTest::addColumn<int>("satellites");  // the placeholder included; 0 opens no file
+        QTest::addColumn<unsigned>("entries");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<bool>("del");
+        QTest::newRow("no file") << 0 << 0u << false << false;
+        QTest::newRow("the placeholder only") << 1 << 0u << false << false;
+        QTest::newRow("a satellite with no entry") << 2 << 0u << true << false;
+        QTest::newRow("a satellite with entries") << 2 << 2u << true << true;
+    }
+    void commandsWithNothingToActOnAreDisabled() {
+        QFETCH(int, satellites);
+        QFETCH(unsigned, entries);
+        QFETCH(bool, add);
+        QFETCH(bool, del);
+        const bool loaded = satellites > 0;
+        Window e(loaded ? DbFileBuilder()
+                              .channels(2)
+                              .transponders(1)
+                              .satellites(static_cast<unsigned>(satellites))
+                              .scanTps(entries)
+                              .build()
+                        : std::vector<uint8_t>{});
+        QVERIFY(e.exposed);
+        QTest::keyClick(e.g(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(e.form->FindBar->isVisible(), loaded);
+        QCOMPARE(e.form->FindAction->isEnabled(), loaded);
+        bool adds = e.form->AddSatTransponder->isEnabled();
+        bool deletes = e.form->DeleteSatelliteTransponders1->isEnabled();
+        if (loaded) {
+            QTabBar* tabs = e.form->AdvOfficePager1->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            user::clickCell(e.form->TransponderGrid, 1, 1);
+            openMenuOver(e.form->TransponderGrid, e.form->AdvPopupMenu2);
+            adds = e.form->AddSatTransponder->isEnabled();
+            deletes = e.form->DeleteSatelliteTransponders1->isEnabled();
+            e.form->AdvPopupMenu2->close();
+        }
+        QCOMPARE(adds, add);
+        QCOMPARE(deletes, del);
     }
 };
 
