@@ -168,6 +168,10 @@ void ChannelGridModel::orderRows() {
     std::vector<uint16_t> channels = shownChannels();
     std::vector<uint16_t> viewRowOf(db_.ChannelCount(), 0);
     for (std::size_t i = 0; i < rows_.size(); ++i) viewRowOf[channels[i]] = rows_[i];
+    // The sort keys follow the columns from "Name" on, one place lower (key 0, the number, has no column).
+    static_assert(static_cast<int>(ChannelSortKey::Name) == Name - 1 &&
+                  static_cast<int>(ChannelSortKey::ServiceId) == ServiceId - 1 &&
+                  static_cast<int>(ChannelSortKey::Count) == Count - 1);
     db_.SortByKey(static_cast<ChannelSortKey>(sortColumn_ - 1), descending_, channels.data(),
                   static_cast<unsigned>(channels.size()));
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i] = viewRowOf[channels[i]];
