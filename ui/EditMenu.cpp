@@ -17,9 +17,10 @@ void TEditorForm::BuildEditMenu() {
     RedoAction = Doc->Stack->createRedoAction(this, "Redo");
     RedoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    // An edit still open in a cell becomes a step first. Undo then takes back what was just typed or
-    // chosen, not an earlier step with the edit landing after it; and no edit can land while a step is
-    // being redone, which would discard that very step from the history.
+    // An edit still open in a cell becomes a step first, so Undo takes back what was just typed or
+    // chosen, not an earlier step with the edit landing after it. Redo drops the open edit instead: as a
+    // step it would clear the very redo the user asked for, and landing while the step is redone it
+    // would discard that step.
     disconnect(UndoAction, &QAction::triggered, Doc->Stack, &QUndoStack::undo);
     disconnect(RedoAction, &QAction::triggered, Doc->Stack, &QUndoStack::redo);
     connect(UndoAction, &QAction::triggered, this, [this] {
@@ -27,7 +28,7 @@ void TEditorForm::BuildEditMenu() {
         Doc->Stack->undo();
     });
     connect(RedoAction, &QAction::triggered, this, [this] {
-        CommitOpenEdits();
+        CancelOpenEdits();
         Doc->Stack->redo();
     });
     Edit1->addAction(UndoAction);

@@ -59,6 +59,8 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         text = combo->text();
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         text = edit->text();
+        // Only characters a name cannot hold were typed over it: the name stays, rather than becoming blank.
+        if (holdsOnlyRefusedTyping(edit)) return;
     } else {
         return;
     }

@@ -92,6 +92,11 @@ QMimeData* GridModel::mimeData(const QModelIndexList& indexes) const {
     return data;
 }
 
+bool GridModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                const QModelIndex&) const {
+    return action == Qt::MoveAction && !draggedRows(data).isEmpty();
+}
+
 int GridModel::draggedRow(const QMimeData* data) const {
     const QList<int> rows = draggedRows(data);
     return rows.isEmpty() ? -1 : rows.first();

@@ -44,6 +44,9 @@ class GridModel : public QAbstractTableModel {
 
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    // Only rows dragged from this model may be dropped on it.
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
     Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
     // The first row that mimeData() packed, or -1 when the data did not come from this model; all of its

@@ -33,10 +33,23 @@ QString latin1RefusalHint(const QString& characters) {
         .arg(characters);
 }
 
+namespace {
+// Set on a name editor once it refused a character, until it holds more than blanks again.
+constexpr const char* RefusedTyping = "orbitaxRefusedTyping";
+}  // namespace
+
+bool holdsOnlyRefusedTyping(const QLineEdit* edit) {
+    return edit->text().trimmed().isEmpty() && edit->property(RefusedTyping).toBool();
+}
+
 void makeLatin1NameEdit(QLineEdit* edit, const std::function<void(const QString&)>& tell) {
     auto* validator = new Latin1NameValidator(edit);
     edit->setValidator(validator);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        if (!text.trimmed().isEmpty()) edit->setProperty(RefusedTyping, false);
+    });
     QObject::connect(validator, &Latin1NameValidator::refused, edit, [edit, tell](const QString& chars) {
+        edit->setProperty(RefusedTyping, true);
         const QString hint = latin1RefusalHint(chars);
         QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), hint, edit);
         if (tell) tell(hint);

@@ -26,3 +26,6 @@ QString latin1RefusalHint(const QString& characters);
 // Makes `edit` a name editor: refused characters are left out and a hint saying why is shown beside it
 // and handed to `tell` (may be empty).
 void makeLatin1NameEdit(QLineEdit* edit, const std::function<void(const QString&)>& tell);
+// The editor holds nothing but blanks because what was typed into it was refused: no name was given, and
+// the old one stays rather than becoming blank.
+bool holdsOnlyRefusedTyping(const QLineEdit* edit);

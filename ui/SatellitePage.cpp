@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "Latin1.h"
+#include "NameEditing.h"
 #include "RuleTexts.h"
 #include "VELOX9_Editor.h"
 
@@ -241,7 +242,7 @@ void TEditorForm::AddSatTransponderClick() {
 }
 
 void TEditorForm::AddSatBtnClick() {
-    if (!FileLoaded || SatNameEdit->text().isEmpty()) return;
+    if (!FileLoaded || SatNameEdit->text().isEmpty() || holdsOnlyRefusedTyping(SatNameEdit)) return;
     const QByteArray name = textToName(SatNameEdit->text(), SatelliteNameLength);
     if (name.isEmpty()) return;
     // A full table, or no Id left to give: the name stays for another try.
@@ -263,7 +264,9 @@ void TEditorForm::AddSatBtnClick() {
 
 void TEditorForm::RenSatBtnClick() {
     const unsigned s = SelectedSatellite();
-    if (!FileLoaded || s < 1 || s >= Db.SatelliteCount() || SatNameEdit->text().isEmpty()) return;
+    if (!FileLoaded || s < 1 || s >= Db.SatelliteCount() || SatNameEdit->text().isEmpty() ||
+        holdsOnlyRefusedTyping(SatNameEdit))
+        return;
     const QByteArray name = textToName(SatNameEdit->text(), SatelliteNameLength);
     if (name.isEmpty()) return;
     Doc->Push(new RenameSatelliteCommand(*Doc, s, name));

@@ -32,7 +32,9 @@ class FixedColumnView : public QTableView {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setEditTriggers(NoEditTriggers);
         setWordWrap(false);
-        setDragDropMode(InternalMove);
+        // Rows are dragged by the grid, so Qt's internal move would refuse every drag here as one that did
+        // not start in this view; the model takes only rows of its own grid.
+        setDragDropMode(DragDrop);
         setDragDropOverwriteMode(false);
         setDefaultDropAction(Qt::MoveAction);
         setDropIndicatorShown(true);
@@ -141,6 +143,12 @@ void StringGrid::makeFixedColumn() {
             &QAbstractSlider::setValue);
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixed_->verticalScrollBar(),
             &QAbstractSlider::setValue);
+    // Each view lays out its rows on its own after a reset or a resize: a value set while the fixed
+    // column's range was still the old one was cut to it, so the fixed column takes the grid's value again
+    // whenever either range changes.
+    const auto follow = [this] { fixed_->verticalScrollBar()->setValue(verticalScrollBar()->value()); };
+    connect(fixed_->verticalScrollBar(), &QAbstractSlider::rangeChanged, this, follow);
+    connect(verticalScrollBar(), &QAbstractSlider::rangeChanged, this, follow);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
         if (col != 0) return;
         fixed_->setColumnWidth(0, width);
@@ -235,6 +243,27 @@ void StringGrid::CommitEdit() {
     if (!editor) return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void StringGrid::CancelEdit() {
+    if (state() != EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void StringGrid::SetWindowKeys(const QList<QKeySequence>& keys) { windowKeys_ = keys; }
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (windowKeys_.contains(QKeySequence(key->keyCombination()))) {
+            // Not taken by the editor: the window's shortcut runs.
+            event->ignore();
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void StringGrid::wireDelegate() {
@@ -422,7 +451,14 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     if (opensEditor && index.isValid() && !model_->hasCheckBox(index.row(), index.column()) &&
         !canEdit(index))
         return false;
-    return QTableView::edit(index, trigger, event);
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened && !windowKeys_.isEmpty())
+        if (QWidget* editor = indexWidget(index)) {
+            // A line edit keeps keys such as Ctrl+Shift+Z for itself; the window's keys go past it.
+            editor->installEventFilter(this);
+            for (QWidget* part : editor->findChildren<QWidget*>()) part->installEventFilter(this);
+        }
+    return opened;
 }
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -445,6 +481,13 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
                     (multiSelect_ ? selectionModel()->hasSelection()
                                   : selectionModel()->rowIntersectsSelection(currentIndex().row(), {})))
                     OnDeleteKey();
+                event->accept();
+                return;
+            case Qt::Key_F10:
+                if (event->modifiers() != Qt::ShiftModifier) break;
+                // The keyboard's way to the grid's menu, shown at the current cell.
+                emit customContextMenuRequested(currentIndex().isValid() ? visualRect(currentIndex()).center()
+                                                                         : QPoint(0, 0));
                 event->accept();
                 return;
             case Qt::Key_Return:

@@ -3,6 +3,7 @@
 // GridModel: the pages give it models that read the database; without one it keeps texts of its own.
 #pragma once
 
+#include <QKeySequence>
 #include <QPersistentModelIndex>
 #include <QStringList>
 #include <QTableView>
@@ -93,6 +94,10 @@ class StringGrid : public QTableView {
 
     // Ends an open edit as Enter does (OnEditingDone runs); nothing when no editor is open.
     void CommitEdit();
+    // Closes an open editor as Esc does: what it holds is dropped, OnEditingDone does not run.
+    void CancelEdit();
+    // Shortcuts of the window that an open cell editor lets through rather than taking them itself.
+    void SetWindowKeys(const QList<QKeySequence>& keys);
 
     // Widths follow the content: a column marked here widens to its widest text whenever cells change,
     // and one with a drop-down list is at least as wide as that list's editor showing its widest item.
@@ -141,6 +146,7 @@ class StringGrid : public QTableView {
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -182,4 +188,5 @@ class StringGrid : public QTableView {
     bool keptRowHighlighted_ = false;
     QList<int> fittedCols_;
     bool multiSelect_ = false;
+    QList<QKeySequence> windowKeys_;
 };

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "MessageParent.h"
 #include "NameEditing.h"
 #include "RuleTexts.h"
 #include "SaveChecks.h"
@@ -97,7 +98,8 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     ShowMessage = [this](const QString& caption, const QString& text) {
-        QMessageBox::warning(this, caption, text, QMessageBox::Ok);
+        std::unique_ptr<QMessageBox> box(NewWarningBox(this, caption, text));
+        box->exec();
     };
     AskSaveDespiteFindings = [this](const QStringList& findings) {
         return RunSaveChecksDialog(this, findings);
@@ -142,6 +144,7 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
 
     MoveToForm = new TMoveToForm(this);
     BuildComforts();
+    BuildPageKeys();
 }
 
 // A grid that is destroyed while shown ends its open edit; the handlers must not reach a half-gone form.
@@ -246,9 +249,13 @@ void TEditorForm::BuildSatellitePage() {
     TransponderGrid->FitColumnToChoices(6, fecs);
     TransponderGrid->FitColumnToChoices(7, {ruleText(PilotText(0)), ruleText(PilotText(1))});
     AdvNavBarPanel2 = sidePanel(AdvOfficePage2, TransponderGrid);
+    // The transponder grid leaves room beside it: the panel widens so the box shows its longest entry.
+    AdvNavBarPanel2->setMinimumWidth(AdvNavBarPanel2->maximumWidth());
+    AdvNavBarPanel2->setMaximumWidth(QWIDGETSIZE_MAX);
     Label5 = sectionLabel("  Select Satellite", AdvNavBarPanel2);
     SatComboBox2 = new QComboBox(AdvNavBarPanel2);
     SatComboBox2->setPlaceholderText("Choose Satellites ...");
+    SatComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     showEntryAsToolTip(SatComboBox2);
     DelSatBtn = new QPushButton("Delete", AdvNavBarPanel2);
     Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);
@@ -306,10 +313,47 @@ void TEditorForm::BuildFavouritesPage() {
 
 void TEditorForm::ShowPage(int page) { AdvOfficePager1->setCurrentIndex(page); }
 
+void TEditorForm::BuildPageKeys() {
+    NextPageAction = new QAction("Next Page", this);
+    NextPageAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    PreviousPageAction = new QAction("Previous Page", this);
+    PreviousPageAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                      QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    // Window-wide, so that they work while a grid (which takes Tab and PgDown itself) has the focus.
+    addAction(NextPageAction);
+    addAction(PreviousPageAction);
+    connect(NextPageAction, &QAction::triggered, this, [this] { StepPage(1); });
+    connect(PreviousPageAction, &QAction::triggered, this, [this] { StepPage(-1); });
+    QList<QKeySequence> windowKeys = NextPageAction->shortcuts() + PreviousPageAction->shortcuts();
+    windowKeys += RedoAction->shortcuts();
+    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->SetWindowKeys(windowKeys);
+}
+
+// The next shown page in that direction, round the end; its grid takes the focus the old page's had.
+void TEditorForm::StepPage(int step) {
+    CommitOpenEdits();
+    const int count = AdvOfficePager1->count();
+    int page = AdvOfficePager1->currentIndex();
+    for (int tried = 0; tried < count; ++tried) {
+        page = (page + step + count) % count;
+        if (AdvOfficePager1->isTabVisible(page) && AdvOfficePager1->isTabEnabled(page)) break;
+    }
+    ShowPage(page);
+    StringGrid* grids[] = {ChannelGrid, TransponderGrid, nullptr, FavListGrid};
+    if (page >= 0 && page < 4 && grids[page] && grids[page]->isEnabled())
+        grids[page]->setFocus(Qt::TabFocusReason);
+}
+
 void TEditorForm::ShowStatusMessage(const QString& text) { statusBar()->showMessage(text, 15000); }
 
 void TEditorForm::CommitOpenEdits() {
     for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->CommitEdit();
+}
+
+void TEditorForm::CancelOpenEdits() {
+    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->CancelEdit();
 }
 
 // Unsaved changes are asked about first; a cancelled question keeps the program running.

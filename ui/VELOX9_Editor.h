@@ -95,6 +95,9 @@ class TEditorForm : public QMainWindow {
     bool IsModified();
     // Shows the page: 0 Channels, 1 Satellite Transponders, 3 Favorites.
     void ShowPage(int page);
+    // Ctrl+Tab and Ctrl+PgDown, Ctrl+Shift+Tab and Ctrl+PgUp: the next or previous page, from anywhere.
+    QAction* NextPageAction = nullptr;
+    QAction* PreviousPageAction = nullptr;
     // A short word in the status bar: what an edit changed of what was typed, why a key was refused.
     void ShowStatusMessage(const QString& text);
 
@@ -295,6 +298,8 @@ class TEditorForm : public QMainWindow {
     std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
     void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();
+    void BuildPageKeys();
+    void StepPage(int step);
     void BuildEditMenu();
     void ShowChannelChange(const DbChange& change);
     void ShowSatelliteChange(const DbChange& change);
@@ -317,6 +322,8 @@ class TEditorForm : public QMainWindow {
     void ConnectFavouritesPage();
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
     void CommitOpenEdits();
+    // Drops an edit still open in a grid, as Esc would.
+    void CancelOpenEdits();
     void ConnectDeleting();  // Deleting.cpp
     void BuildApplyOrder();  // ApplyOrderFrom.cpp
     void ShowFavListsReshaped(int favList);

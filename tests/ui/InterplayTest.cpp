@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -123,20 +124,43 @@ class InterplayTest : public QObject {
         QVERIFY(bytesOf(*e.db) == e.opened);
     }
 
-    // Redo with an edit open: the edit counts (a new step, which ends what could be redone) and the
-    // window survives; before, the edit landed while the step was being redone and freed it.
-    void redoWithAnEditOpenKeepsTheEdit() {
+    // Redo with an edit open, by either key or the menu: the half-typed edit is dropped, and the step
+    // the user asked for is redone; before, the edit became a step of its own and cleared the redo.
+    void redoWithAnEditOpenDropsTheEditAndRedoes_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("how");  // 0 Ctrl+Y, 1 Ctrl+Shift+Z, 2 the menu
+        for (int how : {0, 1, 2}) {
+            const char* by = how == 0 ? "Ctrl+Y" : how == 1 ? "Ctrl+Shift+Z" : "the menu";
+            QTest::addRow("a name, %s", by) << int(Name) << "Typed" << how;
+            QTest::addRow("a number, %s", by) << int(Frequency) << "12000" << how;
+        }
+    }
+    void redoWithAnEditOpenDropsTheEditAndRedoes() {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(int, how);
         Window e;
         QVERIFY(e.exposed);
         QVERIFY(user::typeIntoCell(e.g(), Name, 1, "One"));
+        const std::vector<uint8_t> edited = bytesOf(*e.db);
         e.form->UndoAction->trigger();
-        QWidget* editor = user::openEditor(e.g(), Name, 3);
+        const QString before = e.g()->GetCellEx(col, 3);
+        QWidget* editor = user::openEditor(e.g(), col, 3);
         QVERIFY(editor);
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, "Typed");
-        e.form->RedoAction->trigger();
-        QCOMPARE(e.g()->GetCellEx(Name, 3), QString("Typed"));
-        QCOMPARE(e.g()->GetCellEx(Name, 1), QString("TV 001"));
+        QWidget* target = keysOf(editor);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(target, typed);
+        if (how == 0)
+            QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+        else if (how == 1)
+            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            e.form->RedoAction->trigger();
+        QVERIFY(!e.g()->indexWidget(user::cell(e.g(), col, 3)));
+        QCOMPARE(e.g()->GetCellEx(Name, 1), QString("One"));
+        QCOMPARE(e.g()->GetCellEx(col, 3), before);
+        QVERIFY(bytesOf(*e.db) == edited);
         QVERIFY(!e.form->RedoAction->isEnabled());
         e.form->UndoAction->trigger();
         QVERIFY(bytesOf(*e.db) == e.opened);
@@ -333,6 +357,111 @@ class InterplayTest : public QObject {
         }
         QCOMPARE(adds, add);
         QCOMPARE(deletes, del);
+    }
+    // After the find bar closes, the fixed column shows the numbers of the rows beside it: the body
+    // scrolls to keep the picked row in view, and "Ch" follows at once, not at the next wheel turn.
+    void theFixedColumnFollowsTheScrollWhenTheFindCloses() {
+        Window e(DbFileBuilder().channels(300).transponders(3).build());
+        QVERIFY(e.exposed);
+        typeFind(e, "TV 1");
+        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("100 of 300"));
+        user::clickCell(e.g(), Name, 90);
+        QCOMPARE(e.g()->GetCellEx(Name, 90), QString("TV 189"));
+        QTest::keyClick(e.g(), Qt::Key_Escape);
+        QVERIFY(!e.form->FindBar->isVisible());
+        QTRY_COMPARE(e.g()->GetCellEx(Name, e.g()->Row()), QString("TV 189"));
+        QTableView* fixed = e.g()->FixedColumn();
+        QTRY_COMPARE(fixed->verticalScrollBar()->value(), e.g()->verticalScrollBar()->value());
+        const QRect current = e.g()->visualRect(e.g()->currentIndex());
+        QVERIFY(e.g()->viewport()->rect().contains(current.center()));
+        const QModelIndex beside = fixed->indexAt(QPoint(2, current.center().y()));
+        QCOMPARE(beside.row(), e.g()->currentIndex().row());
+        QCOMPARE(beside.data().toString(), QString("189"));
+    }
+
+    // Ctrl+Tab, Ctrl+PgDown and their reverses go from page to page while a grid has the focus, an
+    // edit open in a cell included (it counts first), skipping the hidden page.
+    void pageKeysSwitchPagesFromAGrid_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QList<int>>("pages");  // shown after each press, from Channels
+        const QList<int> forward{1, 3, 0}, back{3, 1, 0};
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << false << forward;
+        QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << false << forward;
+        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << false << back;
+        QTest::newRow("Ctrl+Shift+Tab")
+            << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << false << back;
+        QTest::newRow("Ctrl+PgDown, editing")
+            << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << true << forward;
+    }
+    void pageKeysSwitchPagesFromAGrid() {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(bool, editing);
+        QFETCH(QList<int>, pages);
+        Window e;
+        QVERIFY(e.exposed);
+        user::clickCell(e.g(), Name, 2);
+        QWidget* target = e.g();
+        if (editing) {
+            QWidget* editor = user::openEditor(e.g(), Name, 2);
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, "Typed");
+            target = editor;
+        }
+        for (int page : pages) {
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(mods));
+            QCOMPARE(e.form->AdvOfficePager1->currentIndex(), page);
+            target = QApplication::focusWidget();
+            QVERIFY(target);
+            QVERIFY(qobject_cast<StringGrid*>(target));
+        }
+        if (editing) QCOMPARE(e.g()->GetCellEx(Name, 2), QString("Typed"));
+    }
+
+    // Shift+F10 opens the grid's own menu, as the menu key and a right click do.
+    void shiftF10OpensTheGridsMenu_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Channels") << 0;
+        QTest::newRow("Satellite Transponders") << 1;
+        QTest::newRow("Favorites") << 3;
+    }
+    void shiftF10OpensTheGridsMenu() {
+        QFETCH(int, page);
+        Window e;
+        QVERIFY(e.exposed);
+        StringGrid* grids[] = {e.form->ChannelGrid, e.form->TransponderGrid, nullptr, e.form->FavListGrid};
+        QMenu* menus[] = {e.form->AdvPopupMenu1, e.form->AdvPopupMenu2, nullptr, e.form->AdvPopupMenu3};
+        e.form->ShowPage(page);
+        user::clickCell(grids[page], 1, 1);
+        QTest::keyClick(grids[page], Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menus[page]->isVisible());
+        const QRect cell = grids[page]->visualRect(grids[page]->currentIndex());
+        const QPoint cellAt = grids[page]->viewport()->mapToGlobal(cell.center());
+        const bool nearCell = (menus[page]->geometry().topLeft() - cellAt).manhattanLength() < 100;
+        menus[page]->close();
+        QVERIFY(nearCell);
+    }
+
+    // Typing only characters a name cannot hold over a name keeps the name; nothing is stored.
+    void aNameTypedOnlyOfRefusedCharactersKeepsTheName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Cyrillic") << QString::fromUtf8("\u041D\u043E\u0432\u043E\u0441\u0442\u0438");
+        QTest::newRow("CJK") << QString::fromUtf8("\u65B0\u805E");
+        QTest::newRow("emoji") << QString::fromUtf8("\U0001F4FA");
+    }
+    void aNameTypedOnlyOfRefusedCharactersKeepsTheName() {
+        QFETCH(QString, typed);
+        Window e;
+        QVERIFY(e.exposed);
+        user::clickCell(e.g(), Name, 4);
+        griddriver::typeOnGrid(e.g(), typed);
+        griddriver::pressEnter(e.g());
+        QCOMPARE(e.g()->GetCellEx(Name, 4), QString("TV 004"));
+        QVERIFY(bytesOf(*e.db) == e.opened);
+        QVERIFY(!e.form->UndoAction->isEnabled());
     }
 };
 

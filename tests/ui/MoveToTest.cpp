@@ -2,10 +2,12 @@
 // row to the row the user types.
 #include <QAction>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "EditorFixture.h"
+#include "MessageParent.h"
 #include "VELOX9_MoveTo.h"
 
 using dbfile::DbFileBuilder;
@@ -108,6 +110,23 @@ class MoveToTest : public QObject {
             QCOMPARE(f.messages[0].caption, QString("Move to"));
             QVERIFY(f.messages[0].text.contains(typed));
         }
+    }
+
+    // The answer to "abc" goes above the dialog it is about, which stays on top of the editor: parented
+    // to it and kept on top too. Without a dialog in use, messages go over the editor.
+    void aMessageAboutTheDialogGoesAboveIt() {
+        EditorFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        std::unique_ptr<QMessageBox> overEditor(NewWarningBox(f.form.get(), "Move to", "text"));
+        QCOMPARE(overEditor->parentWidget(), f.form.get());
+        openDialog(f);
+        TMoveToForm& d = *f.form->MoveToForm;
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        std::unique_ptr<QMessageBox> box(NewWarningBox(f.form.get(), "Move to", "text"));
+        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(&d));
+        QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
     void enterInTheFieldPressesMove_data() {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 #include <cstring>
 #include <string>
@@ -114,6 +115,26 @@ class SatellitePageTest : public QObject {
         QCOMPARE(comboItems(*f.form->SatComboBox2), (QStringList{text, "Z  (0.0 E)"}));
         QCOMPARE(comboItems(*f.form->SatComboBox), comboItems(*f.form->SatComboBox2));
         QCOMPARE(f.form->SatComboBox2->currentIndex(), 0);
+    }
+
+    // The box is as wide as its longest entry needs, so no entry's end is cut off, however long the name.
+    void satelliteBoxShowsItsLongestEntryWhole() {
+        EditorFixture f;
+        QVERIFY(f.open(imageOf({{128, "ABS", 750}, {129, "WWWWWWWWWWWWWWWWWWWWWWWW", -1800}})));
+        f.form->resize(1331, 680);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        f.form->ShowPage(1);
+        QComboBox* box = f.form->SatComboBox2;
+        chooseSatellite(*f.form, 1);
+        QCoreApplication::processEvents();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(1)) <= field.width(),
+                 qPrintable(QString("%1 px for \"%2\"").arg(field.width()).arg(box->itemText(1))));
+        QVERIFY(f.form->TransponderGrid->width() > 500);
     }
 
     void choosingASatelliteShowsItsList() {

@@ -642,6 +642,38 @@ class StringGridTest : public QObject {
         QCOMPARE(grid->GetCellEx(2, 1), text(2, 1));
     }
 
+    // A drag over the fixed column is taken as over the rest of the grid: Qt's view would refuse it as a
+    // drag that did not start in the fixed column itself. Rows of another grid are refused there too.
+    void aDragOverTheFixedColumnDropsTheRow_data() {
+        QTest::addColumn<bool>("ownRows");
+        QTest::newRow("this grid's row") << true;
+        QTest::newRow("another grid's row") << false;
+    }
+    void aDragOverTheFixedColumnDropsTheRow() {
+        QFETCH(bool, ownRows);
+        QVERIFY(showGrid());
+        Cells moves;
+        grid->OnRowMoved = [&](int fromIndex, int toIndex) { moves.emplace_back(fromIndex, toIndex); };
+        StringGrid other(Cols);
+        other.SetRowCount(Rows);
+        QAbstractItemModel* from = ownRows ? grid->model() : other.model();
+        std::unique_ptr<QMimeData> data(from->mimeData({from->index(3, 0)}));
+        QTableView* fixed = grid->FixedColumn();
+        const QPoint at = fixed->visualRect(fixed->model()->index(1, 0)).topLeft() + QPoint(4, 2);
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fixed->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fixed->viewport(), &move);
+        QVERIFY(enter.isAccepted());  // a row of some grid: whether it may land is the move's to say
+        QCOMPARE(move.isAccepted(), ownRows);
+        if (!ownRows) return;
+        QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fixed->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(moves, (Cells{{4, 2}}));
+        QCOMPARE(grid->GetCellEx(2, 2), text(2, 4));
+    }
+
     void pressOnTheFixedColumnPicksTheWholeRow() {
         QVERIFY(showGrid());
         griddriver::clickCell(grid.get(), 0, 3);

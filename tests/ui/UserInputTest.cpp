@@ -229,18 +229,21 @@ class UserInputTest : public QObject {
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("stored");  // else nothing storable was typed and the old name stays
         for (const char* editor : {"channel name", "list name", "satellite name"}) {
             QTest::addRow("%s, Cyrillic", editor)
-                << editor << QString::fromUtf8("Первый канал") << QString(" ");
-            QTest::addRow("%s, emoji", editor) << editor << QString::fromUtf8("Sport 😀 HD") << "Sport  HD";
+                << editor << QString::fromUtf8("Первый канал") << QString(" ") << false;
+            QTest::addRow("%s, emoji", editor)
+                << editor << QString::fromUtf8("Sport 😀 HD") << "Sport  HD" << true;
             QTest::addRow("%s, Latin-1", editor)
-                << editor << QString::fromUtf8("Télé Ü") << QString::fromUtf8("Télé Ü");
+                << editor << QString::fromUtf8("Télé Ü") << QString::fromUtf8("Télé Ü") << true;
         }
     }
     void nameEditorsRefuseWhatTheFileCannotHoldAndSayWhy() {
         QFETCH(QString, editor);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QFETCH(bool, stored);
         const bool refused = kept != typed;
         const int page = editor == "channel name" ? 0 : editor == "list name" ? 3 : 1;
         ShownEditor e(smallFile(), page);
@@ -265,14 +268,19 @@ class UserInputTest : public QObject {
         if (refused) QVERIFY(e.status().contains("Latin-1"));
 
         if (grid) {
+            const int col = editor == "channel name" ? int(Name) : 1;
+            const QString before = grid->GetCellEx(col, 1);
             pressEnter(grid);
-            const QString stored = editor == "channel name" ? storedName(*e.f.db, e.f.db->ViewChannel(1))
-                                                            : QString::fromLatin1(e.f.db->FavListName(0));
-            QCOMPARE(stored, kept);
-            QCOMPARE(grid->GetCellEx(editor == "channel name" ? int(Name) : 1, 1), kept);
+            const QString name = editor == "channel name" ? storedName(*e.f.db, e.f.db->ViewChannel(1))
+                                                          : QString::fromLatin1(e.f.db->FavListName(0));
+            QCOMPARE(name, stored ? kept : before);
+            QCOMPARE(grid->GetCellEx(col, 1), stored ? kept : before);
         } else {
+            const unsigned satellites = e.f.db->SatelliteCount();
+            const QString shown = w.SatComboBox2->currentText();
             w.AddSatBtn->click();
-            QCOMPARE(w.SatComboBox2->currentText(), kept + "  (0.0 E)");
+            QCOMPARE(e.f.db->SatelliteCount(), stored ? satellites + 1 : satellites);
+            QCOMPARE(w.SatComboBox2->currentText(), stored ? kept + "  (0.0 E)" : shown);
         }
     }
 
