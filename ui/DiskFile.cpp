@@ -24,9 +24,9 @@ ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
     return ChangedFileAnswer::Cancel;
 }
 
-void DiskFileWatch::Note(const QString& path) {
+void DiskFileWatch::Note(const QString& path, const fileio::Fingerprint& print) {
     Path = QFileInfo(path).canonicalFilePath();
-    Print = fileio::fingerprintOf(QFile::encodeName(path).constData());
+    Print = print;
 }
 
 bool DiskFileWatch::ChangedOnDisk(const QString& path) const {

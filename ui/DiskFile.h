@@ -16,8 +16,8 @@ ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path);
 
 class DiskFileWatch {
   public:
-    // Remembers the file at path as it is now (after it was opened or saved).
-    void Note(const QString& path);
+    // Remembers the file at path as the load or save that just read or wrote it saw it.
+    void Note(const QString& path, const fileio::Fingerprint& print);
     // path names the remembered file, and its content changed since it was noted.
     bool ChangedOnDisk(const QString& path) const;
 

@@ -25,7 +25,8 @@ void TEditorForm::SaveFileClick() {
 
 bool TEditorForm::OpenPath(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    if (Db.LoadFromFile(name.constData()) != 0) {
+    fileio::Fingerprint print;
+    if (Db.LoadFromFile(name.constData(), &print) != 0) {
         ShowMessage("Error",
                     QString("Incorrect File\n\n%1:\n%2").arg(path, QString::fromStdString(Db.LastError())));
         return false;
@@ -73,7 +74,7 @@ bool TEditorForm::OpenPath(const QString& path) {
     ApplyOrderFrom->setEnabled(true);
     UpdateDeleteCommands();
     Doc->Opened(path);
-    OpenedFile.Note(path);
+    OpenedFile.Note(path, print);
     DiscardConfirmed = false;
     FileOpened(path);
     return true;
@@ -83,7 +84,8 @@ bool TEditorForm::SavePath(const QString& chosen) {
     const QString path = ConfirmTarget(chosen);
     if (path.isEmpty()) return false;
     const QByteArray name = QFile::encodeName(path);
-    if (Db.SaveToFile(name.constData()) != 0) {
+    fileio::Fingerprint print;
+    if (Db.SaveToFile(name.constData(), &print) != 0) {
         ShowMessage(
             "Error",
             QString("The channel list could not be saved to %1:\n%2\n\nThe file on disk is unchanged.")
@@ -91,7 +93,7 @@ bool TEditorForm::SavePath(const QString& chosen) {
         return false;
     }
     Doc->Saved(path);
-    OpenedFile.Note(path);
+    OpenedFile.Note(path, print);
     FileSaved(path);
     return true;
 }
