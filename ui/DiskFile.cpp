@@ -15,7 +15,7 @@ ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
                         .arg(path),
                     QMessageBox::NoButton, parent);
     QPushButton* overwrite = box.addButton("&Overwrite", QMessageBox::DestructiveRole);
-    QPushButton* elsewhere = box.addButton("Save &As...", QMessageBox::AcceptRole);
+    QPushButton* elsewhere = box.addButton("&Save to", QMessageBox::AcceptRole);  // as the menu says
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(elsewhere);
     box.exec();

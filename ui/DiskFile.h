@@ -11,7 +11,7 @@ class QWidget;
 
 enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
 
-// The question as a message box: "Overwrite", "Save As..." or "Cancel".
+// The question as a message box: "Overwrite", "Save to" (another name, as the menu's command) or "Cancel".
 ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path);
 
 class DiskFileWatch {

@@ -16,11 +16,14 @@ void TEditorForm::OpenFileClick() {
 }
 
 void TEditorForm::SaveFileClick() {
-    if (!FileLoaded) return;
+    if (FileLoaded) SaveToChosenFile();
+}
+
+bool TEditorForm::SaveToChosenFile() {
     CommitOpenEdits();
-    if (!ConfirmSaveChecks()) return;
+    if (!ConfirmSaveChecks()) return false;
     const QString path = AskSaveFileName();
-    if (!path.isEmpty()) SavePath(path);
+    return !path.isEmpty() && SavePath(path);
 }
 
 bool TEditorForm::OpenPath(const QString& path) {

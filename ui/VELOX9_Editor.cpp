@@ -334,11 +334,7 @@ bool TEditorForm::ConfirmDiscard() {
     CommitOpenEdits();
     if (!IsModified()) return true;
     switch (AskSaveChanges()) {
-        case QMessageBox::Save: {
-            if (!ConfirmSaveChecks()) return false;
-            const QString path = AskSaveFileName();
-            return !path.isEmpty() && SavePath(path);
-        }
+        case QMessageBox::Save: return SaveToOpenFile();  // as "&Save" does
         case QMessageBox::Discard: return true;
         default: return false;
     }

@@ -174,6 +174,7 @@ void TEditorForm::RefreshWindowState() {
 }
 
 void TEditorForm::FileOpened(const QString& path) {
+    statusBar()->clearMessage();  // what it said was about the file opened before
     CurrentFile = QFileInfo(path).absoluteFilePath();
     CurrentFileVersion = Db.Version;
     Recent->Add(CurrentFile);
@@ -189,19 +190,21 @@ void TEditorForm::FileSaved(const QString& path) {
     ShowStatusMessage("Saved " + QFileInfo(path).fileName());
 }
 
+void TEditorForm::SaveCurrentFileClick() {
+    if (FileLoaded) SaveToOpenFile();
+}
+
 // Writing a version-1 file back would replace it by the newer layout, which its receiver may not read;
 // such a file is saved under a name the user chooses.
-void TEditorForm::SaveCurrentFileClick() {
-    if (!FileLoaded) return;
+bool TEditorForm::SaveToOpenFile() {
     CommitOpenEdits();  // a shortcut comes while a cell's editor may still hold what was typed
     if (CurrentFile.isEmpty() || CurrentFileVersion == 1) {
         if (CurrentFileVersion == 1)
             ShowStatusMessage(QFileInfo(CurrentFile).fileName() +
                               " is a version-1 file: choose where to save the list in the newer layout");
-        SaveFileClick();
-        return;
+        return SaveToChosenFile();
     }
-    if (ConfirmSaveChecks()) SavePath(CurrentFile);
+    return ConfirmSaveChecks() && SavePath(CurrentFile);
 }
 
 void TEditorForm::AboutClick() {

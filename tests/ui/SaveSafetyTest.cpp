@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +96,26 @@ class SaveSafetyTest : public QObject {
         f.form->SaveCurrentFile->trigger();
         QCOMPARE(f.askedAbout.size(), 2);
         QVERIFY(f.fileBytes(f.nextOpenName) == ours());
+    }
+
+    // The real question, answered by a click: its way to another name says what the menu's command says.
+    void changedFileQuestionNamesTheOtherNameAsTheMenuDoes() {
+        EditorFixture f;  // the window's own question
+        QVERIFY(f.open(ours()));
+        f.writeFile("db.bin", theirs());
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                box->button(QMessageBox::Cancel)->click();
+            }
+        });
+        f.form->SaveCurrentFile->trigger();
+        QCOMPARE(buttons.size(), 3);
+        QVERIFY2(buttons.contains(f.form->SaveFile->text()), qPrintable(buttons.join(", ")));
+        QVERIFY(f.fileBytes(f.nextOpenName) == theirs());
     }
 
     void saveElsewhereWritesTheOtherFileAndLeavesTheChangedOne() {
