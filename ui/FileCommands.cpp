@@ -1,11 +1,11 @@
 // "&Open" and "&Save to": the one way into the file-loaded state, and saving that says when it failed.
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "FilePath.h"
 #include "Latin1.h"
 #include "VELOX9_Editor.h"
 
@@ -27,11 +27,11 @@ bool TEditorForm::SaveToChosenFile() {
 }
 
 bool TEditorForm::OpenPath(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = filepath::toBytes(path);
     fileio::Fingerprint print;
     if (Db.LoadFromFile(name.constData(), &print) != 0) {
-        ShowMessage("Error",
-                    QString("Incorrect File\n\n%1:\n%2").arg(path, QString::fromStdString(Db.LastError())));
+        ShowMessage("Error", QString("Incorrect File\n\n%1:\n%2")
+                                 .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
         return false;
     }
 
@@ -86,13 +86,13 @@ bool TEditorForm::OpenPath(const QString& path) {
 bool TEditorForm::SavePath(const QString& chosen) {
     const QString path = ConfirmTarget(chosen);
     if (path.isEmpty()) return false;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = filepath::toBytes(path);
     fileio::Fingerprint print;
     if (Db.SaveToFile(name.constData(), &print) != 0) {
         ShowMessage(
             "Error",
             QString("The channel list could not be saved to %1:\n%2\n\nThe file on disk is unchanged.")
-                .arg(path, QString::fromStdString(Db.LastError())));
+                .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
         return false;
     }
     Doc->Saved(path);

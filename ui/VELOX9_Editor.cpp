@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "FileDialogs.h"
 #include "NameEditing.h"
 #include "RuleTexts.h"
 #include "SaveChecks.h"
@@ -85,17 +85,8 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
     : QMainWindow(parent), Db(db), Doc(new Document(db, this)) {
     setWindowTitle(EditorCaption);
 
-    AskOpenFileName = [this] {
-        return QFileDialog::getOpenFileName(this, "Open", QString(), "Binary File(*.bin)");
-    };
-    AskSaveFileName = [this] {
-        QFileDialog dialog(this, "Save to", QString(), "Binary File(*.bin)");
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("bin");
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        dialog.setOption(QFileDialog::ReadOnly, false);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    };
+    AskOpenFileName = [this] { return askFileToOpen(this, "Open", QString(), "Binary File(*.bin)"); };
+    AskSaveFileName = [this] { return askFileToSave(this, "Save to", QString(), "Binary File(*.bin)", "bin"); };
     ShowMessage = [this](const QString& caption, const QString& text) {
         QMessageBox::warning(this, caption, text, QMessageBox::Ok);
     };
