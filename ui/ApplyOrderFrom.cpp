@@ -37,8 +37,8 @@ void TEditorForm::ApplyOrderFromClick() {
                         .arg(filepath::readable(path), QString::fromStdString(reference->LastError())));
         return;
     }
-    ApplyOrderDialog dialog(PlanOrder(Db, *reference, true), filepath::readable(filepath::fileName(path)), Db.ChannelCount(),
-                            *reference, this);
+    ApplyOrderDialog dialog(PlanOrder(Db, *reference, true), filepath::readable(filepath::fileName(path)),
+                            Db.ChannelCount(), *reference, this);
     reference.reset();
     if (RunApplyOrderDialog(dialog) != QDialog::Accepted) return;
     const int row = ChannelGrid->Row();

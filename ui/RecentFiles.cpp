@@ -17,13 +17,13 @@ QString absolutePath(const QString& path) { return filepath::absolute(path); }
 // The stored entries: the bytes of each name; a store written before kept texts, which are read too. A
 // list of one entry comes back from the store as that entry.
 QStringList storedPaths(const QVariant& value) {
-    const QVariantList entries = value.typeId() == QMetaType::QByteArray || value.typeId() == QMetaType::QString
-                                     ? QVariantList{value}
-                                     : value.toList();
+    const QVariantList entries =
+        value.typeId() == QMetaType::QByteArray || value.typeId() == QMetaType::QString ? QVariantList{value}
+                                                                                        : value.toList();
     QStringList paths;
     for (const QVariant& entry : entries)
         paths << (entry.typeId() == QMetaType::QByteArray ? filepath::fromBytes(entry.toByteArray())
-                                                           : entry.toString());
+                                                          : entry.toString());
     return paths;
 }
 

@@ -86,7 +86,9 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
     setWindowTitle(EditorCaption);
 
     AskOpenFileName = [this] { return askFileToOpen(this, "Open", QString(), "Binary File(*.bin)"); };
-    AskSaveFileName = [this] { return askFileToSave(this, "Save to", QString(), "Binary File(*.bin)", "bin"); };
+    AskSaveFileName = [this] {
+        return askFileToSave(this, "Save to", QString(), "Binary File(*.bin)", "bin");
+    };
     ShowMessage = [this](const QString& caption, const QString& text) {
         QMessageBox::warning(this, caption, text, QMessageBox::Ok);
     };
