@@ -1,6 +1,5 @@
-// Program entry: the main window and the hidden "Move to" dialog, then the message loop.
-//   orbitax-editor [FILE]
-//   orbitax-editor --screenshot OUT.png [--page channels|satellites|favorites] [FILE]
+// Program entry: the main window and the hidden "Move to" dialog, then the message loop; the options are
+// in EditorOptions.h.
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -9,49 +8,14 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "EditorOptions.h"
+#include "FilePath.h"
 #include "VELOX9_Editor.h"
 #include "WindowShot.h"
 
-namespace {
-
-struct Options {
-    QString file;
-    QString screenshot;
-    int page = 0;
-    bool ok = true;
-};
-
-int pageIndex(const char* name) {
-    if (std::strcmp(name, "channels") == 0) return 0;
-    if (std::strcmp(name, "satellites") == 0) return 1;
-    if (std::strcmp(name, "favorites") == 0) return 3;
-    return -1;
-}
-
-Options parse(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (std::strcmp(a, "--screenshot") == 0 && i + 1 < argc) {
-            o.screenshot = QString::fromLocal8Bit(argv[++i]);
-        } else if (std::strcmp(a, "--page") == 0 && i + 1 < argc) {
-            o.page = pageIndex(argv[++i]);
-            if (o.page < 0) o.ok = false;
-        } else if (a[0] == '-' || !o.file.isEmpty()) {
-            o.ok = false;
-        } else {
-            o.file = QString::fromLocal8Bit(a);
-        }
-    }
-    return o;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    const Options options = parse(argc, argv);
+    const EditorOptions options = parseEditorOptions(argc, argv);
     if (!options.ok) {
         std::fprintf(stderr,
                      "usage: %s [FILE]\n       %s --screenshot OUT.png [--page "
@@ -80,7 +44,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
                              text.toLocal8Bit().constData());
             };
-        opened = EditorForm.OpenPath(options.file);
+        opened = EditorForm.OpenPath(filepath::fromBytes(options.file));
     }
     if (!options.screenshot.isEmpty()) {
         EditorForm.ShowPage(options.page);

@@ -14,6 +14,10 @@
 #include "ReceiverRules.h"
 #include "Records.h"
 
+namespace fileio {
+struct Fingerprint;
+}
+
 inline constexpr uint8_t SortKeyNumber = 10;
 
 // Keys of SortChannels and SortByKey: one per column of the channel grid, in the grid's order (its
@@ -178,14 +182,17 @@ class TChannelDb {
 
     // --- The database file ----------------------------------------------------------------------------
     // Loads a whole file, all or nothing: 0 when it was loaded; -1 when it was refused, with the database
-    // exactly as it was and the reason in LastError(). The file is only read, never opened for writing.
-    int LoadFromFile(const char* fileName);
+    // exactly as it was and the reason in LastError(). The file is only read, never opened for writing,
+    // and only as far as its header describes. After a load, `seen` (when given) receives the file's
+    // fingerprint, made from the bytes read.
+    int LoadFromFile(const char* fileName, fileio::Fingerprint* seen = nullptr);
     // The same for a file image already in memory (the bytes of a whole file).
     int LoadFromBytes(const uint8_t* data, std::size_t size);
     // Writes a temporary file beside the target, flushes it and renames it over the target: 0 when every
     // byte reached the disk; -1 otherwise, with the target untouched and the reason in LastError().
-    // A database imported from version 1 is written as version 3.
-    int SaveToFile(const char* fileName);
+    // A database imported from version 1 is written as version 3. After a save, `written` (when given)
+    // receives the new file's fingerprint, made from the bytes written.
+    int SaveToFile(const char* fileName, fileio::Fingerprint* written = nullptr);
     // The bytes that SaveToFile would write: 0, or -1 when the version has no writer.
     int SaveToBytes(std::vector<uint8_t>& out);
     // Why the last load or save was refused, as one sentence; empty after a success.

@@ -17,14 +17,22 @@
 #include "ChannelDb.h"
 #include "FileImage.h"
 #include "FileMetadata.h"
+#include "Fingerprint.h"
 #include "Temporaries.h"
 
 namespace {
 
+fileio::ReadFunction readFunction = ::read;
 fileio::WriteFunction writeData = ::write;
 bool flushToDisk = true;
 
 }  // namespace
+
+fileio::ReadFunction fileio::setReadFunction(ReadFunction read) {
+    return std::exchange(readFunction, read ? read : ::read);
+}
+
+ssize_t fileio::readData(int fd, void* data, std::size_t size) { return readFunction(fd, data, size); }
 
 fileio::WriteFunction fileio::setWriteFunction(WriteFunction write) {
     return std::exchange(writeData, write ? write : ::write);
@@ -56,7 +64,7 @@ class Descriptor {
 ssize_t readFully(int fd, uint8_t* to, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, to + done, size - done);
+        const ssize_t n = fileio::readData(fd, to + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return -1;
         if (n == 0) break;
@@ -105,9 +113,8 @@ int openRegularFile(const char* fileName, struct stat& st, std::string& error) {
 
 // The bytes a load needs: the header, then as much as the header describes (never more than the file
 // has, and nothing of what follows the last section). The header is checked first, so no file can make
-// this allocate more than the largest valid database.
-int readImage(const char* fileName, Image& image, std::string& error) {
-    struct stat st {};
+// this allocate more than the largest valid database. st receives the open file's status.
+int readImage(const char* fileName, Image& image, struct stat& st, std::string& error) {
     Descriptor fd(openRegularFile(fileName, st, error));
     if (fd.get() < 0) return -1;
 
@@ -177,10 +184,16 @@ const char* keepMetadata(int fd, const std::filesystem::path& target, const stru
 }
 
 // Writes, flushes and closes the temporary file, then renames it over the target: null, or what failed.
+// The fingerprint is taken from the new file once its last byte is written, before the rename.
 const char* writeAndReplace(Descriptor& fd, const std::string& tempName, const std::filesystem::path& target,
-                            const std::vector<uint8_t>& image) {
+                            const std::vector<uint8_t>& image, fileio::Fingerprint* written) {
     if (!writeFully(fd.get(), image.data(), image.size())) return "cannot write the file";
     if (flushToDisk && ::fsync(fd.get()) != 0) return "cannot flush the file to disk";
+    if (written) {
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0) return "cannot read the new file's status";
+        *written = fileio::fingerprintOf(st, image.data(), image.size());
+    }
     if (::close(fd.release()) != 0) return "cannot close the file";
     if (::rename(tempName.c_str(), target.c_str()) != 0) return "cannot replace the file";
     return nullptr;
@@ -189,7 +202,8 @@ const char* writeAndReplace(Descriptor& fd, const std::string& tempName, const s
 // Writes the image to a temporary file, flushes it to disk and renames it over the target. The target
 // keeps its owner, permissions and extended attributes; when the target is a symbolic link, the file it
 // points to is replaced (or created).
-int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::string& error) {
+int replaceFile(const char* fileName, const std::vector<uint8_t>& image, fileio::Fingerprint* written,
+                std::string& error) {
     std::filesystem::path target(fileName);
     if (const int cause = followLinks(target); cause != 0)
         return fileimage::refuse(error, reason("cannot follow the symbolic link", cause));
@@ -207,7 +221,7 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::st
         return fileimage::refuse(error, reason("cannot create a temporary file in its folder", errno));
 
     const char* failed = existed ? keepMetadata(fd.get(), target, old) : nullptr;
-    if (!failed) failed = writeAndReplace(fd, tempName, target, image);
+    if (!failed) failed = writeAndReplace(fd, tempName, target, image, written);
     if (failed) {
         const int cause = errno;
         ::unlink(tempName.c_str());
@@ -223,23 +237,26 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, std::st
 
 }  // namespace
 
-int TChannelDb::LoadFromFile(const char* fileName) {
+int TChannelDb::LoadFromFile(const char* fileName, fileio::Fingerprint* seen) {
     if (!fileName || !*fileName) return fileimage::refuse(LastErrorText, "no file name was given");
     try {
         Image image;
-        if (readImage(fileName, image, LastErrorText) != 0) return -1;
-        return LoadFromBytes(image.data.get(), image.size);
+        struct stat st {};
+        if (readImage(fileName, image, st, LastErrorText) != 0) return -1;
+        if (LoadFromBytes(image.data.get(), image.size) != 0) return -1;
+        if (seen) *seen = fileio::fingerprintOf(st, image.data.get(), image.size);
+        return 0;
     } catch (const std::bad_alloc&) {
         return fileimage::refuse(LastErrorText, fileimage::NoMemoryToLoad);
     }
 }
 
-int TChannelDb::SaveToFile(const char* fileName) {
+int TChannelDb::SaveToFile(const char* fileName, fileio::Fingerprint* written) {
     if (!fileName || !*fileName) return fileimage::refuse(LastErrorText, "no file name was given");
     try {
         std::vector<uint8_t> image;
         if (SaveToBytes(image) != 0) return -1;
-        return replaceFile(fileName, image, LastErrorText);
+        return replaceFile(fileName, image, written, LastErrorText);
     } catch (const std::bad_alloc&) {
         return fileimage::refuse(LastErrorText, fileimage::NoMemoryToSave);
     }

@@ -1,5 +1,6 @@
-// The seams of the file writer: tests replace the system's write to make a save fail part-way, and the
-// benchmark measures a save with and without its flush to disk.
+// The seams of the file reader and writer: tests replace the system's read to count what opening a file
+// reads and its write to make a save fail part-way, and the benchmark measures a save with and without its
+// flush to disk.
 #pragma once
 
 #include <sys/types.h>
@@ -7,6 +8,13 @@
 #include <cstddef>
 
 namespace fileio {
+
+using ReadFunction = ssize_t (*)(int fd, void* data, std::size_t size);
+
+// Installs the function that reads file data (nullptr restores the system's) and returns the old one.
+ReadFunction setReadFunction(ReadFunction read);
+// Reads through the installed function: every read of a database file's content goes through here.
+ssize_t readData(int fd, void* data, std::size_t size);
 
 using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 

@@ -1,14 +1,13 @@
 // "Apply Order From...": the channel order of another database (from before a rescan, say) taken over
 // after a preview, as one undoable step.
 #include <QAction>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <memory>
 
 #include "ApplyOrderCommand.h"
 #include "ApplyOrderDialog.h"
+#include "FileDialogs.h"
+#include "FilePath.h"
 #include "VELOX9_Editor.h"
 
 void TEditorForm::BuildApplyOrder() {
@@ -21,7 +20,7 @@ void TEditorForm::BuildApplyOrder() {
     ApplyOrderFrom->setEnabled(false);
     connect(ApplyOrderFrom, &QAction::triggered, this, [this] { ApplyOrderFromClick(); });
     AskReferenceFileName = [this] {
-        return QFileDialog::getOpenFileName(this, "Apply Order From", QString(), "Binary File(*.bin)");
+        return askFileToOpen(this, "Apply Order From", QString(), "Binary File(*.bin)");
     };
     RunApplyOrderDialog = [](ApplyOrderDialog& dialog) { return dialog.exec(); };
 }
@@ -32,14 +31,14 @@ void TEditorForm::ApplyOrderFromClick() {
     if (path.isEmpty()) return;
     // Any version is read, into a database of its own; the open one is not touched by a refusal.
     auto reference = std::make_unique<TChannelDb>();
-    if (reference->LoadFromFile(QFile::encodeName(path).constData()) != 0) {
+    if (reference->LoadFromFile(filepath::toBytes(path).constData()) != 0) {
         ShowMessage("Apply Order",
                     QString("The order could not be taken from %1:\n%2\n\nNothing was changed.")
-                        .arg(path, QString::fromStdString(reference->LastError())));
+                        .arg(filepath::readable(path), QString::fromStdString(reference->LastError())));
         return;
     }
-    ApplyOrderDialog dialog(PlanOrder(Db, *reference, true), QFileInfo(path).fileName(), Db.ChannelCount(),
-                            *reference, this);
+    ApplyOrderDialog dialog(PlanOrder(Db, *reference, true), filepath::readable(filepath::fileName(path)),
+                            Db.ChannelCount(), *reference, this);
     reference.reset();
     if (RunApplyOrderDialog(dialog) != QDialog::Accepted) return;
     const int row = ChannelGrid->Row();

@@ -1,10 +1,9 @@
 #include "DiskFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "FilePath.h"
 #include "VELOX9_Editor.h"
 
 ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
@@ -12,10 +11,10 @@ ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
                     QString("%1 has been changed by another program since it was opened or saved here.\n\n"
                             "Overwrite it with this channel list and lose those changes, or save this "
                             "channel list under another name?")
-                        .arg(path),
+                        .arg(filepath::readable(path)),
                     QMessageBox::NoButton, parent);
     QPushButton* overwrite = box.addButton("&Overwrite", QMessageBox::DestructiveRole);
-    QPushButton* elsewhere = box.addButton("Save &As...", QMessageBox::AcceptRole);
+    QPushButton* elsewhere = box.addButton("&Save to", QMessageBox::AcceptRole);  // as the menu says
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(elsewhere);
     box.exec();
@@ -24,15 +23,14 @@ ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
     return ChangedFileAnswer::Cancel;
 }
 
-void DiskFileWatch::Note(const QString& path) {
-    Path = QFileInfo(path).canonicalFilePath();
-    Print = fileio::fingerprintOf(QFile::encodeName(path).constData());
+void DiskFileWatch::Note(const QString& path, const fileio::Fingerprint& print) {
+    Path = filepath::canonical(path);
+    Print = print;
 }
 
 bool DiskFileWatch::ChangedOnDisk(const QString& path) const {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (Path.isEmpty() || canonical != Path) return false;
-    return fileio::changedSince(Print, QFile::encodeName(path).constData());
+    if (Path.isEmpty() || filepath::canonical(path) != Path) return false;
+    return fileio::changedSince(Print, filepath::toBytes(path).constData());
 }
 
 QString TEditorForm::ConfirmTarget(const QString& path) {

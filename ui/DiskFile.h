@@ -11,13 +11,13 @@ class QWidget;
 
 enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
 
-// The question as a message box: "Overwrite", "Save As..." or "Cancel".
+// The question as a message box: "Overwrite", "Save to" (another name, as the menu's command) or "Cancel".
 ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path);
 
 class DiskFileWatch {
   public:
-    // Remembers the file at path as it is now (after it was opened or saved).
-    void Note(const QString& path);
+    // Remembers the file at path as the load or save that just read or wrote it saw it.
+    void Note(const QString& path, const fileio::Fingerprint& print);
     // path names the remembered file, and its content changed since it was noted.
     bool ChangedOnDisk(const QString& path) const;
 

@@ -1,11 +1,11 @@
 // "&Open" and "&Save to": the one way into the file-loaded state, and saving that says when it failed.
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "FilePath.h"
 #include "Latin1.h"
 #include "VELOX9_Editor.h"
 
@@ -16,18 +16,22 @@ void TEditorForm::OpenFileClick() {
 }
 
 void TEditorForm::SaveFileClick() {
-    if (!FileLoaded) return;
+    if (FileLoaded) SaveToChosenFile();
+}
+
+bool TEditorForm::SaveToChosenFile() {
     CommitOpenEdits();
-    if (!ConfirmSaveChecks()) return;
+    if (!ConfirmSaveChecks()) return false;
     const QString path = AskSaveFileName();
-    if (!path.isEmpty()) SavePath(path);
+    return !path.isEmpty() && SavePath(path);
 }
 
 bool TEditorForm::OpenPath(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    if (Db.LoadFromFile(name.constData()) != 0) {
-        ShowMessage("Error",
-                    QString("Incorrect File\n\n%1:\n%2").arg(path, QString::fromStdString(Db.LastError())));
+    const QByteArray name = filepath::toBytes(path);
+    fileio::Fingerprint print;
+    if (Db.LoadFromFile(name.constData(), &print) != 0) {
+        ShowMessage("Error", QString("Incorrect File\n\n%1:\n%2")
+                                 .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
         return false;
     }
 
@@ -73,7 +77,7 @@ bool TEditorForm::OpenPath(const QString& path) {
     ApplyOrderFrom->setEnabled(true);
     UpdateDeleteCommands();
     Doc->Opened(path);
-    OpenedFile.Note(path);
+    OpenedFile.Note(path, print);
     DiscardConfirmed = false;
     FileOpened(path);
     return true;
@@ -82,16 +86,17 @@ bool TEditorForm::OpenPath(const QString& path) {
 bool TEditorForm::SavePath(const QString& chosen) {
     const QString path = ConfirmTarget(chosen);
     if (path.isEmpty()) return false;
-    const QByteArray name = QFile::encodeName(path);
-    if (Db.SaveToFile(name.constData()) != 0) {
+    const QByteArray name = filepath::toBytes(path);
+    fileio::Fingerprint print;
+    if (Db.SaveToFile(name.constData(), &print) != 0) {
         ShowMessage(
             "Error",
             QString("The channel list could not be saved to %1:\n%2\n\nThe file on disk is unchanged.")
-                .arg(path, QString::fromStdString(Db.LastError())));
+                .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
         return false;
     }
     Doc->Saved(path);
-    OpenedFile.Note(path);
+    OpenedFile.Note(path, print);
     FileSaved(path);
     return true;
 }

@@ -6,17 +6,31 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "FilePath.h"
+
 FileDrop::FileDrop(QWidget* target, std::function<void(const QString& path)> open)
     : QObject(target), Target(target), Open(std::move(open)) {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
 }
 
+namespace {
+
+// The name's bytes as the URL encodes them: QUrl::toLocalFile would decode them as UTF-8, turning each
+// byte that is not into U+FFFD.
+QString localPath(const QUrl& url) {
+    QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!url.host().isEmpty()) bytes.prepend("//" + url.host(QUrl::FullyEncoded).toLatin1());
+    return filepath::fromBytes(bytes);
+}
+
+}  // namespace
+
 QString FileDrop::DroppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) continue;
-        const QString path = url.toLocalFile();
+        const QString path = localPath(url);
         if (path.endsWith(".bin", Qt::CaseInsensitive)) return path;
     }
     return {};

@@ -2,16 +2,30 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+
+#include "FilePath.h"
 
 namespace {
 
 constexpr const char* RecentFilesKey = "RecentFiles";
 
 // One spelling per file, so that the same file opened by another route is not listed twice.
-QString absolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+QString absolutePath(const QString& path) { return filepath::absolute(path); }
+
+// The stored entries: the bytes of each name; a store written before kept texts, which are read too. A
+// list of one entry comes back from the store as that entry.
+QStringList storedPaths(const QVariant& value) {
+    const QVariantList entries =
+        value.typeId() == QMetaType::QByteArray || value.typeId() == QMetaType::QString ? QVariantList{value}
+                                                                                        : value.toList();
+    QStringList paths;
+    for (const QVariant& entry : entries)
+        paths << (entry.typeId() == QMetaType::QByteArray ? filepath::fromBytes(entry.toByteArray())
+                                                          : entry.toString());
+    return paths;
+}
 
 }  // namespace
 
@@ -24,7 +38,7 @@ void RecentFiles::SetStore(QSettings* store) {
     Settings = store;
     if (!Settings) return;
     Paths.clear();
-    for (const QString& path : Settings->value(RecentFilesKey).toStringList())
+    for (const QString& path : storedPaths(Settings->value(RecentFilesKey)))
         if (!path.isEmpty() && !Paths.contains(absolutePath(path)) && Paths.size() < MaxFiles)
             Paths << absolutePath(path);
     Rebuild();
@@ -46,13 +60,16 @@ void RecentFiles::Remove(const QString& path) {
 }
 
 QString RecentFiles::ItemText(int index, const QString& path) {
-    QString text = QDir::toNativeSeparators(path);
+    QString text = QDir::toNativeSeparators(filepath::readable(path));
     text.replace('&', "&&");
     return (index < 9 ? "&" : "") + QString::number(index + 1) + " " + text;
 }
 
 void RecentFiles::Store() {
-    if (Settings) Settings->setValue(RecentFilesKey, Paths);
+    if (!Settings) return;
+    QVariantList names;
+    for (const QString& path : Paths) names << filepath::toBytes(path);
+    Settings->setValue(RecentFilesKey, names);
 }
 
 // An item may be chosen and the list rebuilt within its own triggered signal, so old items go later.
@@ -65,7 +82,7 @@ void RecentFiles::Rebuild() {
         const QString path = Paths[i];
         QAction* item = Menu->addAction(ItemText(i, path));
         item->setData(path);
-        item->setStatusTip(QDir::toNativeSeparators(path));
+        item->setStatusTip(QDir::toNativeSeparators(filepath::readable(path)));
         connect(item, &QAction::triggered, this, [this, path] { Choose(path); });
     }
     Menu->setEnabled(!Paths.isEmpty());

@@ -1,5 +1,5 @@
 // The "Open Recent" submenu: the last files opened or saved, newest first, kept in the settings store
-// when the window has one.
+// when the window has one, as the bytes of their names (FilePath.h).
 #pragma once
 
 #include <QObject>

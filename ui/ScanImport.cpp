@@ -3,14 +3,13 @@
 #include "ScanImport.h"
 
 #include <QAction>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QStringList>
 #include <utility>
 #include <vector>
 
 #include "Document.h"
+#include "FileDialogs.h"
+#include "FilePath.h"
 #include "Latin1.h"
 #include "ScanImportCommand.h"
 #include "ScanImportDialog.h"
@@ -23,8 +22,9 @@ constexpr const char* ImportCaption = "Import Transponders";
 constexpr std::size_t MaxShownProblems = 10;
 
 QString problemsText(const QString& path, const std::vector<ScanTableProblem>& problems) {
-    const std::string name = QFileInfo(path).fileName().toStdString();
-    QStringList lines{QString("\"%1\" has lines that are no part of a tuning file:").arg(path)};
+    const std::string name = filepath::readable(filepath::fileName(path)).toStdString();
+    QStringList lines{
+        QString("\"%1\" has lines that are no part of a tuning file:").arg(filepath::readable(path))};
     for (std::size_t i = 0; i < problems.size() && i < MaxShownProblems; ++i)
         lines << QString::fromStdString(ScanTableProblemText(name, problems[i]));
     if (problems.size() > MaxShownProblems)
@@ -37,7 +37,7 @@ QString problemsText(const QString& path, const std::vector<ScanTableProblem>& p
 
 void TEditorForm::ConnectScanImport() {
     AskScanTableFileName = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, ImportCaption, folder, "DVB-S tuning files (*)");
+        return askFileToOpen(this, ImportCaption, folder, "DVB-S tuning files (*)");
     };
     RunScanImportDialog = [](ScanImportDialog& dialog) { return dialog.exec(); };
     connect(ImportTransponders, &QAction::triggered, this, [this] { ImportTranspondersClick(); });
@@ -49,10 +49,10 @@ void TEditorForm::ImportTranspondersClick() {
     const QString path = AskScanTableFileName(QString::fromStdString(InstalledScanTableFolder()));
     if (path.isEmpty()) return;
 
-    const ScanTableFile read = ReadScanTableFile(QFile::encodeName(path).toStdString());
+    const ScanTableFile read = ReadScanTableFile(filepath::toBytes(path).toStdString());
     if (!read.error.empty()) {
         ShowMessage(ImportCaption, QString("Cannot read the tuning file \"%1\": %2.\nNothing was imported.")
-                                       .arg(path, QString::fromStdString(read.error)));
+                                       .arg(filepath::readable(path), QString::fromStdString(read.error)));
         return;
     }
     if (!read.table.problems.empty()) {
@@ -69,13 +69,13 @@ void TEditorForm::ImportTranspondersClick() {
                         .arg(satellite, QString::fromStdString(ScanImportRefusalText(Db, s, planned))));
         return;
     }
-    ScanImportDialog dialog(QFileInfo(path).fileName(), satellite, plan, this);
+    ScanImportDialog dialog(filepath::readable(filepath::fileName(path)), satellite, plan, this);
     if (RunScanImportDialog(dialog) != QDialog::Accepted || plan.toAdd.empty()) return;
     ApplyScanImportPlan(s, plan);
     ShowStatusMessage(QString("Imported %1 transponder%2 from %3")
                           .arg(plan.toAdd.size())
                           .arg(plan.toAdd.size() == 1 ? "" : "s")
-                          .arg(QFileInfo(path).fileName()));
+                          .arg(filepath::readable(filepath::fileName(path))));
 }
 
 void TEditorForm::ApplyScanImportPlan(unsigned satellite, const ScanImportPlan& plan) {

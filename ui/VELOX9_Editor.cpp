@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "FileDialogs.h"
 #include "MessageParent.h"
 #include "NameEditing.h"
 #include "RuleTexts.h"
@@ -86,16 +86,9 @@ TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
     : QMainWindow(parent), Db(db), Doc(new Document(db, this)) {
     setWindowTitle(EditorCaption);
 
-    AskOpenFileName = [this] {
-        return QFileDialog::getOpenFileName(this, "Open", QString(), "Binary File(*.bin)");
-    };
+    AskOpenFileName = [this] { return askFileToOpen(this, "Open", QString(), "Binary File(*.bin)"); };
     AskSaveFileName = [this] {
-        QFileDialog dialog(this, "Save to", QString(), "Binary File(*.bin)");
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("bin");
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        dialog.setOption(QFileDialog::ReadOnly, false);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return askFileToSave(this, "Save to", QString(), "Binary File(*.bin)", "bin");
     };
     ShowMessage = [this](const QString& caption, const QString& text) {
         std::unique_ptr<QMessageBox> box(NewWarningBox(this, caption, text));
@@ -378,11 +371,7 @@ bool TEditorForm::ConfirmDiscard() {
     CommitOpenEdits();
     if (!IsModified()) return true;
     switch (AskSaveChanges()) {
-        case QMessageBox::Save: {
-            if (!ConfirmSaveChecks()) return false;
-            const QString path = AskSaveFileName();
-            return !path.isEmpty() && SavePath(path);
-        }
+        case QMessageBox::Save: return SaveToOpenFile();  // as "&Save" does
         case QMessageBox::Discard: return true;
         default: return false;
     }

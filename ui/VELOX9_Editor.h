@@ -255,6 +255,9 @@ class TEditorForm : public QMainWindow {
     uint32_t CurrentFileVersion = 0;  // the version of that file on disk
 
     void SaveCurrentFileClick();
+    // "&Save to" and "&Save" after their checks and questions: true when the database was written.
+    bool SaveToChosenFile();
+    bool SaveToOpenFile();
     void AboutClick();
     void OpenRecentFile(const QString& path);
     void OpenDroppedFile(const QString& path);

@@ -3,7 +3,6 @@
 // tooltips, "&About", and a window that opens wide enough for the channel grid and remembers itself.
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -12,6 +11,7 @@
 
 #include "ColumnTips.h"
 #include "FileDrop.h"
+#include "FilePath.h"
 #include "Latin1.h"
 #include "ReceiverRules.h"
 #include "RecentFiles.h"
@@ -154,8 +154,8 @@ void TEditorForm::ScheduleRefresh() {
 void TEditorForm::RefreshWindowState() {
     RefreshPending = false;
     const bool named = FileLoaded && !CurrentFile.isEmpty();
-    setWindowTitle(named ? QString(EditorCaption) + " - " + captionText(QFileInfo(CurrentFile).fileName()) +
-                               "[*]"
+    setWindowTitle(named ? QString(EditorCaption) + " - " +
+                               captionText(filepath::readable(filepath::fileName(CurrentFile))) + "[*]"
                          : QString(EditorCaption));
     setWindowModified(named && IsModified());
     SaveCurrentFile->setEnabled(named);
@@ -174,7 +174,8 @@ void TEditorForm::RefreshWindowState() {
 }
 
 void TEditorForm::FileOpened(const QString& path) {
-    CurrentFile = QFileInfo(path).absoluteFilePath();
+    statusBar()->clearMessage();  // what it said was about the file opened before
+    CurrentFile = filepath::absolute(path);
     CurrentFileVersion = Db.Version;
     Recent->Add(CurrentFile);
     ShowSatelliteFields(SelectedSatellite());
@@ -182,26 +183,28 @@ void TEditorForm::FileOpened(const QString& path) {
 }
 
 void TEditorForm::FileSaved(const QString& path) {
-    CurrentFile = QFileInfo(path).absoluteFilePath();
+    CurrentFile = filepath::absolute(path);
     CurrentFileVersion = versionWritten(Db.Version);
     Recent->Add(CurrentFile);
     RefreshWindowState();
-    ShowStatusMessage("Saved " + QFileInfo(path).fileName());
+    ShowStatusMessage("Saved " + filepath::readable(filepath::fileName(path)));
+}
+
+void TEditorForm::SaveCurrentFileClick() {
+    if (FileLoaded) SaveToOpenFile();
 }
 
 // Writing a version-1 file back would replace it by the newer layout, which its receiver may not read;
 // such a file is saved under a name the user chooses.
-void TEditorForm::SaveCurrentFileClick() {
-    if (!FileLoaded) return;
+bool TEditorForm::SaveToOpenFile() {
     CommitOpenEdits();  // a shortcut comes while a cell's editor may still hold what was typed
     if (CurrentFile.isEmpty() || CurrentFileVersion == 1) {
         if (CurrentFileVersion == 1)
-            ShowStatusMessage(QFileInfo(CurrentFile).fileName() +
+            ShowStatusMessage(filepath::readable(filepath::fileName(CurrentFile)) +
                               " is a version-1 file: choose where to save the list in the newer layout");
-        SaveFileClick();
-        return;
+        return SaveToChosenFile();
     }
-    if (ConfirmSaveChecks()) SavePath(CurrentFile);
+    return ConfirmSaveChecks() && SavePath(CurrentFile);
 }
 
 void TEditorForm::AboutClick() {
@@ -212,9 +215,9 @@ void TEditorForm::AboutClick() {
 }
 
 void TEditorForm::OpenRecentFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
+    if (!filepath::exists(path)) {
         Recent->Remove(path);
-        ShowMessage("Open Recent", path +
+        ShowMessage("Open Recent", filepath::readable(path) +
                                        "\n\nThis file no longer exists, so it was taken off the list of "
                                        "recent files.");
         return;

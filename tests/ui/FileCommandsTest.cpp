@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <cerrno>
@@ -205,6 +206,7 @@ class FileCommandsTest : public QObject {
         QVERIFY(!QFile::exists(f.nextSaveName));
     }
 
+    // "Save" in the question writes the open file as "&Save" does, without asking for a name.
     void closingAsksOnlyWhenThereAreUnsavedChanges_data() {
         QTest::addColumn<bool>("change");
         QTest::addColumn<int>("answer");
@@ -223,14 +225,73 @@ class FileCommandsTest : public QObject {
         QFETCH(bool, closes);
         QFETCH(bool, saved);
         EditorFixture f;
-        QVERIFY(f.open(DbFileBuilder().channels(2).build()));
+        const auto image = DbFileBuilder().channels(2).build();
+        QVERIFY(f.open(image));
         if (change) f.db->SetCurrentChannel(2);
         f.answerToSaveQuestion = static_cast<QMessageBox::StandardButton>(answer);
-        f.nextSaveName = f.folder.filePath("saved.bin");
+        int nameQuestions = 0;
+        f.form->AskSaveFileName = [&] {
+            ++nameQuestions;
+            return f.folder.filePath("saved.bin");
+        };
         f.form->show();
         QCOMPARE(f.form->close(), closes);
         QCOMPARE(f.saveQuestions, questions);
-        QCOMPARE(QFile::exists(f.nextSaveName), saved);
+        QCOMPARE(nameQuestions, 0);
+        QCOMPARE(f.fileBytes(f.nextOpenName) != image, saved);
+        QVERIFY(!QFile::exists(f.folder.filePath("saved.bin")));
+    }
+
+    // Every route to the question: its "Save" goes back to the open file; a version-1 import, which cannot
+    // be written back as version 1, asks for a name and says why.
+    void saveInTheUnsavedChangesQuestionWritesTheOpenFile_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("version");
+        for (const char* route : {"open", "exit", "close"})
+            for (int version : {3, 1}) QTest::addRow("%s, version %d", route, version) << route << version;
+    }
+    void saveInTheUnsavedChangesQuestionWritesTheOpenFile() {
+        QFETCH(QString, route);
+        QFETCH(int, version);
+        EditorFixture f;
+        TEditorForm& w = *f.form;
+        const auto image = DbFileBuilder()
+                               .version(static_cast<uint32_t>(version))
+                               .satellites(version == 1 ? 40 : 2)
+                               .channels(3)
+                               .transponders(1)
+                               .build();
+        QVERIFY(f.open(image, "edited.bin"));
+        const QString edited = f.nextOpenName;
+        f.db->SetCurrentChannel(2);
+        f.answerToSaveQuestion = QMessageBox::Save;
+        QStringList namesAsked;  // what the status bar said as each name was asked for
+        w.AskSaveFileName = [&] {
+            namesAsked << w.statusBar()->currentMessage();
+            return f.folder.filePath("chosen.bin");
+        };
+        w.show();
+        if (route == "open") {
+            f.nextOpenName = f.writeFile("next.bin", DbFileBuilder().channels(5).build());
+            w.OpenFileClick();
+            QCOMPARE(f.db->ChannelCount(), 5u);
+        } else if (route == "exit") {
+            w.ExitClick();
+        } else {
+            QVERIFY(w.close());
+        }
+        QCOMPARE(f.saveQuestions, 1);
+        QVERIFY(f.messages.empty());
+        if (version == 3) {
+            QCOMPARE(namesAsked, QStringList{});
+            QVERIFY(f.fileBytes(edited) != image);
+            QVERIFY(!QFile::exists(f.folder.filePath("chosen.bin")));
+        } else {
+            QCOMPARE(namesAsked.size(), 1);
+            QVERIFY2(namesAsked[0].contains("edited.bin is a version-1 file"), qPrintable(namesAsked[0]));
+            QVERIFY(f.fileBytes(edited) == image);
+            QCOMPARE(dbfile::readLe(f.fileBytes(f.folder.filePath("chosen.bin")), 0), 3u);
+        }
     }
 };
 

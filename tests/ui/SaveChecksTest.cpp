@@ -104,11 +104,10 @@ class SaveChecksTest : public QObject {
         f.db->SetCurrentChannel(2);  // a change to save
         f.answerToSaveQuestion = QMessageBox::Save;
         f.saveDespiteFindings = saveAnyway;
-        f.nextSaveName = f.folder.filePath("out.bin");
         f.form->ExitClick();
         QCOMPARE(f.saveQuestions, 1);
         QCOMPARE(f.findings.size(), std::size_t{1});
-        QCOMPARE(QFile::exists(f.nextSaveName), saveAnyway);
+        QCOMPARE(f.fileBytes(f.nextOpenName) != databaseWithFindings(), saveAnyway);  // saved in place
         QCOMPARE(f.db->SatelliteCount() != 0, !saveAnyway);  // the tables are released only on the way out
     }
 

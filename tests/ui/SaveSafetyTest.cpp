@@ -4,15 +4,41 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 
 #include "ChildProcess.h"
 #include "EditorFixture.h"
+#include "FileIo.h"
 
 using dbfile::DbFileBuilder;
+
+namespace {
+
+// What the file layer's reads returned while the counter was installed.
+uint64_t bytesRead = 0;
+ssize_t countingRead(int fd, void* data, std::size_t size) {
+    const ssize_t n = ::read(fd, data, size);
+    if (n > 0) bytesRead += static_cast<uint64_t>(n);
+    return n;
+}
+
+// Every byte this process has read by any means (the kernel's count), to catch a read around the file
+// layer too.
+uint64_t processBytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
+}  // namespace
 
 class SaveSafetyTest : public QObject {
     Q_OBJECT
@@ -70,6 +96,26 @@ class SaveSafetyTest : public QObject {
         f.form->SaveCurrentFile->trigger();
         QCOMPARE(f.askedAbout.size(), 2);
         QVERIFY(f.fileBytes(f.nextOpenName) == ours());
+    }
+
+    // The real question, answered by a click: its way to another name says what the menu's command says.
+    void changedFileQuestionNamesTheOtherNameAsTheMenuDoes() {
+        EditorFixture f;  // the window's own question
+        QVERIFY(f.open(ours()));
+        f.writeFile("db.bin", theirs());
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                box->button(QMessageBox::Cancel)->click();
+            }
+        });
+        f.form->SaveCurrentFile->trigger();
+        QCOMPARE(buttons.size(), 3);
+        QVERIFY2(buttons.contains(f.form->SaveFile->text()), qPrintable(buttons.join(", ")));
+        QVERIFY(f.fileBytes(f.nextOpenName) == theirs());
     }
 
     void saveElsewhereWritesTheOtherFileAndLeavesTheChangedOne() {
@@ -144,6 +190,44 @@ class SaveSafetyTest : public QObject {
         QCOMPARE(answer, 0);
         QVERIFY(f.fileBytes(target) == theirs());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // A file of gigabytes (a hole but for the database at its start): opening it reads the database alone,
+    // and the save in place after it no more; touched since, it is asked about, not read.
+    void aHugeFileIsOpenedAndSavedReadingOnlyItsDatabase_data() {
+        QTest::addColumn<bool>("touched");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("touched since") << true;
+    }
+    void aHugeFileIsOpenedAndSavedReadingOnlyItsDatabase() {
+        QFETCH(bool, touched);
+        constexpr off_t huge = off_t{8} << 30;
+        Fixture f;
+        const auto image = ours();
+        const QString path = f.writeFile("huge.bin", image);
+        QCOMPARE(::truncate(QFile::encodeName(path).constData(), huge), 0);
+        fileio::setReadFunction(countingRead);
+        bytesRead = 0;
+        const uint64_t before = processBytesRead();
+        f.nextOpenName = path;
+        f.form->OpenFile->trigger();
+        const uint64_t openRead = bytesRead;
+        QCOMPARE(f.form->FileLoaded, 1u);
+        if (touched)
+            std::filesystem::last_write_time(
+                path.toStdString(),
+                std::filesystem::last_write_time(path.toStdString()) + std::chrono::seconds(5));
+        f.db->SetCurrentChannel(2);
+        bytesRead = 0;
+        f.answers << ChangedFileAnswer::Cancel;
+        f.form->SaveCurrentFile->trigger();
+        const uint64_t saveRead = bytesRead;
+        fileio::setReadFunction(nullptr);
+        QCOMPARE(openRead, uint64_t{image.size()});
+        QCOMPARE(saveRead, uint64_t{0});
+        QVERIFY(processBytesRead() - before < (uint64_t{64} << 20));
+        QCOMPARE(f.askedAbout, touched ? QStringList{path} : QStringList{});
+        QCOMPARE(QFileInfo(path).size() == huge, touched);  // cancelled, or saved over
     }
 
     void openingAFifoIsRefusedAtOnce() {

@@ -372,17 +372,16 @@ class UserInputTest : public QObject {
         pressEnter(e.w().ChannelGrid);
         e.f.answerToSaveQuestion = static_cast<QMessageBox::StandardButton>(answer);
         e.f.nextSaveName = e.f.folder.filePath("saved.bin");
+        const QString edited = e.f.nextOpenName;
         e.f.nextOpenName = e.f.writeFile("other.bin", DbFileBuilder().channels(2).build());
         e.w().OpenFile->trigger();
         QCOMPARE(e.f.saveQuestions, 1);
         QCOMPARE(e.f.db->ChannelCount(), opened ? 2u : 5u);
-        QCOMPARE(QFile::exists(e.f.nextSaveName), saved);
+        QVERIFY(!QFile::exists(e.f.nextSaveName));  // "Save" writes the open file, as "&Save" does
         if (!opened) QCOMPARE(storedName(*e.f.db, 0), QString("News"));
-        if (saved) {
-            TChannelDb back;
-            QVERIFY(back.LoadFromFile(QFile::encodeName(e.f.nextSaveName).constData()) == 0);
-            QCOMPARE(storedName(back, 0), QString("News"));
-        }
+        TChannelDb back;
+        QVERIFY(back.LoadFromFile(QFile::encodeName(edited).constData()) == 0);
+        QCOMPARE(storedName(back, 0), saved ? QString("News") : QString("TV 001"));
     }
 
     void exitAndTheCloseBoxCountAnEditStillOpen_data() {

@@ -438,6 +438,17 @@ class WindowComfortsTest : public QObject {
 
     // --- Status bar ------------------------------------------------------------------------------
 
+    // A word about one file does not stay to be read as one about the next.
+    void openingAFileClearsTheWordAboutTheLastOne() {
+        EditorFixture f;
+        TEditorForm& w = *f.form;
+        QVERIFY(f.open(DbFileBuilder().channels(2).build(), "first.bin"));
+        w.SaveCurrentFile->trigger();
+        QCOMPARE(w.statusBar()->currentMessage(), QString("Saved first.bin"));
+        QVERIFY(f.open(DbFileBuilder().channels(3).build(), "second.bin"));
+        QCOMPARE(w.statusBar()->currentMessage(), QString());
+    }
+
     void statusBarCountsFollowTheUser() {
         EditorFixture f;
         TEditorForm& w = *f.form;
