@@ -207,6 +207,37 @@ TEST_F(CliTest, SetCurrentChannelAndPutScanTpWriteTheirValuesUncorrected) {
     EXPECT_EQ(lines(run({"transponders", "OUT", "2", "--csv"}).out).back(), "1,500,99,V,DVB-S2,8PSK,5/6,On");
 }
 
+// An edited scan transponder takes its sorted place before the file is saved, so the saved file loads in
+// the order it was saved in: converting it changes no byte.
+struct SortedPutCase {
+    std::string script;
+    std::string lists;  // the satellites probe of the saved file
+};
+class SortedPutTest : public CliTest, public testing::WithParamInterface<SortedPutCase> {};
+
+TEST_P(SortedPutTest, ConvertingTheEditedFileChangesNoByte) {
+    const Result r = run({"edit", "FILE", "OUT", "-"}, GetParam().script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(satellites(*load(out())), GetParam().lists);
+    const std::string again = path("again.bin");
+    ASSERT_EQ(run({"convert", "OUT", again}).status, 0);
+    EXPECT_TRUE(readBytes(again) == readBytes(out()));
+}
+
+// Astra (Id 130) holds 10714 11836 12000 and Thor (Id 131) 11000; 0x82004 and 0x83004 name them.
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SortedPutTest,
+    testing::Values(
+        SortedPutCase{"PutScanTp 1 2 10000 27500 0x82004",
+                      "Astra 19.2E 192/0 [10000 10714 11836]; Thor 0.8W -8/0 [11000]; tp0->1 tp1->1 "},
+        SortedPutCase{"PutScanTp 1 0 12500 27500 0x82004",
+                      "Astra 19.2E 192/0 [11836 12000 12500]; Thor 0.8W -8/0 [11000]; tp0->1 tp1->1 "},
+        SortedPutCase{"PutScanTp 1 0 12500 27500 0x82004\nPutScanTp 1 0 10000 22000 0x82005",
+                      "Astra 19.2E 192/0 [10000 12000 12500]; Thor 0.8W -8/0 [11000]; tp0->1 tp1->1 "},
+        // Another SatId hands the entry to that satellite's list.
+        SortedPutCase{"PutScanTp 1 1 10900 27500 0x83004",
+                      "Astra 19.2E 192/0 [10714 12000]; Thor 0.8W -8/0 [10900 11000]; tp0->1 tp1->1 "}));
+
 // Refused operations change nothing, so the saved file is the fixture byte for byte.
 struct RefusedCase {
     std::string script;
