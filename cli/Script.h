@@ -32,7 +32,9 @@ ParsedScript parseScript(std::string_view script);
 
 struct ScriptRun {
     std::optional<ScriptMessage> error;   // an index that names nothing; the run stopped there
-    std::vector<ScriptMessage> refusals;  // operations that the model refused, which changed nothing
+    // Notes on the way: operations that the model refused, which changed nothing, and the arguments that
+    // an operation skipped.
+    std::vector<ScriptMessage> notes;
 };
 
 ScriptRun runScript(TChannelDb& db, const std::vector<ScriptStep>& steps);

@@ -118,7 +118,8 @@ class TChannelDb {
     // (nothing changed) for a kind that is no view, a list that does not exist or an unknown key.
     int SortChannels(uint8_t kind, uint8_t list, ChannelSortKey key, bool descending);
     // The same for an order the caller made (the window's "Renumber in This Order"): RenumberInOrder for
-    // kinds 0 to 6, ReorderFavList for kind 16. 1, or 0 when refused.
+    // kinds 0 to 6, ReorderFavList for kind 16. 1, or 0 (nothing changed) when refused, as for a channel
+    // that is not in the view.
     int RenumberView(uint8_t kind, uint8_t list, const uint16_t* channels, unsigned n);
     // Stable sort of channel indexes by key, as SortChannels orders a view; an index that names no
     // channel sorts last. Changes nothing in the database. 1, or 0 for an unknown key or no array.
