@@ -116,11 +116,11 @@ OpOutcome renumberView(TChannelDb& db, const Args& a) {
         for (uint16_t c : channels)
             if (std::find(shown.begin(), shown.end(), c) == shown.end())
                 return {Kind::OutsideTable, "channel index " + std::to_string(c) + " is not in " +
-                                                viewText(kind, list) + ", which shows " +
-                                                std::to_string(n) + " channel" + (n == 1 ? "" : "s")};
+                                                viewText(kind, list) + ", which shows " + std::to_string(n) +
+                                                " channel" + (n == 1 ? "" : "s")};
     }
-    return doneUnless(
-        db.RenumberView(kind, list, channels.data(), static_cast<unsigned>(channels.size())) == 0);
+    return doneUnless(db.RenumberView(kind, list, channels.data(), static_cast<unsigned>(channels.size())) ==
+                      0);
 }
 
 OpOutcome setChannelNumber(TChannelDb& db, const Args& a) {

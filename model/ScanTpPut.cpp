@@ -11,7 +11,8 @@ bool before(const TScanTpRec& a, const TScanTpRec& b) { return TChannelDb::Compa
 
 // Whether the array is in order once the entry at `skip` is left out.
 bool sortedWithout(const TScanTpRec* first, std::size_t size, std::size_t skip) {
-    if (!std::is_sorted(first, first + skip, before) || !std::is_sorted(first + skip + 1, first + size, before))
+    if (!std::is_sorted(first, first + skip, before) ||
+        !std::is_sorted(first + skip + 1, first + size, before))
         return false;
     return skip == 0 || skip + 1 >= size || !before(first[skip + 1], first[skip - 1]);
 }

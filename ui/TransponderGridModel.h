@@ -22,7 +22,9 @@ class TransponderGridModel : public GridModel {
     void storeCheck(int, int, bool) override {}
 
     void entryChanged(unsigned entry) { entriesChanged(entry, entry); }
-    void entriesChanged(unsigned first, unsigned last) { cellsChanged(int(first), int(last), 0, columns_ - 1); }
+    void entriesChanged(unsigned first, unsigned last) {
+        cellsChanged(int(first), int(last), 0, columns_ - 1);
+    }
     void listChanged() { rebuild(); }
 
   private:

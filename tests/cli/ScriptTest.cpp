@@ -258,9 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, RefusedTest,
     testing::Values(RefusedCase{"AddToFav 5 0", false}, RefusedCase{"RemoveFromFav 0 3", false},
                     RefusedCase{"MoveChannel 0 1", false}, RefusedCase{"MoveChannel 1 3", false},
-                    RefusedCase{"MoveInFav 0 0 1", true},
-                    RefusedCase{"MoveInFav 0 1 3", true}, RefusedCase{"MoveInFav 2 1 1", true},
-                    RefusedCase{"RenameFavList 2 x", true}, RefusedCase{"RenameSatellite 3 x", true},
+                    RefusedCase{"MoveInFav 0 0 1", true}, RefusedCase{"MoveInFav 0 1 3", true},
+                    RefusedCase{"MoveInFav 2 1 1", true}, RefusedCase{"RenameFavList 2 x", true},
+                    RefusedCase{"RenameSatellite 3 x", true},
                     RefusedCase{"SetSatellitePosition 3 10 0", true}, RefusedCase{"DeleteScanTp 2 1", true},
                     RefusedCase{"SetChannelNumber 0 0", true}, RefusedCase{"DeleteFavList 2", true},
                     RefusedCase{"DeleteSatellite 0", true}, RefusedCase{"DeleteSatellite 3", true},
@@ -378,7 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"PutTransponder 600 11000000 27500 1 0", 1,
                     "transponder index 600 is outside the transponder table's room (indexes 0 to 599)"},
         // Counts beyond the tables' room, which the model would cut without a word.
-        BadLineCase{"SetChannelCount 4001", 1, "SetChannelCount N: 4001 does not fit a channel count (0 to 4000)"},
+        BadLineCase{"SetChannelCount 4001", 1,
+                    "SetChannelCount N: 4001 does not fit a channel count (0 to 4000)"},
         BadLineCase{"SetChannelCount 65535", 1, "SetChannelCount N: 65535 does not fit a channel count"},
         BadLineCase{"SetTransponderCount 601", 1,
                     "SetTransponderCount N: 601 does not fit a transponder count (0 to 600)"},
@@ -389,7 +390,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "RenumberView: channel index 3 is not in the radio view (kind 4), which shows 1 channel"},
         BadLineCase{"RenumberView 16 0 1", 1,
                     "RenumberView: channel index 1 is not in the view of favourite list 0, which shows 2"},
-        BadLineCase{"RenumberView 0 0 1 4", 1, "RenumberView: channel index 4 is outside the channel table"}));
+        BadLineCase{"RenumberView 0 0 1 4", 1,
+                    "RenumberView: channel index 4 is outside the channel table"}));
 }  // namespace
 
 namespace {

@@ -452,16 +452,16 @@ class SatellitePageTest : public QObject {
         QTest::addColumn<QList<int>>("frequencies");  // of the list afterwards
         QTest::addColumn<QList<int>>("fecs");         // tell the entries at 11000 apart
         // The list: 10700, 11000 (FEC 1), 11000 (FEC 3), 12000 (FEC 5, 8PSK), all at 27500 kS/s, H.
-        QTest::newRow("down to the end") << 1 << 1 << "12500" << 4 << QList<int>{11000, 11000, 12000, 12500}
-                                         << QList<int>{1, 3, 5, 0};
-        QTest::newRow("up to the front") << 1 << 4 << "10000" << 1 << QList<int>{10000, 10700, 11000, 11000}
-                                         << QList<int>{5, 0, 1, 3};
-        QTest::newRow("up one place") << 1 << 4 << "10800" << 2 << QList<int>{10700, 10800, 11000, 11000}
-                                      << QList<int>{0, 5, 1, 3};
-        QTest::newRow("onto equals from above") << 1 << 4 << "11000" << 4
-                                                << QList<int>{10700, 11000, 11000, 11000} << QList<int>{0, 1, 3, 5};
-        QTest::newRow("onto equals from below") << 1 << 1 << "11000" << 1
-                                                << QList<int>{11000, 11000, 11000, 12000} << QList<int>{0, 1, 3, 5};
+        QTest::newRow("down to the end")
+            << 1 << 1 << "12500" << 4 << QList<int>{11000, 11000, 12000, 12500} << QList<int>{1, 3, 5, 0};
+        QTest::newRow("up to the front")
+            << 1 << 4 << "10000" << 1 << QList<int>{10000, 10700, 11000, 11000} << QList<int>{5, 0, 1, 3};
+        QTest::newRow("up one place")
+            << 1 << 4 << "10800" << 2 << QList<int>{10700, 10800, 11000, 11000} << QList<int>{0, 5, 1, 3};
+        QTest::newRow("onto equals from above")
+            << 1 << 4 << "11000" << 4 << QList<int>{10700, 11000, 11000, 11000} << QList<int>{0, 1, 3, 5};
+        QTest::newRow("onto equals from below")
+            << 1 << 1 << "11000" << 1 << QList<int>{11000, 11000, 11000, 12000} << QList<int>{0, 1, 3, 5};
         QTest::newRow("past its equal by symbol rate")
             << 2 << 2 << "30000" << 3 << QList<int>{10700, 11000, 11000, 12000} << QList<int>{0, 3, 1, 5};
         QTest::newRow("a frequency that keeps its place")
@@ -499,8 +499,7 @@ class SatellitePageTest : public QObject {
         QCOMPARE(grid.Row(), rowAfter);
         QCOMPARE(grid.currentIndex().column(), col);
         QCOMPARE(grid.GetCellEx(col, rowAfter), typed);
-        for (int r = 1; r <= 4; ++r)
-            QCOMPARE(grid.GetCellEx(1, r), QString::number(frequencies[r - 1]));
+        for (int r = 1; r <= 4; ++r) QCOMPARE(grid.GetCellEx(1, r), QString::number(frequencies[r - 1]));
         const auto edited = savedBytes(*f.db);
         auto reloaded = std::make_unique<TChannelDb>();
         QCOMPARE(reloaded->LoadFromBytes(edited.data(), edited.size()), 0);

@@ -319,7 +319,8 @@ class UndoTest : public QObject {
         // 500 MHz becomes the page's lowest, 925: the entry moves up a row, and both rows repaint.
         QTest::newRow("a scan transponder field that moves its row")
             << "Edit Frequency (satellite)" << true << false << QRect(QPoint(0, 0), QPoint(7, 1));
-        QTest::newRow("a scan transponder field") << "Edit FEC" << true << false << QRect(QPoint(0, 2), QPoint(7, 2));
+        QTest::newRow("a scan transponder field")
+            << "Edit FEC" << true << false << QRect(QPoint(0, 2), QPoint(7, 2));
         QTest::newRow("a new scan transponder") << "Add Transponder" << true << true << QRect();
     }
     void stepsAnnounceOnlyWhatTheyTouched() {
