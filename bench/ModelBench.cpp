@@ -129,6 +129,22 @@ void DeleteScanTp(benchmark::State& state) {
 }
 BENCHMARK(DeleteScanTp)->Unit(benchmark::kMicrosecond);
 
+// An edit of an entry's frequency: the first entry of satellite 100's list to the list's end (arg 1), or
+// a FEC edit, which keeps it in place (arg 0). Either way the whole array is as a load leaves it after.
+void PutScanTp(benchmark::State& state) {
+    const bool moves = state.range(0) != 0;
+    onFreshCopies(state, full(), [moves](TChannelDb& db) {
+        TScanTpRec entry{};
+        db.GetScanTp(100, 0, &entry);
+        if (moves)
+            entry.FrequencyMhz = 13875;
+        else
+            setFec(entry, 5);
+        benchmark::DoNotOptimize(db.PutScanTp(100, 0, &entry));
+    });
+}
+BENCHMARK(PutScanTp)->ArgName("moves")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void AddToFav(benchmark::State& state) {
     auto db = std::make_unique<TChannelDb>(full());
     const uint16_t last = db->Fav.Slots[0][MaxFavSlots - 1];

@@ -248,7 +248,7 @@ void writePlain(const std::vector<Row>& rows, const DbDifferences& d, std::ostre
                 if (r.section == section) {
                     std::string change = r.change;
                     change.resize(std::max<size_t>(change.size(), 14), ' ');
-                    out << "  " << change << " " << latin1ToUtf8(r.line) << '\n';
+                    out << "  " << change << " " << terminalName(r.line) << '\n';
                 }
     };
     if (heading("Channels", d.channelsAdded.size(), d.channelsRemoved.size(), d.channelsChanged.size()))

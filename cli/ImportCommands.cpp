@@ -6,6 +6,7 @@
 #include "DbFiles.h"
 #include "Numbers.h"
 #include "ScanImport.h"
+#include "Utf8Text.h"
 
 namespace orbitax {
 
@@ -33,13 +34,14 @@ std::string entryText(const ScanTableEntry& e) {
 
 void listPart(std::ostream& out, const std::string& file, const std::vector<PlannedScanTp>& part) {
     for (const PlannedScanTp& p : part)
-        out << "  " << file << ":" << p.source.line << ": " << entryText(p.source) << ": " << p.reason
-            << '\n';
+        out << "  " << terminalText(file) << ":" << p.source.line << ": " << entryText(p.source) << ": "
+            << terminalText(p.reason) << '\n';
 }
 
 void printSummary(std::ostream& out, const TChannelDb& db, unsigned satellite, const std::string& file,
                   const ScanImportPlan& plan) {
-    out << "Satellite " << satellite << " \"" << db.SatelliteName(satellite) << "\" from " << file << ":\n"
+    out << "Satellite " << satellite << " \"" << terminalName(db.SatelliteName(satellite)) << "\" from "
+        << terminalText(file) << ":\n"
         << "  added:            " << plan.toAdd.size() << '\n'
         << "  already present:  " << plan.present.size() << '\n'
         << "  cannot hold:      " << plan.cannotHold.size() << '\n';

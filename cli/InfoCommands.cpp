@@ -33,7 +33,7 @@ int infoCommand(const Invocation& inv, Streams io) {
     const std::string& file = inv.positional[0];
     const auto db = loadDatabase(file, io.err);
     if (!db) return ExitFileError;
-    writeField(io.out, "File", file);
+    writeField(io.out, "File", terminalText(file));
     writeField(io.out, "Version", std::to_string(db->Version));
     writeField(io.out, "Channels", std::to_string(db->ChannelCount()));
     writeField(io.out, "Transponders", std::to_string(db->TransponderCount()));
@@ -47,9 +47,9 @@ int checkCommand(const Invocation& inv, Streams io) {
     const std::string& file = inv.positional[0];
     const auto db = loadDatabase(file, io.err);
     if (!db) return ExitFileError;
-    io.out << file << ": the editor opens this file (version " << db->Version << ")\n";
+    io.out << terminalText(file) << ": the editor opens this file (version " << db->Version << ")\n";
     const std::vector<Finding> findings = CheckDatabase(*db);
-    for (const Finding& finding : findings) io.out << latin1ToUtf8(FindingText(*db, finding)) << '\n';
+    for (const Finding& finding : findings) io.out << terminalName(FindingText(*db, finding)) << '\n';
     return findings.empty() ? ExitSuccess : ExitFindings;
 }
 

@@ -44,7 +44,7 @@ std::string viewTitle(const TChannelDb& db, ViewChoice view) {
     if (IsRadioView(view.kind)) return kind + " (radio)" + rows;
     if (view.kind == ViewFavourite)
         return kind + " (favourite list " + std::to_string(view.list) + " \"" +
-               latin1ToUtf8(db.FavListName(view.list)) + "\")" + rows;
+               terminalName(db.FavListName(view.list)) + "\")" + rows;
     return kind + " (shows no channels)" + rows;
 }
 
@@ -100,7 +100,7 @@ int transpondersCommand(const Invocation& inv, Streams io) {
     if (!inv.csv) {
         TSatPosition position{};
         db->GetSatellitePosition(s, &position);
-        io.out << "Satellite " << s << " \"" << latin1ToUtf8(db->SatelliteName(s)) << "\" at "
+        io.out << "Satellite " << s << " \"" << terminalName(db->SatelliteName(s)) << "\" at "
                << PositionText(position.Position) << ": " << countOf(db->ScanTpCount(s), "transponder")
                << '\n';
     }

@@ -6,6 +6,7 @@
 #include "ChannelOrder.h"
 #include "Commands.h"
 #include "DbFiles.h"
+#include "Utf8Text.h"
 
 namespace orbitax {
 
@@ -16,7 +17,7 @@ void writeCount(std::ostream& out, std::string_view label, const std::string& va
 }
 
 std::string listText(const TChannelDb& db, uint8_t list) {
-    return "list " + std::to_string(list) + " \"" + std::string(db.FavListName(list)) + "\"";
+    return "list " + std::to_string(list) + " \"" + terminalName(db.FavListName(list)) + "\"";
 }
 
 void writeFavourites(std::ostream& out, const TChannelDb& reference, const OrderPlan& plan) {

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "Excerpt.h"
+#include "Utf8Text.h"
 
 namespace orbitax {
 
@@ -45,8 +46,9 @@ int usageError(std::ostream& err, const std::string& error) {
 
 }  // namespace
 
+// File names and the script's words stand in messages as they were given, escaped for the terminal.
 int report(std::ostream& err, int status, std::string_view message) {
-    err << "orbitax: " << message << '\n';
+    err << "orbitax: " << terminalText(message) << '\n';
     return status;
 }
 

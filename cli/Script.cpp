@@ -85,8 +85,10 @@ ScriptRun runScript(TChannelDb& db, const std::vector<ScriptStep>& steps) {
             return run;
         }
         if (outcome.kind == OpOutcome::Kind::Refused)
-            run.refusals.push_back({step.line, std::string(step.op->name) + " was refused; nothing changed" +
-                                                   (outcome.message.empty() ? "" : ": " + outcome.message)});
+            run.notes.push_back({step.line, std::string(step.op->name) + " was refused; nothing changed" +
+                                                (outcome.message.empty() ? "" : ": " + outcome.message)});
+        if (outcome.kind == OpOutcome::Kind::Skipped)
+            run.notes.push_back({step.line, std::string(step.op->name) + " " + outcome.message});
     }
     return run;
 }

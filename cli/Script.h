@@ -31,8 +31,10 @@ struct ParsedScript {
 ParsedScript parseScript(std::string_view script);
 
 struct ScriptRun {
-    std::optional<ScriptMessage> error;   // an index that names nothing; the run stopped there
-    std::vector<ScriptMessage> refusals;  // operations that the model refused, which changed nothing
+    std::optional<ScriptMessage> error;  // an index that names nothing; the run stopped there
+    // Notes on the way: operations that the model refused, which changed nothing, and the arguments that
+    // an operation skipped.
+    std::vector<ScriptMessage> notes;
 };
 
 ScriptRun runScript(TChannelDb& db, const std::vector<ScriptStep>& steps);

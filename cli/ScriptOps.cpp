@@ -3,6 +3,7 @@
 // an index that names nothing is stopped here, before it reaches the model.
 #include "ScriptOps.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Names.h"
@@ -50,11 +51,33 @@ OpOutcome moveChannel(TChannelDb& db, const Args& a) {
     return done();
 }
 
+// "500, 600 and 3 more": enough to find them in the script.
+std::string indexList(const std::vector<int64_t>& indexes) {
+    constexpr std::size_t Shown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < indexes.size() && i < Shown; ++i) {
+        const bool last = i + 1 == indexes.size() || i + 1 == Shown;
+        text += (i == 0 ? "" : last && indexes.size() <= Shown ? " and " : ", ") + std::to_string(indexes[i]);
+    }
+    if (indexes.size() > Shown) text += " and " + std::to_string(indexes.size() - Shown) + " more";
+    return text;
+}
+
+// The model skips an index that names no channel; the user hears which.
 OpOutcome deleteChannels(TChannelDb& db, const Args& a) {
     std::vector<uint16_t> channels;
-    for (const Arg& arg : a) channels.push_back(u16(arg));
+    std::vector<int64_t> skipped;
+    for (const Arg& arg : a) {
+        channels.push_back(u16(arg));
+        if (!isChannel(db, arg.number)) skipped.push_back(arg.number);
+    }
+    const unsigned count = db.ChannelCount();
     db.DeleteChannels(channels.data(), static_cast<uint16_t>(channels.size()));
-    return done();
+    if (skipped.empty()) return done();
+    const bool one = skipped.size() == 1;
+    return {Kind::Skipped, std::string("skipped channel index") + (one ? " " : "es ") + indexList(skipped) +
+                               (one ? ", which names" : ", which name") + " no channel (the table had " +
+                               indexesText(count) + ")"};
 }
 
 OpOutcome sortChannels(TChannelDb& db, const Args& a) {
@@ -62,11 +85,42 @@ OpOutcome sortChannels(TChannelDb& db, const Args& a) {
     return doneUnless(db.SortChannels(u8(a[0]), u8(a[1]), key, a[3].number != 0) == 0);
 }
 
+// The view as the user names it in a message.
+std::string viewText(uint8_t kind, uint8_t list) {
+    if (kind == ViewFavourite) return "the view of favourite list " + std::to_string(list);
+    const std::string number = " (kind " + std::to_string(kind) + ")";
+    if (IsTvView(kind)) return "the TV view" + number;
+    if (IsRadioView(kind)) return "the radio view" + number;
+    return "the view of all channels";
+}
+
+// Views that exist: the model refuses the others as a whole.
+bool isView(const TChannelDb& db, uint8_t kind, uint8_t list) {
+    if (kind == ViewFavourite) return list < db.FavListCount();
+    return kind == ViewAll || IsTvView(kind) || IsRadioView(kind);
+}
+
+// A channel the view does not show would take one of the view's numbers, or is no member of the list.
 OpOutcome renumberView(TChannelDb& db, const Args& a) {
+    const uint8_t kind = u8(a[0]), list = u8(a[1]);
     std::vector<uint16_t> channels;
-    for (size_t i = 2; i < a.size(); ++i) channels.push_back(u16(a[i]));
-    return doneUnless(
-        db.RenumberView(u8(a[0]), u8(a[1]), channels.data(), static_cast<unsigned>(channels.size())) == 0);
+    for (size_t i = 2; i < a.size(); ++i) {
+        if (!isChannel(db, a[i].number)) return outsideChannels(db, a[i].number);
+        channels.push_back(u16(a[i]));
+    }
+    if (isView(db, kind, list)) {
+        std::vector<uint16_t> shown(MaxChannels);
+        uint16_t n = MaxChannels;
+        db.CollectChannels(kind, list, shown.data(), n);
+        shown.resize(n);
+        for (uint16_t c : channels)
+            if (std::find(shown.begin(), shown.end(), c) == shown.end())
+                return {Kind::OutsideTable, "channel index " + std::to_string(c) + " is not in " +
+                                                viewText(kind, list) + ", which shows " + std::to_string(n) +
+                                                " channel" + (n == 1 ? "" : "s")};
+    }
+    return doneUnless(db.RenumberView(kind, list, channels.data(), static_cast<unsigned>(channels.size())) ==
+                      0);
 }
 
 OpOutcome setChannelNumber(TChannelDb& db, const Args& a) {
@@ -218,6 +272,9 @@ const std::vector<std::string_view> SortKeyWords{
     "videopid", "audiopid", "ac3pid", "ttxpid",    "pcrpid",     "pmtpid",       "serviceid"};
 
 constexpr IntRange TpIndexRange{0, 2047, "11-bit TpIndex"};
+// The model would cut a larger count to the capacity without a word.
+constexpr IntRange ChannelCountRange{0, MaxChannels, "channel count"};
+constexpr IntRange TransponderCountRange{0, MaxTransponders, "transponder count"};
 constexpr IntRange PolarisationRange{0, 1, "polarisation (0 H, 1 V)"};
 constexpr const IntRange* TpField = &TpIndexRange;
 constexpr const IntRange* Pol = &PolarisationRange;
@@ -273,8 +330,8 @@ const std::array<OpSpec, 25>& operations() {
          {{"TP", U16}, {"FREQ_KHZ", U32}, {"SYMBOL_RATE", U16}, {"SAT_INDEX", U8}, {"POL", Pol}},
          false,
          putTransponder},
-        {"SetChannelCount", {{"N", U16}}, false, setChannelCount},
-        {"SetTransponderCount", {{"N", U16}}, false, setTransponderCount},
+        {"SetChannelCount", {{"N", &ChannelCountRange}}, false, setChannelCount},
+        {"SetTransponderCount", {{"N", &TransponderCountRange}}, false, setTransponderCount},
     }};
     return table;
 }

@@ -24,9 +24,11 @@ struct Arg {
 };
 
 struct OpOutcome {
-    enum class Kind { Done, Refused, OutsideTable };
+    // Skipped: done, but for the arguments that named nothing, which the message lists.
+    enum class Kind { Done, Refused, OutsideTable, Skipped };
     Kind kind = Kind::Done;
-    std::string message;  // for OutsideTable: which index names nothing; for Refused: why, if known
+    // For OutsideTable: which index names nothing; for Refused: why, if known; for Skipped: what was left.
+    std::string message;
 };
 
 using ApplyOp = OpOutcome (*)(TChannelDb& db, const std::vector<Arg>& args);

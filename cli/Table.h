@@ -22,7 +22,8 @@ struct Table {
 // CR LF as RFC 4180 asks.
 void writeCsv(const Table& table, std::ostream& out);
 
-// The titles, then the rows, in columns two blanks apart; numbers right-aligned.
+// The titles, then the rows, in columns two blanks apart; numbers right-aligned; control characters
+// shown escaped (terminalText).
 void writeAligned(const Table& table, std::ostream& out);
 
 // The field as it stands, or quoted with its quotes doubled when it holds a comma, quote, CR or LF.

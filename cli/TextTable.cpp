@@ -34,12 +34,19 @@ void writeLine(const Table& table, const std::vector<size_t>& widths, const std:
 
 }  // namespace
 
+// Cells are shown with their control characters escaped, and measured as shown.
 void writeAligned(const Table& table, std::ostream& out) {
-    const std::vector<size_t> widths = columnWidths(table);
+    Table shown{table.columns, {}};
+    for (Column& column : shown.columns) column.title = terminalText(column.title);
+    for (const auto& row : table.rows) {
+        std::vector<std::string>& cells = shown.rows.emplace_back();
+        for (const std::string& cell : row) cells.push_back(terminalText(cell));
+    }
+    const std::vector<size_t> widths = columnWidths(shown);
     std::vector<std::string> titles;
-    for (const Column& column : table.columns) titles.push_back(column.title);
-    writeLine(table, widths, titles, out);
-    for (const auto& row : table.rows) writeLine(table, widths, row, out);
+    for (const Column& column : shown.columns) titles.push_back(column.title);
+    writeLine(shown, widths, titles, out);
+    for (const auto& row : shown.rows) writeLine(shown, widths, row, out);
 }
 
 }  // namespace orbitax

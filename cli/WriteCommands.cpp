@@ -37,9 +37,8 @@ int editCommand(const Invocation& inv, Streams io) {
     const auto db = loadDatabase(inv.positional[0], io.err);
     if (!db) return ExitFileError;
     const ScriptRun run = runScript(*db, parsed.steps);
-    for (const ScriptMessage& refusal : run.refusals)
-        report(io.err, ExitSuccess,
-               script.name + ":" + std::to_string(refusal.line) + ": note: " + refusal.text);
+    for (const ScriptMessage& note : run.notes)
+        report(io.err, ExitSuccess, script.name + ":" + std::to_string(note.line) + ": note: " + note.text);
     if (run.error) return scriptError(io.err, script.name, *run.error);
     return saveDatabase(*db, inv.positional[1], io.err) ? ExitSuccess : ExitFileError;
 }

@@ -3,8 +3,6 @@
 // watch that it all stays inside the tables.
 #pragma once
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -38,26 +36,8 @@ inline void readEverything(TChannelDb& db) {
     for (const Finding& finding : CheckDatabase(db)) (void)FindingText(db, finding).size();
 }
 
-// The image with its scan-transponder entries in the order a load gives them (stably by key): the one
-// thing a load may change, as PutScanTp leaves an edited entry where it was until the next sort.
-inline std::vector<uint8_t> withSortedScanTps(std::vector<uint8_t> image) {
-    TDbFileHeader header;
-    std::memcpy(&header, image.data(), sizeof header);
-    const std::size_t at = image.size() - header.ScanTpSize + sizeof(TScanTpHeader);
-    std::vector<TScanTpRec> entries((image.size() - at) / sizeof(TScanTpRec));
-    if (entries.empty()) return image;
-    std::memcpy(entries.data(), image.data() + at, entries.size() * sizeof(TScanTpRec));
-    const auto before = [](const TScanTpRec& a, const TScanTpRec& b) {
-        return TChannelDb::CompareScanTp(a, b) < 0;
-    };
-    if (std::is_sorted(entries.begin(), entries.end(), before)) return image;
-    std::stable_sort(entries.begin(), entries.end(), before);
-    std::memcpy(image.data() + at, entries.data(), entries.size() * sizeof(TScanTpRec));
-    return image;
-}
-
-// A database that saves, loads again and saves to the same bytes (but for the order of edited scan
-// transponders, which the load sorts), and from then on to exactly the same bytes; traps otherwise.
+// A database that saves, loads again and saves to exactly the same bytes, and again after that; traps
+// otherwise.
 inline void expectStableRoundTrip(TChannelDb& db) {
     std::vector<uint8_t> first;
     if (db.SaveToBytes(first) != 0) __builtin_trap();
@@ -65,7 +45,7 @@ inline void expectStableRoundTrip(TChannelDb& db) {
     if (again->LoadFromBytes(first.data(), first.size()) != 0) __builtin_trap();
     readEverything(*again);
     std::vector<uint8_t> second;
-    if (again->SaveToBytes(second) != 0 || second != withSortedScanTps(first)) __builtin_trap();
+    if (again->SaveToBytes(second) != 0 || second != first) __builtin_trap();
     auto third = std::make_unique<TChannelDb>();
     std::vector<uint8_t> thirdImage;
     if (third->LoadFromBytes(second.data(), second.size()) != 0 || third->SaveToBytes(thirdImage) != 0 ||

@@ -43,6 +43,8 @@ enum class ChannelSortKey : uint8_t {
 
 // DeleteSatellite's answer for a satellite that a transponder of the channel table still names.
 inline constexpr int SatelliteInUse = -2;
+// PutScanTp's answer for an entry that its new SatId took out of the satellite's list.
+inline constexpr int ScanTpLeftList = -2;
 
 class TChannelDb {
   public:
@@ -120,7 +122,8 @@ class TChannelDb {
     // (nothing changed) for a kind that is no view, a list that does not exist or an unknown key.
     int SortChannels(uint8_t kind, uint8_t list, ChannelSortKey key, bool descending);
     // The same for an order the caller made (the window's "Renumber in This Order"): RenumberInOrder for
-    // kinds 0 to 6, ReorderFavList for kind 16. 1, or 0 when refused.
+    // kinds 0 to 6, ReorderFavList for kind 16. 1, or 0 (nothing changed) when refused, as for a channel
+    // that is not in the view.
     int RenumberView(uint8_t kind, uint8_t list, const uint16_t* channels, unsigned n);
     // Stable sort of channel indexes by key, as SortChannels orders a view; an index that names no
     // channel sorts last. Changes nothing in the database. 1, or 0 for an unknown key or no array.
@@ -165,7 +168,17 @@ class TChannelDb {
     int IndexScanTps();
     unsigned ScanTpCount(unsigned satellite) const;
     void GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) const;
-    void PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec* in);
+    // Overwrites an entry and moves it at once to where a load's sort puts it, so that a saved file loads
+    // in the order it was saved in. An entry whose sort keys stay goes nowhere; one whose keys changed
+    // goes to the sorted place nearest its old one, among the entries equal to it in every key. Its SatId
+    // decides whose list it joins. Touches the scan-transponder array, and the satellites' runs when the
+    // SatId changed. The entry's index in the satellite's list afterwards; -1 (nothing changed) for an
+    // entry that is not there or no record; ScanTpLeftList when it now stands in no list of the satellite
+    // (another SatId, or beyond what an over-long run shows).
+    int PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec* in);
+    // The same, placed among its equals nearest to index `near` of the list as it stands without the
+    // entry: an undo puts the entry back exactly where it stood, and a redo where the edit put it.
+    int PutScanTpNear(unsigned satellite, unsigned entry, const TScanTpRec* in, unsigned near);
     // Inserts the new entry where a sort of the array would put it; touches the scan-transponder header
     // and array and the satellites' runs. 0; -1 (nothing changed) for a missing satellite, a full list or
     // a satellite whose Id does not fit the entry's 9-bit SatId.
@@ -173,8 +186,8 @@ class TChannelDb {
     int DeleteScanTp(unsigned satellite, unsigned entry);
     static int CompareScanTp(const TScanTpRec& a, const TScanTpRec& b);
     // Adds n entries to the satellite's list in one pass (ScanTpBatch.cpp), each with the satellite's SatId.
-    // The array ends as n calls of AddScanTp, each new entry then overwritten with one of them, leave it;
-    // an entry equal in every sort key to one already there comes after it.
+    // The array ends sorted as a load leaves it, each new entry after those already there that equal it in
+    // every sort key, and the new ones among themselves in the order given.
     // 0, or -1 with nothing changed when the satellite is not there, its Id is wider than the 9-bit SatId
     // or the list would hold more than MaxScanTpsPerSatellite entries.
     int AddScanTps(unsigned satellite, const TScanTpRec* entries, unsigned n);

@@ -97,7 +97,17 @@ int TChannelDb::SortChannels(uint8_t kind, uint8_t list, ChannelSortKey key, boo
     return RenumberInOrder(rows.data(), n);
 }
 
+// A channel from outside the view would take one of the view's numbers and repeat it in its own view,
+// so the channels must all be the view's, as a favourite list's must be its members.
 int TChannelDb::RenumberView(uint8_t kind, uint8_t list, const uint16_t* channels, unsigned n) {
     if (kind == ViewFavourite) return ReorderFavList(list, channels, n);
-    return isNumberedView(kind) ? RenumberInOrder(channels, n) : 0;
+    if (!isNumberedView(kind) || (!channels && n != 0)) return 0;
+    std::array<uint16_t, MaxChannels> rows;
+    uint16_t count = MaxChannels;
+    CollectChannels(kind, list, rows.data(), count);
+    std::array<bool, MaxChannels> inView{};
+    for (unsigned i = 0; i < count; ++i) inView[rows[i]] = true;
+    for (unsigned i = 0; i < n; ++i)
+        if (channels[i] >= MaxChannels || !inView[channels[i]]) return 0;
+    return RenumberInOrder(channels, n);
 }

@@ -81,11 +81,11 @@ void checkScanTps(const TChannelDb& db, std::vector<Finding>& out) {
 
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
+// As the user knows the channel: by its number and name, never by its place in the table.
 std::string channelText(const TChannelDb& db, unsigned c) {
     TChannelRec r{};
     db.GetChannel(static_cast<int>(c), &r);
-    return "channel " + quoted(nameText(r.Name)) + " (number " + std::to_string(r.Number) + ", index " +
-           std::to_string(c) + ")";
+    return "channel " + std::to_string(r.Number) + " " + quoted(nameText(r.Name));
 }
 
 std::string tuningText(uint32_t mhz, unsigned polarisation, unsigned symbolRate) {
@@ -102,9 +102,8 @@ std::string duplicateText(const TChannelDb& db, const Finding& f) {
     TChannelRec first{};
     db.GetChannel(static_cast<int>(f.other), &first);
     const char* view = first.VideoPid != 0 ? "TV" : "radio";
-    return channelText(db, f.index) + ": the " + view + " view has number " +
-           std::to_string(db.ChannelNumber(static_cast<uint16_t>(f.index))) + " also for " +
-           quoted(nameText(first.Name)) + " (index " + std::to_string(f.other) + ")";
+    return channelText(db, f.index) + ": the " + view + " view has this number also for " +
+           quoted(nameText(first.Name));
 }
 
 std::string satelliteText(const TChannelDb& db, const Finding& f) {
@@ -124,8 +123,8 @@ std::string favMemberText(const TChannelDb& db, const Finding& f) {
                               quoted(db.FavListName(list)) + ", position " + std::to_string(f.other + 1) +
                               ": ";
     if (member == EmptyFavSlot) return where + "an empty slot among the list's members";
-    return where + "channel index " + std::to_string(member) + " does not exist (there are " +
-           std::to_string(db.ChannelCount()) + " channels)";
+    return where + "a member that is no channel of the file (it has " + std::to_string(db.ChannelCount()) +
+           " channels)";
 }
 
 std::string scanTpText(const TChannelDb& db, const Finding& f) {

@@ -27,5 +27,6 @@ struct Finding {
 // Every finding, grouped by kind in the order above, each kind in ascending index order.
 std::vector<Finding> CheckDatabase(const TChannelDb& db);
 
-// One line that names the channel or entry and what is wrong with it. Names are the stored bytes.
+// One line that names the channel (by its number and name) or the entry and what is wrong with it.
+// Names are the stored bytes.
 std::string FindingText(const TChannelDb& db, const Finding& finding);

@@ -293,14 +293,9 @@ void TChannelDb::GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) 
     *out = position < 0 ? TScanTpRec{} : ScanTpArray[position];
 }
 
-void TChannelDb::PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec* in) {
-    const long position = scanTpPosition(satellite, entry);
-    if (in && position >= 0) ScanTpArray[position] = *in;
-}
-
 // The array is normally in order, so the new entry goes where a stable sort would put it, after every
 // entry that is not greater, and the runs are moved rather than found again: one pass over the array.
-// An array that a put has left out of order is sorted whole, as before.
+// An array filled out of order by hand is sorted whole.
 int TChannelDb::AddScanTp(unsigned satellite) {
     if (satellite >= SatelliteCount() || ScanTpCount(satellite) >= MaxScanTpsPerSatellite) return -1;
     // Any other Id would be cut to 9 bits and hand the entry to another satellite's list.

@@ -138,11 +138,14 @@ class ScanTableParser {
     ScanTable parse(std::string_view text) {
         // Editors on some systems start a UTF-8 file with a byte order mark.
         if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        // CR LF, LF and a lone CR (an old Mac editor's) each end a line.
         unsigned number = 0;
         while (!text.empty()) {
-            const std::size_t end = text.find('\n');
+            const std::size_t end = text.find_first_of("\r\n");
             line(trim(text.substr(0, end)), ++number);
-            text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+            if (end == std::string_view::npos) break;
+            const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+            text.remove_prefix(end + (crLf ? 2 : 1));
         }
         closeSection();
         // A section's missing fields are found at its end, but belong to its first line.

@@ -30,8 +30,8 @@ int TChannelDb::AddScanTps(unsigned satellite, const TScanTpRec* entries, unsign
     std::merge(ScanTpArray.begin(), ScanTpArray.end(), added.begin(), added.end(), merged.begin(), before);
     ScanTpArray = std::move(merged);
     ScanTpHeader.Count = total + n;
-    // Sorted already, which IndexScanTps sees in one pass; unless an entry was edited out of its place
-    // since the last sort, and then it sorts the array as the first single add would.
+    // Sorted already, which IndexScanTps sees in one pass; unless the array was filled out of order by
+    // hand, and then it sorts the array as the first single add would.
     IndexScanTps();
     return 0;
 }

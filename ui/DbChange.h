@@ -21,6 +21,7 @@ struct DbChange {
     // Satellites: the satellite to show, the entry (from 0) or -1, and what changed.
     unsigned satellite = 0;
     int entry = -1;
+    int entryFrom = -1;          // an edited entry moved from this row to `entry`: the rows between
     bool listReshaped = false;   // entries came or went
     bool satelliteList = false;  // names, positions or order of the satellites: the boxes are refilled
 

@@ -163,7 +163,9 @@ class DeleteChannelCommand : public RecordedCommand {
 
 // --- Satellite transponders -------------------------------------------------------------------------
 
-// One field of a scan transponder, chosen or typed in its cell (and clamped by the page).
+// One field of a scan transponder, chosen or typed in its cell (and clamped by the page). A new
+// frequency, symbol rate or polarisation moves the entry to its sorted place; undo puts it back exactly
+// where it stood.
 class EditScanTpCommand : public DbCommand {
   public:
     EditScanTpCommand(Document& doc, int column, unsigned satellite, unsigned entry, const TScanTpRec& before,
@@ -179,6 +181,7 @@ class EditScanTpCommand : public DbCommand {
   private:
     int Column;
     unsigned Satellite, Entry;
+    unsigned EntryAfter;  // where the edit put the entry
     TScanTpRec Before, After;
 };
 

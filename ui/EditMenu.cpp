@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "VELOX9_Editor.h"
 
@@ -111,6 +112,9 @@ void TEditorForm::ShowSatelliteChange(const DbChange& change) {
     const bool otherSatellite = TransponderModel->satellite() != change.satellite;
     if (otherSatellite || change.listReshaped)
         FillTransponderGrid(change.satellite);
+    else if (change.entry >= 0 && change.entryFrom >= 0)
+        TransponderModel->entriesChanged(static_cast<unsigned>(std::min(change.entry, change.entryFrom)),
+                                         static_cast<unsigned>(std::max(change.entry, change.entryFrom)));
     else if (change.entry >= 0)
         TransponderModel->entryChanged(static_cast<unsigned>(change.entry));
     if (otherSatellite) ShowSatelliteFields(change.satellite);  // as choosing it in the box does

@@ -45,24 +45,34 @@ EditScanTpCommand::EditScanTpCommand(Document& doc, int column, unsigned satelli
       Column(column),
       Satellite(satellite),
       Entry(entry),
+      EntryAfter(entry),
       Before(before),
       After(after) {}
 
+// The later edit is of the row this one's entry went to. Back at its bytes and its place, the entry is
+// as it was before both; at its bytes but moved among its equals, the step stays.
 bool EditScanTpCommand::mergeWith(const QUndoCommand* other) {
     const auto* later = static_cast<const EditScanTpCommand*>(other);
-    if (later->Satellite != Satellite || later->Entry != Entry || later->Column != Column) return false;
+    if (later->Satellite != Satellite || later->Entry != EntryAfter || later->Column != Column) return false;
     After = later->After;
-    setObsolete(std::memcmp(&Before, &After, sizeof Before) == 0);
+    EntryAfter = later->EntryAfter;
+    setObsolete(std::memcmp(&Before, &After, sizeof Before) == 0 && EntryAfter == Entry);
     return true;
 }
 
-void EditScanTpCommand::apply(TChannelDb& db) { db.PutScanTp(Satellite, Entry, &After); }
+// The first run puts the entry near its own place, as PutScanTp does; a redo where that run put it.
+void EditScanTpCommand::apply(TChannelDb& db) {
+    const int at = db.PutScanTpNear(Satellite, Entry, &After, EntryAfter);
+    if (at >= 0) EntryAfter = static_cast<unsigned>(at);
+}
 
-void EditScanTpCommand::revert(TChannelDb& db) { db.PutScanTp(Satellite, Entry, &Before); }
+void EditScanTpCommand::revert(TChannelDb& db) { db.PutScanTpNear(Satellite, EntryAfter, &Before, Entry); }
 
-DbChange EditScanTpCommand::change(bool) const {
+// The row the entry stands in now is shown, and every row it passed is repainted.
+DbChange EditScanTpCommand::change(bool undone) const {
     DbChange c = satelliteChange(Satellite);
-    c.entry = static_cast<int>(Entry);
+    c.entry = static_cast<int>(undone ? Entry : EntryAfter);
+    c.entryFrom = static_cast<int>(undone ? EntryAfter : Entry);
     return c;
 }
 

@@ -21,7 +21,10 @@ class TransponderGridModel : public GridModel {
     bool storeText(int, int, const QString&) override { return false; }
     void storeCheck(int, int, bool) override {}
 
-    void entryChanged(unsigned entry) { cellsChanged(int(entry), int(entry), 0, columns_ - 1); }
+    void entryChanged(unsigned entry) { entriesChanged(entry, entry); }
+    void entriesChanged(unsigned first, unsigned last) {
+        cellsChanged(int(first), int(last), 0, columns_ - 1);
+    }
     void listChanged() { rebuild(); }
 
   private:

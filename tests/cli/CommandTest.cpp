@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "CliTest.h"
+#include "CommandLine.h"
 #include "DbFileBuilder.h"
+#include "ScriptOps.h"
 
 namespace {
 
@@ -53,6 +55,13 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
         EXPECT_EQ(lines(r.out).at(0), "usage:");
         EXPECT_EQ(r.err, "");
     }
+}
+
+// Every operation a script may name is in the usage text, written as a line of it is written.
+TEST(UsageText, ShowsEveryScriptOperation) {
+    const std::string usage = orbitax::UsageText;
+    for (std::string_view name : orbitax::operationNames())
+        EXPECT_NE(usage.find(orbitax::signature(*orbitax::findOperation(name))), std::string::npos) << name;
 }
 
 // Arguments of the right form that name nothing in the file, or values --view does not take.

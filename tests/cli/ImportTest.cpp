@@ -54,6 +54,27 @@ TEST_F(ImportCommand, PrintsTheCountsAndWritesTheNewList) {
     EXPECT_EQ(dbsetup::listFrequencies(*db, 2), (std::vector<uint16_t>{11000}));
 }
 
+// A tuning file saved with CR LF or bare CR line ends imports as the LF file does, and its lines keep
+// their numbers in what is printed.
+class LineEndImport : public ImportCommand, public testing::WithParamInterface<std::string> {};
+
+TEST_P(LineEndImport, ImportsAsTheLfFileDoes) {
+    const std::string file = scanFile(HandMadeFile);
+    const Result lf = run({"import-scantable", "FILE", "OUT", "1", file});
+    ASSERT_EQ(lf.status, 0) << lf.err;
+    const std::string lfBytes = readBytes(out());
+    std::string text;
+    for (char c : HandMadeFile) text += c == '\n' ? GetParam() : std::string(1, c);
+    scanFile(text);
+    const Result other = run({"import-scantable", "FILE", "OUT", "1", file});
+    ASSERT_EQ(other.status, 0) << other.err;
+    EXPECT_EQ(other.out, lf.out);
+    EXPECT_EQ(other.err, "");
+    EXPECT_TRUE(readBytes(out()) == lfBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LineEndImport, testing::Values("\r\n", "\r"));
+
 TEST_F(ImportCommand, SaysWhatDidNotFitIntoAFullList) {
     auto db = load(fixture());
     std::vector<TScanTpRec> entries;

@@ -189,10 +189,8 @@ TEST_F(CliTest, CheckTellsWhetherTheEditorOpensTheFile) {
 TEST_F(CliTest, CheckListsEachFindingOnALineOfItsOwnAndExitsWithThree) {
     const Result r = run({"check", "FILE"});
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(
-        lines(r.out),
-        (Lines{fixture() + ": the editor opens this file (version 3)",
-               "channel \"Lost\" (number 3, index 2): its transponder 9 does not exist (there are 2)"}));
+    EXPECT_EQ(lines(r.out), (Lines{fixture() + ": the editor opens this file (version 3)",
+                                   "channel 3 \"Lost\": its transponder 9 does not exist (there are 2)"}));
     EXPECT_EQ(r.err, "");
 }
 
@@ -220,7 +218,7 @@ TEST_F(CliTest, ListingsWriteNamesAsUtf8) {
     EXPECT_EQ(aligned.at(3).substr(17, 15), "Lost          9") << "padded by characters, not bytes";
     const Result check = run({"check", latin});
     EXPECT_EQ(check.status, 3);
-    EXPECT_EQ(lines(check.out).at(1).rfind("channel \"Lost\"", 0), 0u);
+    EXPECT_EQ(lines(check.out).at(1).rfind("channel 3 \"Lost\"", 0), 0u);
     EXPECT_EQ(lines(check.out).at(2),
               "scan transponder 3 (11000 MHz H, 27500 kS/s): no satellite has its Id 131");
 }

@@ -207,6 +207,37 @@ TEST_F(CliTest, SetCurrentChannelAndPutScanTpWriteTheirValuesUncorrected) {
     EXPECT_EQ(lines(run({"transponders", "OUT", "2", "--csv"}).out).back(), "1,500,99,V,DVB-S2,8PSK,5/6,On");
 }
 
+// An edited scan transponder takes its sorted place before the file is saved, so the saved file loads in
+// the order it was saved in: converting it changes no byte.
+struct SortedPutCase {
+    std::string script;
+    std::string lists;  // the satellites probe of the saved file
+};
+class SortedPutTest : public CliTest, public testing::WithParamInterface<SortedPutCase> {};
+
+TEST_P(SortedPutTest, ConvertingTheEditedFileChangesNoByte) {
+    const Result r = run({"edit", "FILE", "OUT", "-"}, GetParam().script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(satellites(*load(out())), GetParam().lists);
+    const std::string again = path("again.bin");
+    ASSERT_EQ(run({"convert", "OUT", again}).status, 0);
+    EXPECT_TRUE(readBytes(again) == readBytes(out()));
+}
+
+// Astra (Id 130) holds 10714 11836 12000 and Thor (Id 131) 11000; 0x82004 and 0x83004 name them.
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SortedPutTest,
+    testing::Values(
+        SortedPutCase{"PutScanTp 1 2 10000 27500 0x82004",
+                      "Astra 19.2E 192/0 [10000 10714 11836]; Thor 0.8W -8/0 [11000]; tp0->1 tp1->1 "},
+        SortedPutCase{"PutScanTp 1 0 12500 27500 0x82004",
+                      "Astra 19.2E 192/0 [11836 12000 12500]; Thor 0.8W -8/0 [11000]; tp0->1 tp1->1 "},
+        SortedPutCase{"PutScanTp 1 0 12500 27500 0x82004\nPutScanTp 1 0 10000 22000 0x82005",
+                      "Astra 19.2E 192/0 [10000 12000 12500]; Thor 0.8W -8/0 [11000]; tp0->1 tp1->1 "},
+        // Another SatId hands the entry to that satellite's list.
+        SortedPutCase{"PutScanTp 1 1 10900 27500 0x83004",
+                      "Astra 19.2E 192/0 [10714 12000]; Thor 0.8W -8/0 [10900 11000]; tp0->1 tp1->1 "}));
+
 // Refused operations change nothing, so the saved file is the fixture byte for byte.
 struct RefusedCase {
     std::string script;
@@ -227,14 +258,45 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, RefusedTest,
     testing::Values(RefusedCase{"AddToFav 5 0", false}, RefusedCase{"RemoveFromFav 0 3", false},
                     RefusedCase{"MoveChannel 0 1", false}, RefusedCase{"MoveChannel 1 3", false},
-                    RefusedCase{"DeleteChannels 4 65535", false}, RefusedCase{"MoveInFav 0 0 1", true},
-                    RefusedCase{"MoveInFav 0 1 3", true}, RefusedCase{"MoveInFav 2 1 1", true},
-                    RefusedCase{"RenameFavList 2 x", true}, RefusedCase{"RenameSatellite 3 x", true},
+                    RefusedCase{"MoveInFav 0 0 1", true}, RefusedCase{"MoveInFav 0 1 3", true},
+                    RefusedCase{"MoveInFav 2 1 1", true}, RefusedCase{"RenameFavList 2 x", true},
+                    RefusedCase{"RenameSatellite 3 x", true},
                     RefusedCase{"SetSatellitePosition 3 10 0", true}, RefusedCase{"DeleteScanTp 2 1", true},
                     RefusedCase{"SetChannelNumber 0 0", true}, RefusedCase{"DeleteFavList 2", true},
                     RefusedCase{"DeleteSatellite 0", true}, RefusedCase{"DeleteSatellite 3", true},
                     RefusedCase{"SortChannels 7 0 name 0", true}, RefusedCase{"SortChannels 16 2 ca 0", true},
-                    RefusedCase{"RenumberView 1 0 0 0", true}, RefusedCase{"RenumberView 16 0 1", true}));
+                    RefusedCase{"RenumberView 1 0 0 0", true}, RefusedCase{"RenumberView 16 2 0", true},
+                    RefusedCase{"RenumberView 9 0 0", true}));
+
+// Indexes that name no channel are skipped by the model, and the user hears which; the others go.
+struct SkippedCase {
+    std::string script;
+    std::string note;      // what follows "orbitax: <stdin>:1: note: DeleteChannels "
+    std::string channels;  // the channels probe of the saved file
+};
+class SkippedDeleteTest : public CliTest, public testing::WithParamInterface<SkippedCase> {};
+
+TEST_P(SkippedDeleteTest, SaysWhichIndexesNamedNoChannel) {
+    const Result r = run({"edit", "FILE", "OUT"}, GetParam().script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "orbitax: <stdin>:1: note: DeleteChannels " + GetParam().note + "\n");
+    EXPECT_EQ(channels(*load(out())), GetParam().channels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SkippedDeleteTest,
+    testing::Values(
+        SkippedCase{"DeleteChannels 500",
+                    "skipped channel index 500, which names no channel (the table had indexes 0 to 3)",
+                    "Das Erste#2@0 Radio, \"One\"#1@1 Lost#3@9 Data#4@0 transponders 2"},
+        SkippedCase{"DeleteChannels 4 65535",
+                    "skipped channel indexes 4 and 65535, which name no channel (the table had indexes 0 to "
+                    "3)",
+                    "Das Erste#2@0 Radio, \"One\"#1@1 Lost#3@9 Data#4@0 transponders 2"},
+        SkippedCase{"DeleteChannels 1 9 4 8 7 6 5",
+                    "skipped channel indexes 9, 4, 8, 7, 6 and 1 more, which name no channel (the table had "
+                    "indexes 0 to 3)",
+                    "Das Erste#1@0 Data#3@0 Lost#2@9 transponders 1"}));
 
 TEST_F(CliTest, ASatelliteInUseIsKeptWithAWordOnItsChannels) {
     const Result r = run({"edit", "FILE", "OUT"}, "DeleteSatellite 1\n");
@@ -314,7 +376,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"PutTransponder 0 11000000 27500 1 2", 1,
                     "POL: 2 does not fit a polarisation (0 H, 1 V)"},
         BadLineCase{"PutTransponder 600 11000000 27500 1 0", 1,
-                    "transponder index 600 is outside the transponder table's room (indexes 0 to 599)"}));
+                    "transponder index 600 is outside the transponder table's room (indexes 0 to 599)"},
+        // Counts beyond the tables' room, which the model would cut without a word.
+        BadLineCase{"SetChannelCount 4001", 1,
+                    "SetChannelCount N: 4001 does not fit a channel count (0 to 4000)"},
+        BadLineCase{"SetChannelCount 65535", 1, "SetChannelCount N: 65535 does not fit a channel count"},
+        BadLineCase{"SetTransponderCount 601", 1,
+                    "SetTransponderCount N: 601 does not fit a transponder count (0 to 600)"},
+        // A channel outside the view would take one of its numbers and repeat it in its own view.
+        BadLineCase{"RenumberView 1 0 2 1", 1,
+                    "RenumberView: channel index 1 is not in the TV view (kind 1), which shows 2 channels"},
+        BadLineCase{"RenumberView 4 0 1 3", 1,
+                    "RenumberView: channel index 3 is not in the radio view (kind 4), which shows 1 channel"},
+        BadLineCase{"RenumberView 16 0 1", 1,
+                    "RenumberView: channel index 1 is not in the view of favourite list 0, which shows 2"},
+        BadLineCase{"RenumberView 0 0 1 4", 1,
+                    "RenumberView: channel index 4 is outside the channel table"}));
 }  // namespace
 
 namespace {

@@ -73,28 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, CheckDatabaseTest,
     testing::Values(
         CheckCase{"Clean", [](TChannelDb&) {}, {}, {}},
-        CheckCase{
-            "RepeatedTvNumbersNameTheFirstHolder",
-            [](TChannelDb& db) {
-                addNamed(db, {.number = 2, .tp = 0}, "Again");
-                addNamed(db, {.number = 2, .tp = 0}, "Third");
-            },
-            {{K::DuplicateNumber, 3, 1}, {K::DuplicateNumber, 4, 1}},
-            {"channel \"Again\" (number 2, index 3): the TV view has number 2 also for \"Two\" (index 1)",
-             "channel \"Third\" (number 2, index 4): the TV view has number 2 also for \"Two\" (index 1)"}},
-        CheckCase{
-            "RepeatedRadioNumberIsFoundInTheRadioView",
-            [](TChannelDb& db) { addNamed(db, {.number = 1, .videoPid = 0, .ac3Pid = 0x300}, "R2"); },
-            {{K::DuplicateNumber, 3, 2}},
-            {"channel \"R2\" (number 1, index 3): the radio view has number 1 also for \"Radio\" (index 2)"}},
+        CheckCase{"RepeatedTvNumbersNameTheFirstHolder",
+                  [](TChannelDb& db) {
+                      addNamed(db, {.number = 2, .tp = 0}, "Again");
+                      addNamed(db, {.number = 2, .tp = 0}, "Third");
+                  },
+                  {{K::DuplicateNumber, 3, 1}, {K::DuplicateNumber, 4, 1}},
+                  {"channel 2 \"Again\": the TV view has this number also for \"Two\"",
+                   "channel 2 \"Third\": the TV view has this number also for \"Two\""}},
+        CheckCase{"RepeatedRadioNumberIsFoundInTheRadioView",
+                  [](TChannelDb& db) { addNamed(db, {.number = 1, .videoPid = 0, .ac3Pid = 0x300}, "R2"); },
+                  {{K::DuplicateNumber, 3, 2}},
+                  {"channel 1 \"R2\": the radio view has this number also for \"Radio\""}},
         CheckCase{"ZeroNumbersAreNotRepeatsToo",
                   [](TChannelDb& db) {
                       setNumber(db, 0, 0);
                       setNumber(db, 1, 0);
                   },
                   {{K::ZeroNumber, 0}, {K::ZeroNumber, 1}},
-                  {"channel \"One\" (number 0, index 0): channel numbers start at 1",
-                   "channel \"Two\" (number 0, index 1): channel numbers start at 1"}},
+                  {"channel 0 \"One\": channel numbers start at 1",
+                   "channel 0 \"Two\": channel numbers start at 1"}},
         CheckCase{"ChannelOnATransponderBeyondTheTable",
                   [](TChannelDb& db) {
                       TChannelRec r{};
@@ -103,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       db.PutChannel(&r, 1);
                   },
                   {{K::MissingTransponder, 1}},
-                  {"channel \"Two\" (number 2, index 1): its transponder 2 does not exist (there are 2)"}},
+                  {"channel 2 \"Two\": its transponder 2 does not exist (there are 2)"}},
         CheckCase{
             "TransponderOnThePlaceholderOrBeyondTheSatellites",
             [](TChannelDb& db) {
@@ -140,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                 db.FavCounts[1] = 2;
             },
             {{K::MissingFavMember, 0, 1}, {K::MissingFavMember, 1, 0}},
-            {"favourite list 0 \"Favorite 1\", position 2: channel index 50 does not exist (there are 3 "
+            {"favourite list 0 \"Favorite 1\", position 2: a member that is no channel of the file (it has 3 "
              "channels)",
              "favourite list 1 \"Favorite 2\", position 1: an empty slot among the list's members"}},
         CheckCase{"ScanTransponderOfNoSatelliteNotEvenThePlaceholder",

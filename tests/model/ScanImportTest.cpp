@@ -215,7 +215,6 @@ void addOneByOne(TChannelDb& db, unsigned satellite, const std::vector<TScanTpRe
             }
         }
     }
-    db.IndexScanTps();  // the next add would sort the last one into place
 }
 
 std::vector<std::pair<uint32_t, uint16_t>> runs(const TChannelDb& db) {
@@ -229,7 +228,7 @@ struct BatchCase {
     const char* what;
     unsigned existing;  // entries spread over the satellites
     unsigned added;     // into satellite 2
-    bool editedBefore;  // an entry edited out of its place since the last sort
+    bool editedBefore;  // an entry written out of its place by hand since the last sort
 };
 
 class BatchAdd : public ScanImport, public testing::WithParamInterface<BatchCase> {};
@@ -253,7 +252,7 @@ TEST_P(BatchAdd, LeavesTheArrayAsSingleAddsDo) {
         TScanTpRec last{};
         db().GetScanTp(2, db().ScanTpCount(2) - 1, &last);
         last.FrequencyMhz = 950;
-        db().PutScanTp(2, db().ScanTpCount(2) - 1, &last);
+        dbsetup::overwriteScanTp(db(), 2, db().ScanTpCount(2) - 1, last);
     }
     std::vector<TScanTpRec> added;
     while (added.size() < c.added) {

@@ -161,6 +161,49 @@ TEST(ScanTableText, KeepsFileOrderAndLinesAcrossBothForms) {
     EXPECT_EQ(table.entries[2].frequencyKhz, 10773000u);
 }
 
+// Files written on other systems end their lines with CR LF or a lone CR; each is one line end, and the
+// lines keep their numbers.
+struct LineEndCase {
+    const char* what;
+    std::vector<std::string> ends;  // used in turn after each line
+    bool lastEnded = true;          // the last line has an end too
+};
+class LineEnds : public testing::TestWithParam<LineEndCase> {};
+
+TEST_P(LineEnds, EachEndsOneLine) {
+    const std::vector<std::string> lines{"# Hotbird 13.0E",
+                                         "[CHANNEL]",
+                                         "\tFREQUENCY = 10719000",
+                                         "\tPOLARIZATION = V",
+                                         "",
+                                         "\tSYMBOL_RATE = 27500000",
+                                         "S 10818000 V 22000000 5/6",
+                                         "garbage here",
+                                         "S 10773000 H 22000000"};
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += lines[i] + (i + 1 < lines.size() || GetParam().lastEnded
+                                ? GetParam().ends[i % GetParam().ends.size()]
+                                : std::string());
+    const ScanTable table = ParseScanTable(text);
+    ASSERT_EQ(table.entries.size(), 3u) << GetParam().what;
+    EXPECT_EQ(table.entries[0].line, 2u);
+    EXPECT_EQ(table.entries[0].symbolRate, 27500000u);
+    EXPECT_EQ(table.entries[1].line, 7u);
+    EXPECT_EQ(table.entries[2].line, 9u);
+    EXPECT_EQ(table.entries[2].frequencyKhz, 10773000u);
+    EXPECT_EQ(
+        table.problems,
+        (std::vector<ScanTableProblem>{{8, "not a [section], a KEY = VALUE line or an S transponder line"}}))
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LineEnds,
+                         testing::Values(LineEndCase{"LF", {"\n"}}, LineEndCase{"CR LF", {"\r\n"}},
+                                         LineEndCase{"CR", {"\r"}},
+                                         LineEndCase{"mixed", {"\n", "\r", "\r\n"}},
+                                         LineEndCase{"CR, none after the last line", {"\r"}, false}));
+
 TEST(ScanTableText, ProblemTextNamesFileAndLine) {
     EXPECT_EQ(ScanTableProblemText("Astra-19.2E", {12, "the section has no FREQUENCY"}),
               "Astra-19.2E:12: the section has no FREQUENCY");

@@ -118,19 +118,20 @@ TEST_F(ScanTps, DeletingAnEntryLeavesTheOthersInOrder) {
     EXPECT_EQ(uint32_t{db().ScanTpHeader.Count}, 5u);
 }
 
-TEST_F(ScanTps, APutStaysInPlaceUntilTheNextAddSortsIt) {
+TEST_F(ScanTps, APutTakesTheEntryToItsSortedPlaceAtOnce) {
     TScanTpRec e = entry(1, 2);
     e.FrequencyMhz = 10000;
-    db().PutScanTp(1, 2, &e);
-    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10800, 11500, 10000}));
+    EXPECT_EQ(db().PutScanTp(1, 2, &e), 0);
+    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10000, 10800, 11500}));
     db().AddScanTp(2);
     EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10000, 10800, 11500}));
 }
 
 TEST_F(ScanTps, EntriesOutsideARunAreNeitherReadNorWritten) {
     TScanTpRec e = makeScanTp(1, 1);
-    db().PutScanTp(1, 3, &e);
-    db().PutScanTp(7, 0, &e);
+    EXPECT_EQ(db().PutScanTp(1, 3, &e), -1);
+    EXPECT_EQ(db().PutScanTp(7, 0, &e), -1);
+    EXPECT_EQ(db().PutScanTp(1, 0, nullptr), -1);
     EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10800, 11500, 12600}));
     TScanTpRec out = makeScanTp(5, 5);
     db().GetScanTp(1, 3, &out);
@@ -212,7 +213,7 @@ void expectSameLists(const TChannelDb& got, const TChannelDb& want) {
 
 struct InsertCase {
     unsigned entries;
-    bool putOutOfOrder;                // a put has left the array unsorted
+    bool putOutOfOrder;                // an entry written by hand has left the array unsorted
     std::vector<unsigned> satellites;  // added to, in turn
 };
 class InsertInPlace : public testing::TestWithParam<InsertCase> {};
@@ -238,7 +239,7 @@ TEST_P(InsertInPlace, LeavesWhatSortingTheWholeArrayLeaves) {
         TScanTpRec moved{};
         db->GetScanTp(5, 1, &moved);
         moved.FrequencyMhz = 1;
-        db->PutScanTp(5, 1, &moved);
+        dbsetup::overwriteScanTp(*db, 5, 1, moved);
     }
     auto sorted = std::make_unique<TChannelDb>(*db);
     for (unsigned satellite : GetParam().satellites) {
@@ -280,5 +281,257 @@ TEST_P(AddScanTpId, RefusesAnIdThatDoesNotFitNineBits) {
 INSTANTIATE_TEST_SUITE_P(Ids, AddScanTpId,
                          testing::Values(IdCase{511, 0}, IdCase{512, -1}, IdCase{900, -1},
                                          IdCase{0x80000001u, -1}));
+
+}  // namespace
+
+namespace {
+
+using dbsetup::makeTunedScanTp;
+
+// One entry of a list: its frequency, symbol rate, polarisation and FEC, the FEC telling equal ones apart.
+struct Shown {
+    uint16_t mhz;
+    uint16_t rate = 27500;
+    unsigned pol = 0;
+    unsigned fec = 0;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& e, std::ostream* os) {
+    *os << e.mhz << "/" << e.rate << (e.pol ? "V" : "H") << " fec " << e.fec;
+}
+
+std::vector<Shown> listOf(const TChannelDb& db, unsigned satellite) {
+    std::vector<Shown> shown;
+    for (unsigned e = 0; e < db.ScanTpCount(satellite); ++e) {
+        TScanTpRec r{};
+        db.GetScanTp(satellite, e, &r);
+        shown.push_back({r.FrequencyMhz, r.SymbolRate, polarisation(r), fec(r)});
+    }
+    return shown;
+}
+
+std::vector<uint8_t> arrayBytes(const TChannelDb& db) {
+    const auto* first = reinterpret_cast<const uint8_t*>(db.ScanTpArray.data());
+    return {first, first + db.ScanTpArray.size() * sizeof(TScanTpRec)};
+}
+
+std::vector<std::pair<uint32_t, uint16_t>> runsOf(const TChannelDb& db) {
+    std::vector<std::pair<uint32_t, uint16_t>> runs;
+    for (unsigned s = 0; s < db.SatelliteCount(); ++s)
+        runs.emplace_back(db.Satellites[s].ScanTps, db.Satellites[s].ScanTpBytes);
+    return runs;
+}
+
+// What a load of the saved array does to it: a stable sort into runs. An array as a load leaves it
+// comes out the same.
+void expectAsALoadLeavesIt(const TChannelDb& db) {
+    auto loaded = std::make_unique<TChannelDb>(db);
+    loaded->IndexScanTps();
+    EXPECT_EQ(arrayBytes(*loaded), arrayBytes(db));
+    EXPECT_EQ(runsOf(*loaded), runsOf(db));
+}
+
+struct PutCase {
+    const char* what;
+    unsigned entry;
+    Shown put;  // the entry's new fields; its SatId stays
+    int index;  // where it stands afterwards
+    std::vector<Shown> list;
+};
+
+class PutScanTpPlace : public DbTest, public testing::WithParamInterface<PutCase> {
+  protected:
+    // Satellite 1 (Id 300): 10800, three at 11500 told apart by their FEC, 12600; satellite 2 (Id 301)
+    // and an entry of no satellite around it.
+    void SetUp() override {
+        dbsetup::setSatellites(db(), {{300, "A"}, {301, "B"}});
+        dbsetup::setScanTps(
+            db(),
+            {makeTunedScanTp(301, 11000, 27500, 0, 2, 9, 0), makeTunedScanTp(300, 11500, 27500, 0, 2, 1, 0),
+             makeTunedScanTp(300, 12600, 27500, 0, 2, 4, 0), makeTunedScanTp(300, 10800, 27500, 0, 2, 0, 0),
+             makeTunedScanTp(300, 11500, 27500, 0, 2, 2, 0), makeTunedScanTp(7, 10000, 27500, 0, 2, 8, 0),
+             makeTunedScanTp(300, 11500, 27500, 0, 2, 3, 0)});
+    }
+};
+
+TEST_P(PutScanTpPlace, MovesTheEntryWhereALoadWouldSortIt) {
+    const PutCase& c = GetParam();
+    const std::vector<Shown> other = listOf(db(), 2);
+    TScanTpRec e{};
+    db().GetScanTp(1, c.entry, &e);
+    e.FrequencyMhz = c.put.mhz;
+    e.SymbolRate = c.put.rate;
+    setPolarisation(e, c.put.pol);
+    setFec(e, c.put.fec);
+    EXPECT_EQ(db().PutScanTp(1, c.entry, &e), c.index) << c.what;
+    EXPECT_EQ(listOf(db(), 1), c.list) << c.what;
+    EXPECT_EQ(listOf(db(), 2), other) << c.what;
+    expectAsALoadLeavesIt(db());
+}
+
+// The list before each put: 10800/0, 11500/1, 11500/2, 11500/3, 12600/4 (MHz/FEC).
+INSTANTIATE_TEST_SUITE_P(Edits, PutScanTpPlace,
+                         testing::Values(PutCase{"the last to the front",
+                                                 4,
+                                                 {10000, 27500, 0, 4},
+                                                 0,
+                                                 {{10000, 27500, 0, 4},
+                                                  {10800},
+                                                  {11500, 27500, 0, 1},
+                                                  {11500, 27500, 0, 2},
+                                                  {11500, 27500, 0, 3}}},
+                                         PutCase{"the first to the end",
+                                                 0,
+                                                 {13000},
+                                                 4,
+                                                 {{11500, 27500, 0, 1},
+                                                  {11500, 27500, 0, 2},
+                                                  {11500, 27500, 0, 3},
+                                                  {12600, 27500, 0, 4},
+                                                  {13000}}},
+                                         PutCase{"one place up",
+                                                 4,
+                                                 {11000, 27500, 0, 4},
+                                                 1,
+                                                 {{10800},
+                                                  {11000, 27500, 0, 4},
+                                                  {11500, 27500, 0, 1},
+                                                  {11500, 27500, 0, 2},
+                                                  {11500, 27500, 0, 3}}},
+                                         PutCase{"a new frequency that keeps its place",
+                                                 0,
+                                                 {10900},
+                                                 0,
+                                                 {{10900},
+                                                  {11500, 27500, 0, 1},
+                                                  {11500, 27500, 0, 2},
+                                                  {11500, 27500, 0, 3},
+                                                  {12600, 27500, 0, 4}}},
+                                         PutCase{"onto equals from below: before them",
+                                                 0,
+                                                 {11500},
+                                                 0,
+                                                 {{11500},
+                                                  {11500, 27500, 0, 1},
+                                                  {11500, 27500, 0, 2},
+                                                  {11500, 27500, 0, 3},
+                                                  {12600, 27500, 0, 4}}},
+                                         PutCase{"onto equals from above: after them",
+                                                 4,
+                                                 {11500, 27500, 0, 4},
+                                                 4,
+                                                 {{10800},
+                                                  {11500, 27500, 0, 1},
+                                                  {11500, 27500, 0, 2},
+                                                  {11500, 27500, 0, 3},
+                                                  {11500, 27500, 0, 4}}},
+                                         PutCase{"from among equals onto the next key: before it",
+                                                 2,
+                                                 {12600, 27500, 0, 2},
+                                                 3,
+                                                 {{10800},
+                                                  {11500, 27500, 0, 1},
+                                                  {11500, 27500, 0, 3},
+                                                  {12600, 27500, 0, 2},
+                                                  {12600, 27500, 0, 4}}},
+                                         PutCase{"a higher symbol rate passes its equal frequencies",
+                                                 1,
+                                                 {11500, 30000, 0, 1},
+                                                 3,
+                                                 {{10800},
+                                                  {11500, 27500, 0, 2},
+                                                  {11500, 27500, 0, 3},
+                                                  {11500, 30000, 0, 1},
+                                                  {12600, 27500, 0, 4}}},
+                                         PutCase{"a lower symbol rate passes them the other way",
+                                                 3,
+                                                 {11500, 22000, 0, 3},
+                                                 1,
+                                                 {{10800},
+                                                  {11500, 22000, 0, 3},
+                                                  {11500, 27500, 0, 1},
+                                                  {11500, 27500, 0, 2},
+                                                  {12600, 27500, 0, 4}}},
+                                         PutCase{"vertical passes its horizontal equals",
+                                                 1,
+                                                 {11500, 27500, 1, 1},
+                                                 3,
+                                                 {{10800},
+                                                  {11500, 27500, 0, 2},
+                                                  {11500, 27500, 0, 3},
+                                                  {11500, 27500, 1, 1},
+                                                  {12600, 27500, 0, 4}}},
+                                         PutCase{"no key changes: it stays among its equals",
+                                                 2,
+                                                 {11500, 27500, 0, 7},
+                                                 2,
+                                                 {{10800},
+                                                  {11500, 27500, 0, 1},
+                                                  {11500, 27500, 0, 7},
+                                                  {11500, 27500, 0, 3},
+                                                  {12600, 27500, 0, 4}}}));
+
+TEST_F(ScanTps, ANewSatIdTakesTheEntryIntoThatSatellitesList) {
+    TScanTpRec e = entry(1, 1);  // 11500
+    setSatId(e, 301);
+    EXPECT_EQ(db().PutScanTp(1, 1, &e), ScanTpLeftList);
+    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{10800, 12600}));
+    EXPECT_EQ(listFrequencies(db(), 2), (Freqs{11500, 12000}));
+    EXPECT_EQ(uint32_t{db().ScanTpHeader.Count}, 6u);
+    expectAsALoadLeavesIt(db());
+}
+
+TEST_F(ScanTps, APutIntoAnArrayFilledOutOfOrderByHandSortsIt) {
+    dbsetup::overwriteScanTp(db(), 1, 0, makeScanTp(300, 13000));  // 13000 11500 12600
+    TScanTpRec e = entry(1, 2);
+    e.FrequencyMhz = 11000;
+    EXPECT_EQ(db().PutScanTp(1, 2, &e), 0);
+    EXPECT_EQ(listFrequencies(db(), 1), (Freqs{11000, 11500, 13000}));
+    expectAsALoadLeavesIt(db());
+}
+
+// Random edits of lists full of equal keys, as the window's steps make them: each leaves the array as a
+// load leaves it; putting the old record back near the old index restores every byte and every run, and
+// doing the edit again near the index it first went to gives the same bytes again.
+TEST(PutScanTpSteps, UndoAndRedoRestoreEveryByte) {
+    auto db = std::make_unique<TChannelDb>();
+    dbsetup::setSatellites(*db, {{200, "A"}, {201, "B"}, {202, "C"}});
+    std::mt19937 random(16);
+    std::vector<TScanTpRec> entries;
+    for (unsigned e = 0; e < 600; ++e) {
+        TScanTpRec r = makeTunedScanTp(200 + random() % 4, static_cast<uint16_t>(11000 + random() % 6),
+                                       random() % 2 ? 27500 : 22000, random() % 2, 2, e % 11, 0);
+        setSpare21(r, e);  // no key: every entry tells itself apart
+        entries.push_back(r);
+    }
+    dbsetup::setScanTps(*db, entries);
+    for (unsigned step = 0; step < 1000; ++step) {
+        const unsigned satellite = 1 + random() % 3;
+        const unsigned entry = static_cast<unsigned>(random() % db->ScanTpCount(satellite));
+        TScanTpRec before{};
+        db->GetScanTp(satellite, entry, &before);
+        TScanTpRec after = before;
+        after.FrequencyMhz = static_cast<uint16_t>(11000 + random() % 6);
+        if (random() % 3 == 0) after.SymbolRate = random() % 2 ? 27500 : 22000;
+        if (random() % 3 == 0) setPolarisation(after, random() % 2);
+        if (random() % 3 == 0) setFec(after, random() % 11);
+        const auto openedBytes = arrayBytes(*db);
+        const auto openedRuns = runsOf(*db);
+        const int moved = db->PutScanTp(satellite, entry, &after);
+        ASSERT_GE(moved, 0) << "step " << step;
+        expectAsALoadLeavesIt(*db);
+        const auto editedBytes = arrayBytes(*db);
+        const auto editedRuns = runsOf(*db);
+
+        ASSERT_EQ(db->PutScanTpNear(satellite, static_cast<unsigned>(moved), &before, entry),
+                  static_cast<int>(entry));
+        ASSERT_EQ(arrayBytes(*db), openedBytes) << "step " << step;
+        ASSERT_EQ(runsOf(*db), openedRuns) << "step " << step;
+        ASSERT_EQ(db->PutScanTpNear(satellite, entry, &after, static_cast<unsigned>(moved)), moved);
+        ASSERT_EQ(arrayBytes(*db), editedBytes) << "step " << step;
+        ASSERT_EQ(runsOf(*db), editedRuns) << "step " << step;
+    }
+}
 
 }  // namespace

@@ -334,6 +334,32 @@ TEST_F(Sorting, RenumberViewTakesTheCallersOrderForEitherKindOfView) {
     EXPECT_EQ(db().RenumberView(9, 0, order, 2), 0);
 }
 
+struct RenumberCase {
+    const char* what;
+    uint8_t kind;
+    Channels order;
+    int result;
+    Channels numbers;  // of channels 0 to 6 afterwards; as they were when refused
+};
+class RenumberViewTest : public Sorting, public testing::WithParamInterface<RenumberCase> {};
+
+// A channel from outside the view would take a number of the view's and repeat one of its own view's.
+TEST_P(RenumberViewTest, TakesOnlyTheViewsOwnChannels) {
+    const RenumberCase& c = GetParam();
+    EXPECT_EQ(db().RenumberView(c.kind, 0, c.order.data(), static_cast<unsigned>(c.order.size())), c.result)
+        << c.what;
+    EXPECT_EQ(numbers(), c.numbers) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, RenumberViewTest,
+    testing::Values(RenumberCase{"TV channels in a TV view", 3, {6, 2}, 1, {3, 1, 7, 2, 5, 4, 6}},
+                    RenumberCase{"the radio channel in a TV view", 1, {0, 3}, 0, {3, 1, 6, 2, 5, 4, 7}},
+                    RenumberCase{"a TV channel in the radio view", 2, {3, 1}, 0, {3, 1, 6, 2, 5, 4, 7}},
+                    RenumberCase{"the radio channel in the radio view", 4, {3}, 1, {3, 1, 6, 2, 5, 4, 7}},
+                    RenumberCase{"both kinds in the all-channel view", 0, {0, 3}, 1, {2, 1, 6, 3, 5, 4, 7}},
+                    RenumberCase{"an index beyond the table", 1, {0, 4000}, 0, {3, 1, 6, 2, 5, 4, 7}}));
+
 TEST_F(Sorting, SortByKeyPutsIndexesThatNameNoChannelLast) {
     Channels entries{4000, 1, 7, 0};
     ASSERT_EQ(db().SortByKey(ChannelSortKey::Name, true, entries.data(), 4), 1);

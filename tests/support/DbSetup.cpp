@@ -76,6 +76,10 @@ void setScanTps(TChannelDb& db, const std::vector<TScanTpRec>& entries) {
     db.IndexScanTps();
 }
 
+void overwriteScanTp(TChannelDb& db, unsigned satellite, unsigned entry, const TScanTpRec& e) {
+    db.ScanTpArray.at(db.Satellites.at(satellite).ScanTps + entry) = e;
+}
+
 std::vector<uint16_t> viewChannels(const TChannelDb& db) {
     std::vector<uint16_t> out;
     for (unsigned row = 1; row <= db.ViewCount(); ++row)

@@ -42,6 +42,10 @@ TScanTpRec makeTunedScanTp(unsigned satId, uint16_t mhz, uint16_t symbolRate, un
 // Replaces the scan-transponder array and sorts it into runs.
 void setScanTps(TChannelDb& db, const std::vector<TScanTpRec>& entries);
 
+// Writes an entry straight into the satellite's list where it stands, out of order when its keys say
+// so, as no operation does: for the code that still copes with an array filled out of order by hand.
+void overwriteScanTp(TChannelDb& db, unsigned satellite, unsigned entry, const TScanTpRec& e);
+
 // The channel indexes of the current view, row 1 first.
 std::vector<uint16_t> viewChannels(const TChannelDb& db);
 

@@ -12,6 +12,7 @@
 
 #include "DbSetup.h"
 #include "EditorFixture.h"
+#include "UserActions.h"
 
 using dbfile::DbFileBuilder;
 
@@ -355,7 +356,8 @@ class SatellitePageTest : public QObject {
         QFETCH(int, storedFec);
         QFETCH(QStringList, shown);
         EditorFixture f;
-        const TScanTpRec second = entry(128, 13000, 1, 4, 1, 1, 30000);
+        // Above every frequency the rows type, so that the edited entry keeps the first row.
+        const TScanTpRec second = entry(128, 13875, 1, 4, 1, 1, 30000);
         QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, static_cast<uint16_t>(mhz), system, fecCode, 0, 0,
                                                     static_cast<uint16_t>(rate)),
                                               second})));
@@ -456,6 +458,110 @@ class SatellitePageTest : public QObject {
         bool can = false;
         f.form->TransponderGrid->OnCanEditCell(1, 1, can);
         QVERIFY(can);
+    }
+
+    // --- An edit that changes the order ----------------------------------------------------------
+
+    // The list is sorted as a load sorts it after every edit: a typed frequency or symbol rate takes the
+    // entry to its place at once, the current row goes with it, the saved file loads and saves to the
+    // same bytes, and undo and redo put back every byte and the row.
+    void typedValueTakesTheRowToItsSortedPlace_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rowAfter");
+        QTest::addColumn<QList<int>>("frequencies");  // of the list afterwards
+        QTest::addColumn<QList<int>>("fecs");         // tell the entries at 11000 apart
+        // The list: 10700, 11000 (FEC 1), 11000 (FEC 3), 12000 (FEC 5, 8PSK), all at 27500 kS/s, H.
+        QTest::newRow("down to the end")
+            << 1 << 1 << "12500" << 4 << QList<int>{11000, 11000, 12000, 12500} << QList<int>{1, 3, 5, 0};
+        QTest::newRow("up to the front")
+            << 1 << 4 << "10000" << 1 << QList<int>{10000, 10700, 11000, 11000} << QList<int>{5, 0, 1, 3};
+        QTest::newRow("up one place")
+            << 1 << 4 << "10800" << 2 << QList<int>{10700, 10800, 11000, 11000} << QList<int>{0, 5, 1, 3};
+        QTest::newRow("onto equals from above")
+            << 1 << 4 << "11000" << 4 << QList<int>{10700, 11000, 11000, 11000} << QList<int>{0, 1, 3, 5};
+        QTest::newRow("onto equals from below")
+            << 1 << 1 << "11000" << 1 << QList<int>{11000, 11000, 11000, 12000} << QList<int>{0, 1, 3, 5};
+        QTest::newRow("past its equal by symbol rate")
+            << 2 << 2 << "30000" << 3 << QList<int>{10700, 11000, 11000, 12000} << QList<int>{0, 3, 1, 5};
+        QTest::newRow("a frequency that keeps its place")
+            << 1 << 2 << "10900" << 2 << QList<int>{10700, 10900, 11000, 12000} << QList<int>{0, 1, 3, 5};
+    }
+    void typedValueTakesTheRowToItsSortedPlace() {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(int, rowAfter);
+        QFETCH(QList<int>, frequencies);
+        QFETCH(QList<int>, fecs);
+        EditorFixture f;
+        QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, 10700, 2, 0), entry(128, 11000, 0, 1),
+                                              entry(128, 11000, 0, 3), entry(128, 12000, 1, 5)})));
+        TEditorForm& w = *f.form;
+        w.resize(1200, 760);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.ShowPage(1);
+        StringGrid& grid = *w.TransponderGrid;
+        const auto opened = savedBytes(*f.db);
+        const QStringList typedRow = rowTexts(grid, row);
+
+        QVERIFY(user::typeIntoCell(&grid, col, row, typed));
+        QList<int> shownMhz, shownFec;
+        for (unsigned e = 0; e < f.db->ScanTpCount(1); ++e) {
+            TScanTpRec r{};
+            f.db->GetScanTp(1, e, &r);
+            shownMhz << r.FrequencyMhz;
+            shownFec << int(fec(r));
+        }
+        QCOMPARE(shownMhz, frequencies);
+        QCOMPARE(shownFec, fecs);
+        QCOMPARE(grid.Row(), rowAfter);
+        QCOMPARE(grid.currentIndex().column(), col);
+        QCOMPARE(grid.GetCellEx(col, rowAfter), typed);
+        for (int r = 1; r <= 4; ++r) QCOMPARE(grid.GetCellEx(1, r), QString::number(frequencies[r - 1]));
+        const auto edited = savedBytes(*f.db);
+        auto reloaded = std::make_unique<TChannelDb>();
+        QCOMPARE(reloaded->LoadFromBytes(edited.data(), edited.size()), 0);
+        QVERIFY(savedBytes(*reloaded) == edited);
+
+        w.UndoAction->trigger();
+        QVERIFY(savedBytes(*f.db) == opened);
+        QCOMPARE(grid.Row(), row);
+        QCOMPARE(rowTexts(grid, row), typedRow);
+        w.RedoAction->trigger();
+        QVERIFY(savedBytes(*f.db) == edited);
+        QCOMPARE(grid.Row(), rowAfter);
+        QCOMPARE(grid.GetCellEx(col, rowAfter), typed);
+    }
+
+    // A second value typed into the moved row is one step with the first: undone at once to the opened
+    // bytes; typed back to what the row held, it leaves no step at all.
+    void secondEditOfTheMovedRowMergesWithTheFirst() {
+        EditorFixture f;
+        QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, 10700), entry(128, 11000), entry(128, 12000)})));
+        TEditorForm& w = *f.form;
+        w.resize(1200, 760);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.ShowPage(1);
+        StringGrid& grid = *w.TransponderGrid;
+        const auto opened = savedBytes(*f.db);
+        QVERIFY(user::typeIntoCell(&grid, 1, 1, "11500"));
+        QCOMPARE(grid.Row(), 2);
+        QVERIFY(user::typeIntoCell(&grid, 1, 2, "12500"));
+        QCOMPARE(grid.Row(), 3);
+        QCOMPARE(w.Doc->Stack->count(), 1);
+        QCOMPARE(dbsetup::listFrequencies(*f.db, 1), (std::vector<uint16_t>{11000, 12000, 12500}));
+        w.UndoAction->trigger();
+        QVERIFY(savedBytes(*f.db) == opened);
+        QCOMPARE(grid.Row(), 1);
+        w.RedoAction->trigger();
+        QVERIFY(user::typeIntoCell(&grid, 1, 3, "10700"));
+        QCOMPARE(grid.Row(), 1);
+        QVERIFY(savedBytes(*f.db) == opened);
+        QCOMPARE(w.Doc->Stack->count(), 0);
     }
 
     // --- Transponder commands -------------------------------------------------------------------

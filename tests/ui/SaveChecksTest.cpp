@@ -121,10 +121,8 @@ class SaveChecksTest : public QObject {
         f.saveDespiteFindings = false;
         f.form->SaveFile->trigger();
         QCOMPARE(f.findings.size(), std::size_t{1});
-        QCOMPARE(
-            f.findings[0].value(0),
-            QString::fromUtf8("channel \"Télé\" (number 1, index 0): its transponder 0 does not exist (there "
-                              "are 0)"));
+        QCOMPARE(f.findings[0].value(0),
+                 QString::fromUtf8("channel 1 \"Télé\": its transponder 0 does not exist (there are 0)"));
     }
 
     void theDialogListsTheFindingsAndAnswersAsClicked_data() {
@@ -140,8 +138,7 @@ class SaveChecksTest : public QObject {
         QFETCH(int, result);
         QWidget parent;
         const QStringList lines{
-            QString::fromUtf8("channel \"Télé\" (number 1, index 0): its transponder 0 does "
-                              "not exist (there are 0)"),
+            QString::fromUtf8("channel 1 \"Télé\": its transponder 0 does not exist (there are 0)"),
             "scan transponder 3 (11000 MHz H, 27500 kS/s): no satellite has its Id 131"};
         QDialog* dialog = MakeSaveChecksDialog(&parent, lines);
         dialog->show();

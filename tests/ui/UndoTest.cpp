@@ -316,8 +316,11 @@ class UndoTest : public QObject {
         QTest::newRow("a tick") << "Add to Favorite" << false << false << QRect(QPoint(1, 0), QPoint(1, 7));
         QTest::newRow("a delete") << "Delete Channel" << false << true << QRect();
         QTest::newRow("a move") << "Move Channel" << false << true << QRect();
+        // 500 MHz becomes the page's lowest, 925: the entry moves up a row, and both rows repaint.
+        QTest::newRow("a scan transponder field that moves its row")
+            << "Edit Frequency (satellite)" << true << false << QRect(QPoint(0, 0), QPoint(7, 1));
         QTest::newRow("a scan transponder field")
-            << "Edit Frequency (satellite)" << true << false << QRect(QPoint(0, 1), QPoint(7, 1));
+            << "Edit FEC" << true << false << QRect(QPoint(0, 2), QPoint(7, 2));
         QTest::newRow("a new scan transponder") << "Add Transponder" << true << true << QRect();
     }
     void stepsAnnounceOnlyWhatTheyTouched() {
@@ -409,12 +412,14 @@ class UndoTest : public QObject {
         QVERIFY(f.exposed);
         QVERIFY(f.open(richImage()));
         const auto opened = savedBytes(*f.db);
+        int scanRow = 1;  // the entry's row: a new frequency takes it to its sorted place
         for (const char* value : {"11111", "12222"}) {
             if (page == "transponder") {
                 user::typeIntoCell(f.w().ChannelGrid, Frequency, 1, value);
             } else if (page == "scan") {
                 f.satellite(0);
-                user::typeIntoCell(f.w().TransponderGrid, 1, 1, value);
+                user::typeIntoCell(f.w().TransponderGrid, 1, scanRow, value);
+                scanRow = f.w().TransponderGrid->Row();
             } else {
                 f.w().ShowPage(3);
                 user::typeIntoCell(f.w().FavListGrid, 1, 1, value);

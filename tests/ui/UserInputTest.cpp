@@ -183,8 +183,10 @@ class UserInputTest : public QObject {
         clickCell(g, col, 2);
         typeOnGrid(g, typed);
         pressEnter(g);
-        QCOMPARE(g->GetCellEx(col, 2), stored);
-        QCOMPARE(g->Row(), 2);
+        // The list stays sorted: a frequency below the first entry's (10700) takes the entry to row 1.
+        const int rowAfter = grid == Transponders && col == 1 && stored.toInt() < 10700 ? 1 : 2;
+        QCOMPARE(g->GetCellEx(col, rowAfter), stored);
+        QCOMPARE(g->Row(), rowAfter);
         if (grid == Channels) {
             TChannelRec rec{};
             e.f.db->GetChannel(e.f.db->ViewChannel(2), &rec);
@@ -203,7 +205,7 @@ class UserInputTest : public QObject {
             QCOMPARE(QString::number(value), stored);
         } else {
             TScanTpRec entry{};
-            e.f.db->GetScanTp(1, 1, &entry);
+            e.f.db->GetScanTp(1, static_cast<unsigned>(rowAfter) - 1, &entry);
             QCOMPARE(QString::number(col == 1 ? entry.FrequencyMhz : entry.SymbolRate), stored);
         }
         if (note.isEmpty())
