@@ -34,7 +34,9 @@ grep -qx 'MimeType=application/x-velox9-channel-db;' "$desktop" || fail "the des
 desktop-file-validate "$desktop"
 update-mime-database "$share/mime"
 [ -s "$share/mime/application/x-velox9-channel-db.xml" ] || fail "the MIME database does not know the type"
-grep -q 'application/x-velox9-channel-db' "$share/mime/globs2" || fail "no glob for the type"
+# The content decides, not the name (tests/install/mime-type.sh asks the desktop about real files).
+grep -aq 'application/x-velox9-channel-db' "$share/mime/magic" || fail "no magic rule for the type"
+! grep -q 'application/x-velox9-channel-db' "$share/mime/globs2" || fail "a glob claims files by their name alone"
 
 # Both programs, from the prefix, on a database made there.
 cd "$prefix"
