@@ -39,11 +39,17 @@ const Command* findCommand(std::string_view name) {
 
 int usageError(std::ostream& err, const std::string& error) {
     report(err, ExitUsage, error);
-    err << UsageText;
+    err << TryHelp;
     return ExitUsage;
 }
 
 }  // namespace
+
+std::vector<std::string_view> commandNames() {
+    std::vector<std::string_view> names;
+    for (const Command& command : Commands) names.push_back(command.shape.name);
+    return names;
+}
 
 int report(std::ostream& err, int status, std::string_view message) {
     err << "orbitax: " << message << '\n';
@@ -55,7 +61,11 @@ int runOrbitax(const std::vector<std::string>& args, Streams io) {
     if (!parsed.error.empty()) return usageError(io.err, parsed.error);
     const Invocation& inv = parsed.invocation;
     if (inv.help) {
-        io.out << UsageText;
+        io.out << usageText();
+        return ExitSuccess;
+    }
+    if (inv.version) {
+        io.out << versionText();
         return ExitSuccess;
     }
     const Command* command = findCommand(inv.command);
