@@ -79,10 +79,15 @@ std::string parameterWords() {
         const OpSpec& op = *findOperation(name);
         for (const Param& param : op.params) {
             if (!param.words) continue;
-            std::vector<std::string> items{std::string(param.name), "of", std::string(op.name), "is",
-                                           std::to_string(param.range->min) + "-" +
-                                               std::to_string(param.range->max),
-                                           "or", "one", "of"};
+            std::vector<std::string> items{
+                std::string(param.name),
+                "of",
+                std::string(op.name),
+                "is",
+                std::to_string(param.range->min) + "-" + std::to_string(param.range->max),
+                "or",
+                "one",
+                "of"};
             for (std::string_view word : *param.words) items.emplace_back(word);
             text += wrapped(items, "  ");
         }
@@ -97,7 +102,8 @@ const char* const TryHelp = "Try 'orbitax --help' for more information.\n";
 std::string usageText() { return Commands + operationList() + parameterWords() + Details; }
 
 std::string versionText() {
-    return "orbitax (ORBITA-X Editor) " ORBITAX_VERSION "\n"
+    return "orbitax (ORBITA-X Editor) " ORBITAX_VERSION
+           "\n"
            "Copyright (C) 2026 ORBITA-X Editor maintainers\n"
            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
            "This is free software: you are free to change and redistribute it.\n"

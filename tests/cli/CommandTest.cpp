@@ -63,14 +63,14 @@ TEST_P(InformationTest, GoesToStandardOutputWithStatus0) {
 }
 
 const std::string VersionLine = "orbitax (ORBITA-X Editor) " ORBITAX_VERSION;
-INSTANTIATE_TEST_SUITE_P(
-    Options, InformationTest,
-    testing::Values(InformationCase{{"--help"}, "usage:"}, InformationCase{{"list", "FILE", "-h"}, "usage:"},
-                    InformationCase{{"frobnicate", "--help"}, "usage:"},
-                    InformationCase{{"--version"}, VersionLine},
-                    InformationCase{{"info", "--version"}, VersionLine},
-                    InformationCase{{"--version", "--help"}, VersionLine},
-                    InformationCase{{"-h", "--version"}, "usage:"}));
+INSTANTIATE_TEST_SUITE_P(Options, InformationTest,
+                         testing::Values(InformationCase{{"--help"}, "usage:"},
+                                         InformationCase{{"list", "FILE", "-h"}, "usage:"},
+                                         InformationCase{{"frobnicate", "--help"}, "usage:"},
+                                         InformationCase{{"--version"}, VersionLine},
+                                         InformationCase{{"info", "--version"}, VersionLine},
+                                         InformationCase{{"--version", "--help"}, VersionLine},
+                                         InformationCase{{"-h", "--version"}, "usage:"}));
 
 // The help's command lines are written by hand: each command of the table has one.
 TEST_F(CliTest, HelpShowsEveryCommandAndOperation) {

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     const auto v3 = DbFileBuilder().version(3).channels(3, 2).transponders(3).satellites(4).scanTps(3);
     auto v4 = v3.build();
     dbfile::writeLe(v4, 0, 4);
-    const bool written = writeFile(folder / "v1.bin", v1.build()) && writeFile(folder / "v2.bin", v2.build()) &&
+    const bool written = writeFile(folder / "v1.bin", v1.build()) &&
+                         writeFile(folder / "v2.bin", v2.build()) &&
                          writeFile(folder / "v3.bin", v3.build()) && writeFile(folder / "v4.bin", v4) &&
                          writeFile(folder / "noise.bin", noiseBytes(20000));
     return written ? 0 : 1;
