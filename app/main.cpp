@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("ORBITA-X Editor");
     // The installed icon and desktop entry, so the window and the task bar match the menu entry.
     QApplication::setWindowIcon(QIcon::fromTheme("orbitax-editor"));
-    QGuiApplication::setDesktopFileName("orbitax-editor");
+    QGuiApplication::setDesktopFileName("io.github.orbitax.editor");
     TEditorForm EditorForm;
     // A screenshot shows the window as it first opens and leaves the user's settings alone.
     if (options.screenshot.isEmpty()) EditorForm.UseSettings(std::make_unique<QSettings>());

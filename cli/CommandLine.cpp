@@ -1,10 +1,13 @@
 #include "CommandLine.h"
 
 #include "Excerpt.h"
+#include "ScriptOps.h"
 
 namespace orbitax {
 
-const char* const UsageText =
+namespace {
+
+const char* const Commands =
     "usage:\n"
     "  orbitax info FILE                      version and counts of channels, transponders, satellites,\n"
     "                                         scan TPs, lists\n"
@@ -28,29 +31,86 @@ const char* const UsageText =
     "  orbitax import-scantable IN OUT SAT SCANFILE\n"
     "                                         add the transponders of a DVB-S tuning file (as in\n"
     "                                         /usr/share/dvb/dvb-s) that satellite SAT lacks; save OUT\n"
+    "  orbitax --help                         this text\n"
+    "  orbitax --version                      the version\n"
     "\n"
     "An edit script holds one operation per line, with the model's names and argument order;\n"
-    "blank lines and lines starting with # are ignored, and a name may be double-quoted to hold blanks:\n"
-    "  SelectView KIND LIST, MoveChannel FROM TO, DeleteChannels IDX...,\n"
-    "  SortChannels KIND LIST KEY DESCENDING, RenumberView KIND LIST IDX..., SetChannelNumber IDX N,\n"
-    "  SetCurrentChannel ROW, AddToFav L CH, RemoveFromFav L CH, MoveInFav L FROM TO, AddFavList,\n"
-    "  RenameFavList L \"name\", DeleteFavList L, AddSatellite \"name\", RenameSatellite SAT \"name\",\n"
-    "  DeleteSatellite SAT, SetSatellitePosition SAT POSITION WORD34, AddScanTp SAT,\n"
-    "  DeleteScanTp SAT ENTRY, PutScanTp SAT ENTRY FREQ_MHZ SYMBOL_RATE PACKED, CompactTransponders,\n"
-    "  PutChannel IDX NUMBER SID VIDEO AUDIO AC3 PCR TTX PMT CA \"name\" TP,\n"
-    "  PutTransponder TP FREQ_KHZ SYMBOL_RATE SAT_INDEX POL (0 H, 1 V), SetChannelCount N (0 to 4000),\n"
-    "  SetTransponderCount N (0 to 600)\n"
-    "KEY is number, name, tp, frequency, symbolrate, polarisation, ca, videopid, audiopid, ac3pid, ttxpid,\n"
-    "pcrpid, pmtpid or serviceid (or its place in that list, from 0); DESCENDING is 0 or 1. RenumberView\n"
-    "gives the view's channels the numbers they hold, in the order given (a favourite view: the list's).\n"
-    "Without SCRIPT, or with -, the script is read from standard input.\n"
+    "blank lines and lines starting with # are ignored, and a name may be double-quoted to hold blanks:\n";
+
+const char* const Details =
+    "POL is 0 for H, 1 for V; DESCENDING is 0 or 1. RenumberView gives the view's channels the numbers\n"
+    "they hold, in the order given (a favourite view: the list's). SetChannelCount takes 0 to 4000,\n"
+    "SetTransponderCount 0 to 600. Without SCRIPT, or with -, the script is read from standard input.\n"
     "Listings are UTF-8, names converted from the database's Latin-1; --csv writes RFC 4180 CSV\n"
     "(a header record, fields quoted where needed, CR LF after each record).\n"
     "\n"
     "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage, a bad script line,\n"
     "or a tuning file that cannot be read or has a line that is no part of one (FILE:LINE: reason),\n"
     "3 check found something to mend; diff: 0 equal, 1 different, 2 bad usage or a file that cannot be\n"
-    "read.\n";
+    "read.\n"
+    "The manual page orbitax(1) says more, with examples.\n";
+
+// The words on lines of at most 80 columns, each line after the first indented.
+std::string wrapped(const std::vector<std::string>& words, const std::string& indent) {
+    std::string text, line;
+    for (const std::string& word : words) {
+        if (!line.empty() && line.size() + 1 + word.size() > 80) {
+            text += line + "\n";
+            line = indent + word;
+        } else {
+            line += (line.empty() ? "" : " ") + word;
+        }
+    }
+    return text + line + "\n";
+}
+
+// Every operation's signature, from the operation table, so that a new one is never left out.
+std::string operationList() {
+    std::vector<std::string> items;
+    const std::vector<std::string_view> names = operationNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        items.push_back(signature(*findOperation(names[i])) + (i + 1 < names.size() ? "," : ""));
+    items.front().insert(0, "  ");
+    return wrapped(items, "  ");
+}
+
+// The parameters that take words for their numbers (the sort keys), with the words.
+std::string parameterWords() {
+    std::string text;
+    for (std::string_view name : operationNames()) {
+        const OpSpec& op = *findOperation(name);
+        for (const Param& param : op.params) {
+            if (!param.words) continue;
+            std::vector<std::string> items{
+                std::string(param.name),
+                "of",
+                std::string(op.name),
+                "is",
+                std::to_string(param.range->min) + "-" + std::to_string(param.range->max),
+                "or",
+                "one",
+                "of"};
+            for (std::string_view word : *param.words) items.emplace_back(word);
+            text += wrapped(items, "  ");
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+const char* const TryHelp = "Try 'orbitax --help' for more information.\n";
+
+std::string usageText() { return Commands + operationList() + parameterWords() + Details; }
+
+std::string versionText() {
+    return "orbitax (ORBITA-X Editor) " ORBITAX_VERSION
+           "\n"
+           "Copyright (C) 2026 ORBITA-X Editor maintainers\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 namespace {
 
@@ -70,7 +130,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
-            inv.help = true;
+            inv.help = !inv.version;
+        } else if (arg == "--version") {
+            inv.version = !inv.help;
         } else if (arg == "--csv") {
             inv.csv = true;
         } else if (arg == "--favourites") {
@@ -86,7 +148,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             parsed.error = "unknown option " + excerpt(arg);
         }
     }
-    if (parsed.error.empty() && words.empty() && !inv.help) parsed.error = "no command given";
+    if (parsed.error.empty() && words.empty() && !inv.help && !inv.version) parsed.error = "no command given";
     if (!words.empty()) {
         inv.command = words.front();
         inv.positional.assign(words.begin() + 1, words.end());

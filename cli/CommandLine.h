@@ -14,12 +14,13 @@ struct Invocation {
     bool csv = false;
     std::optional<std::string> view;  // the value of --view
     bool help = false;                // --help or -h
+    bool version = false;             // --version (whichever of the two comes first wins)
     bool favourites = false;          // --favourites
 };
 
 struct ParsedCommandLine {
     Invocation invocation;
-    std::string error;  // set when the words are no command line; print it with the usage
+    std::string error;  // set when the words are no command line; print it with TryHelp
 };
 
 // The first positional word is the command. Options may stand anywhere; "--" ends them, and a lone "-"
@@ -38,6 +39,14 @@ struct CommandShape {
 // Checks the arguments and options against the command's shape; empty when they fit, else why not.
 std::string checkShape(const Invocation& invocation, const CommandShape& shape);
 
-extern const char* const UsageText;
+// What --help prints: every command, every operation of an edit script (from the operation table), the
+// exit statuses.
+std::string usageText();
+
+// What --version prints: the program, the project and its version, the licence.
+std::string versionText();
+
+// The line after a usage error, instead of the whole usage.
+extern const char* const TryHelp;
 
 }  // namespace orbitax

@@ -23,6 +23,9 @@ struct Streams {
 // The whole tool: args are the words after the program name.
 int runOrbitax(const std::vector<std::string>& args, Streams io);
 
+// The names of the commands, in the table's order.
+std::vector<std::string_view> commandNames();
+
 int infoCommand(const Invocation& inv, Streams io);
 int checkCommand(const Invocation& inv, Streams io);
 int listCommand(const Invocation& inv, Streams io);

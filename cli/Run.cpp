@@ -40,11 +40,17 @@ const Command* findCommand(std::string_view name) {
 
 int usageError(std::ostream& err, const std::string& error) {
     report(err, ExitUsage, error);
-    err << UsageText;
+    err << TryHelp;
     return ExitUsage;
 }
 
 }  // namespace
+
+std::vector<std::string_view> commandNames() {
+    std::vector<std::string_view> names;
+    for (const Command& command : Commands) names.push_back(command.shape.name);
+    return names;
+}
 
 // File names and the script's words stand in messages as they were given, escaped for the terminal.
 int report(std::ostream& err, int status, std::string_view message) {
@@ -57,7 +63,11 @@ int runOrbitax(const std::vector<std::string>& args, Streams io) {
     if (!parsed.error.empty()) return usageError(io.err, parsed.error);
     const Invocation& inv = parsed.invocation;
     if (inv.help) {
-        io.out << UsageText;
+        io.out << usageText();
+        return ExitSuccess;
+    }
+    if (inv.version) {
+        io.out << versionText();
         return ExitSuccess;
     }
     const Command* command = findCommand(inv.command);

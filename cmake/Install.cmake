@@ -1,16 +1,48 @@
-# What `cmake --install` puts under the prefix, and the Debian package `cpack -G DEB` makes of it:
+# What `cmake --install` puts under the prefix (cmake/Package.cmake makes the Debian package of it):
 #   bin/orbitax, bin/orbitax-editor
-#   share/applications/orbitax-editor.desktop
+#   share/applications/io.github.orbitax.editor.desktop, share/metainfo/io.github.orbitax.editor.metainfo.xml
 #   share/icons/hicolor/scalable/apps/orbitax-editor.svg and hicolor/NxN/apps/orbitax-editor.png
-#   share/mime/packages/orbitax-editor.xml (application/x-velox9-channel-db, *.bin)
+#   share/mime/packages/orbitax-editor.xml (application/x-velox9-channel-db, known by its header)
+#   share/man/man1/orbitax.1.gz, orbitax-editor.1.gz; share/bash-completion/completions/orbitax
+#   share/doc/orbitax-editor/copyright, changelog.gz
 include(GNUInstallDirs)
 
+set(data ${PROJECT_SOURCE_DIR}/data)
+# The package's name, not the project's (orbitax), as Debian looks for it.
+set(ORBITAX_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/orbitax-editor)
+
+find_program(GZIP gzip REQUIRED)
+# gzip -9n: no name or time stamp inside, so that the same source gives the same bytes.
+function(orbitax_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${GZIP} -9n -c ${source} > ${output}
+    DEPENDS ${source}
+    COMMENT "Compressing ${output}")
+endfunction()
+
+# The man pages carry the project's version.
+set(manuals)
+foreach(page orbitax orbitax-editor)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.1.in ${PROJECT_BINARY_DIR}/man/${page}.1 @ONLY)
+  orbitax_gzip(${PROJECT_BINARY_DIR}/man/${page}.1 ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+  list(APPEND manuals ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+endforeach()
+orbitax_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/doc)
+add_custom_target(orbitax_docs ALL DEPENDS ${manuals} ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+
 install(TARGETS orbitax RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/man/orbitax.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${data}/orbitax.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME orbitax)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${ORBITAX_DOCDIR})
 
 if(ORBITAX_UI)
   install(TARGETS orbitax-editor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  set(data ${PROJECT_SOURCE_DIR}/data)
-  install(FILES ${data}/orbitax-editor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_BINARY_DIR}/man/orbitax-editor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${data}/io.github.orbitax.editor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${data}/io.github.orbitax.editor.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${data}/orbitax-editor-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
           RENAME orbitax-editor.xml)
   install(FILES ${data}/orbitax-editor.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -34,26 +66,4 @@ if(ORBITAX_UI)
   add_custom_target(orbitax_icons ALL DEPENDS ${icons})
 endif()
 
-set(CPACK_PACKAGE_NAME orbitax-editor)
-set(CPACK_PACKAGE_VENDOR "ORBITA-X Editor")
-set(CPACK_PACKAGE_CONTACT "ORBITA-X Editor maintainers <maintainers@orbitax.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Channel list editor for VELOX9 satellite receivers")
-set(CPACK_PACKAGE_DESCRIPTION
-    "ORBITA-X Editor opens the binary channel database of VELOX9 DVB-S/DVB-S2 receivers, edits channels, \
-favourite lists, satellites and their transponder lists, and saves the file back byte for byte. The \
-orbitax command lists, checks, converts and edits such files from scripts.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION video)
-# The dependencies are the libraries the programs link, with the versions dpkg-shlibdeps reads from them;
-# without it, the Qt libraries by name. libqt6gui6 holds the xcb platform plugin and depends on what that
-# plugin needs. Wayland sessions do better with Qt's Wayland plugin.
-find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6core6, libstdc++6, libc6")
-endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-include(CPack)
+include(cmake/Package.cmake)

@@ -11,7 +11,8 @@ namespace filemetadata {
 
 void keepOwner(int fd, const struct stat& old) {
     if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
-    ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    // A group the user is not in stays the user's own: the save goes on either way.
+    [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
 namespace {

@@ -44,7 +44,8 @@ class TMoveToForm;
 class ScanImportDialog;
 struct ScanImportPlan;
 
-inline constexpr const char* EditorCaption = "ORBITA-X Editor 1.5";
+// ORBITAX_VERSION is the project's version, set once by project() in CMakeLists.txt.
+inline constexpr const char* EditorCaption = "ORBITA-X Editor " ORBITAX_VERSION;
 inline constexpr uint8_t StartViewKind = 5;
 
 class TEditorForm : public QMainWindow {

@@ -19,10 +19,6 @@
 #include "VELOX9_Editor.h"
 #include "WindowSettings.h"
 
-#ifndef ORBITAX_VERSION
-#define ORBITAX_VERSION "1.5"
-#endif
-
 namespace {
 
 // The outer height the window has always opened with.

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "CliTest.h"
-#include "CommandLine.h"
+#include "Commands.h"
 #include "DbFileBuilder.h"
 #include "ScriptOps.h"
 
@@ -21,14 +21,13 @@ struct UsageCase {
 };
 class UsageTest : public CliTest, public testing::WithParamInterface<UsageCase> {};
 
-TEST_P(UsageTest, SaysWhatIsWrongAndPrintsTheUsage) {
+// One line of what is wrong and where to read more, as GNU tools do, not the whole usage.
+TEST_P(UsageTest, SaysWhatIsWrongAndPointsToTheHelp) {
     const Result r = run(GetParam().args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    const Lines err = lines(r.err);
-    ASSERT_GT(err.size(), 2u);
-    EXPECT_EQ(err[0], "orbitax: " + GetParam().message);
-    EXPECT_EQ(err[1], "usage:");
+    EXPECT_EQ(lines(r.err),
+              (Lines{"orbitax: " + GetParam().message, "Try 'orbitax --help' for more information."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,20 +47,38 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"diff", "FILE", "FILE", "--favourites"}, "diff has no option --favourites"},
                     UsageCase{{"diff", "FILE"}, "diff takes 2 arguments, not 1"}));
 
-TEST_F(CliTest, HelpGoesToStandardOutput) {
-    for (const auto& args : {std::vector<std::string>{"--help"}, {"list", "FILE", "-h"}}) {
-        const Result r = run(args);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(lines(r.out).at(0), "usage:");
-        EXPECT_EQ(r.err, "");
-    }
+// --help and --version anywhere on the line, whatever else it holds; the first of the two wins.
+struct InformationCase {
+    std::vector<std::string> args;
+    std::string firstLine;
+};
+class InformationTest : public CliTest, public testing::WithParamInterface<InformationCase> {};
+
+TEST_P(InformationTest, GoesToStandardOutputWithStatus0) {
+    const Result r = run(GetParam().args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(lines(r.out).at(0), GetParam().firstLine);
 }
 
-// Every operation a script may name is in the usage text, written as a line of it is written.
-TEST(UsageText, ShowsEveryScriptOperation) {
-    const std::string usage = orbitax::UsageText;
-    for (std::string_view name : orbitax::operationNames())
-        EXPECT_NE(usage.find(orbitax::signature(*orbitax::findOperation(name))), std::string::npos) << name;
+const std::string VersionLine = "orbitax (ORBITA-X Editor) " ORBITAX_VERSION;
+INSTANTIATE_TEST_SUITE_P(Options, InformationTest,
+                         testing::Values(InformationCase{{"--help"}, "usage:"},
+                                         InformationCase{{"list", "FILE", "-h"}, "usage:"},
+                                         InformationCase{{"frobnicate", "--help"}, "usage:"},
+                                         InformationCase{{"--version"}, VersionLine},
+                                         InformationCase{{"info", "--version"}, VersionLine},
+                                         InformationCase{{"--version", "--help"}, VersionLine},
+                                         InformationCase{{"-h", "--version"}, "usage:"}));
+
+// The help's command lines are written by hand: each command of the table has one.
+TEST_F(CliTest, HelpShowsEveryCommandAndOperation) {
+    const std::string help = run({"--help"}).out;
+    for (std::string_view command : orbitax::commandNames())
+        EXPECT_NE(help.find("  orbitax " + std::string(command) + " "), std::string::npos) << command;
+    for (std::string_view op : orbitax::operationNames())
+        EXPECT_NE(help.find(" " + orbitax::signature(*orbitax::findOperation(op))), std::string::npos) << op;
 }
 
 // Arguments of the right form that name nothing in the file, or values --view does not take.

@@ -242,7 +242,7 @@ TEST_P(LongWordTest, IsQuotedShort) {
     EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err.substr(0, 300);
     EXPECT_EQ(r.err.find("12345678907"), std::string::npos);
     EXPECT_EQ(r.err.find("00000000000"), std::string::npos);
-    EXPECT_LT(r.err.size(), std::strlen(orbitax::UsageText) + 200);  // the usage text follows some
+    EXPECT_LT(r.err.size(), 200u);  // one line, and after a usage error the pointer to --help
 }
 
 const Lines Edit{"edit", "FILE", "OUT", "-"};

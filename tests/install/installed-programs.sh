@@ -11,7 +11,7 @@ fail() { echo "installed-programs: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 share=$prefix/share
-for file in bin/orbitax bin/orbitax-editor share/applications/orbitax-editor.desktop \
+for file in bin/orbitax bin/orbitax-editor share/applications/io.github.orbitax.editor.desktop \
             share/icons/hicolor/scalable/apps/orbitax-editor.svg share/mime/packages/orbitax-editor.xml; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -27,14 +27,16 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 # The desktop entry starts the installed program on a file of the type the package defines.
-desktop=$share/applications/orbitax-editor.desktop
+desktop=$share/applications/io.github.orbitax.editor.desktop
 grep -qx 'Exec=orbitax-editor %f' "$desktop" || fail "the desktop entry does not run orbitax-editor on a file"
 grep -qx 'Icon=orbitax-editor' "$desktop" || fail "the desktop entry names another icon"
 grep -qx 'MimeType=application/x-velox9-channel-db;' "$desktop" || fail "the desktop entry names no MIME type"
 desktop-file-validate "$desktop"
 update-mime-database "$share/mime"
 [ -s "$share/mime/application/x-velox9-channel-db.xml" ] || fail "the MIME database does not know the type"
-grep -q 'application/x-velox9-channel-db' "$share/mime/globs2" || fail "no glob for the type"
+# The content decides, not the name (tests/install/mime-type.sh asks the desktop about real files).
+grep -aq 'application/x-velox9-channel-db' "$share/mime/magic" || fail "no magic rule for the type"
+! grep -q 'application/x-velox9-channel-db' "$share/mime/globs2" || fail "a glob claims files by their name alone"
 
 # Both programs, from the prefix, on a database made there.
 cd "$prefix"
@@ -44,3 +46,15 @@ grep -q '^Version: *3$' <<<"$info" || fail "orbitax info: $info"
 env -u LD_LIBRARY_PATH "$prefix/bin/orbitax" check demo.bin >/dev/null || fail "orbitax check found something in the demo"
 QT_QPA_PLATFORM=offscreen env -u LD_LIBRARY_PATH "$prefix/bin/orbitax-editor" --screenshot shot.png demo.bin
 [ "$(od -An -tx1 -N8 shot.png | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the editor wrote no PNG screenshot"
+
+# GNU conventions of the installed orbitax: --help and --version on standard output with status 0, a
+# usage error in one line and a pointer to --help.
+env -u LD_LIBRARY_PATH "$prefix/bin/orbitax" --help >help.txt 2>help.err || fail "orbitax --help failed"
+[ "$(head -1 help.txt)" = usage: ] && [ ! -s help.err ] || fail "orbitax --help wrote elsewhere than stdout"
+version=$(env -u LD_LIBRARY_PATH "$prefix/bin/orbitax" --version 2>&1) || fail "orbitax --version failed"
+grep -Eq '^orbitax \(ORBITA-X Editor\) [0-9]+(\.[0-9]+)+$' <<<"$(head -1 <<<"$version")" || fail "orbitax --version: $version"
+status=0
+env -u LD_LIBRARY_PATH "$prefix/bin/orbitax" frobnicate 2>usage.err || status=$?
+[ $status -eq 2 ] || fail "a usage error gave status $status"
+[ "$(cat usage.err)" = "orbitax: unknown command 'frobnicate'
+Try 'orbitax --help' for more information." ] || fail "a usage error printed: $(cat usage.err)"
