@@ -20,6 +20,8 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -80,6 +82,14 @@ QJsonObject comboOf(const QComboBox* combo) {
     o["widestText"] = widest;
     o["widestTextInList"] = widestInList;
     o["currentTextWidth"] = boxMetrics.horizontalAdvance(combo->currentText());
+    // The room the closed box gives the chosen entry's text, between its frame and its arrow.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    o["textRoom"] =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
     const QAbstractItemView* list = combo->view();
     o["popupOpen"] = list->isVisible();
     if (list->isVisible()) {
@@ -200,6 +210,8 @@ QJsonObject windowOf(const QWidget* w) {
                   {"winId", w->windowHandle() ? QString::number(w->windowHandle()->winId()) : QString()},
                   {"controls", controlsOf(w)}};
     if (auto* menu = qobject_cast<const QMenu*>(w)) o["actions"] = menuActions(menu);
+    // A completer's list is a window of its own.
+    if (auto* list = qobject_cast<const QAbstractItemView*>(w)) o["items"] = visibleItems(list);
     return o;
 }
 

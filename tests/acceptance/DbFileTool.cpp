@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
                                            .version(static_cast<uint32_t>(version))
                                            .channels(12, 3)
                                            .transponders(4)
-                                           .satellites(3)
+                                           .satellites(31)
                                            .scanTps(5)
                                            .favLists(2, 4)
                                            .build();

@@ -12,6 +12,7 @@ import time
 from xsession import wait_until
 
 TIMEOUT = 20.0  # generous: the suite must stay steady on a loaded two-core machine
+SLOW = 3.0  # a wait this long is reported: it shows where a loaded machine makes the suite slow
 SETTLE_MS = 80  # the probe's: a snapshot this long after the last event shows the events' outcome
 
 
@@ -241,7 +242,11 @@ class Editor:
         def check():
             s = self.snap()
             return s if s is not None and predicate(s) else None
-        return wait_until(check, timeout, what)
+        began = time.monotonic()
+        s = wait_until(check, timeout, what)
+        if time.monotonic() - began > SLOW:
+            print("     (waited %.1f s for %s)" % (time.monotonic() - began, what), flush=True)
+        return s
 
     def wait_settled(self, after_inputs, what="the window to settle", timeout=TIMEOUT, also=None):
         """A snapshot written once the program had gone quiet, after it saw more inputs than after_inputs
@@ -284,7 +289,7 @@ class Editor:
 
     def click(self, at, button=1, mods=(), repeat=1):
         x, y = at
-        args = ["mousemove", "--sync", x, y]
+        args = ["mousemove", x, y]
         for m in mods:
             args += ["keydown", m]
         args += ["click", "--repeat", repeat, "--delay", 60, button]
@@ -302,7 +307,7 @@ class Editor:
         return self.act("type", "--delay", 8, text, what="typing %r" % text)
 
     def move(self, at):
-        self.xdotool("mousemove", "--sync", at[0], at[1])
+        self.xdotool("mousemove", at[0], at[1])
 
     def drag(self, start, end, steps=8):
         """Presses at start, moves in steps to end and releases, as a hand would; each step waits until
@@ -311,7 +316,7 @@ class Editor:
         s = self.act("mousedown", 1, what="the press that starts a drag")
         # Past Qt's start distance, in small steps, until the program runs the drag.
         for dy in (4, 8, 12, 16):
-            self.xdotool("mousemove", "--sync", start[0], start[1] + (dy if end[1] >= start[1] else -dy))
+            self.xdotool("mousemove", start[0], start[1] + (dy if end[1] >= start[1] else -dy))
             s = self.read()
             if s["dragging"]:
                 break
@@ -320,7 +325,7 @@ class Editor:
         for i in range(1, steps + 1):
             at = (here[0] + (end[0] - here[0]) * i // steps, here[1] + (end[1] - here[1]) * i // steps)
             before = self.snap()["inputs"]
-            self.xdotool("mousemove", "--sync", at[0], at[1])
+            self.xdotool("mousemove", at[0], at[1])
             self.wait(lambda s, b=before: s["inputs"] > b, "the drag to follow the pointer")
         before = self.snap()["inputs"]
         self.xdotool("mouseup", 1)

@@ -225,7 +225,7 @@ def exit_asks_about_unsaved_changes(ctx):
     expect(ed.alive() and main_active(ed).modified, "Cancel ended the program or dropped the changes")
     ed.key("ctrl+q")
     _, box = dialog_shown(ed, cls=MESSAGE_BOX)
-    ed.xdotool("mousemove", "--sync", *centre_of(box.button("Discard")))
+    ed.xdotool("mousemove", *centre_of(box.button("Discard")))
     ed.xdotool("click", 1)
     expect(ed.wait_exit() == 0, "the program did not end well after Discard")
     expect(ctx.files.bytes(path) == original, "Discard wrote the file")
@@ -238,7 +238,7 @@ def exit_without_changes_ends_the_program(ctx):
     files = [m for m in bar["menus"] if m["text"] == "&Files"][0]
     ed.click(centre_of(files))
     menu = ed.wait(lambda s: s.menu() is not None, "the Files menu to open").menu()
-    ed.xdotool("mousemove", "--sync", *centre_of(menu.action("Exit")))
+    ed.xdotool("mousemove", *centre_of(menu.action("Exit")))
     ed.xdotool("click", 1)
     expect(ed.wait_exit() == 0, "Exit did not end the program well")
 

@@ -48,7 +48,7 @@ class Context:
             ed.stop()
 
 
-def run_all(x, tools, exe, workdir, pattern=None):
+def run_all(x, tools, exe, workdir, pattern=None, keep=False):
     chosen = [s for s in SCENARIOS if pattern is None or re.search(pattern, s.__name__)]
     passed, failed = [], []
     for number, function in enumerate(chosen, 1):
@@ -71,6 +71,6 @@ def run_all(x, tools, exe, workdir, pattern=None):
             print("     screenshot and probe: %s" % folder, flush=True)
         finally:
             context.close()
-        if name in passed:
+        if name in passed and not keep:
             shutil.rmtree(folder, ignore_errors=True)
     return passed, failed
