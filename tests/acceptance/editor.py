@@ -12,6 +12,7 @@ import time
 from xsession import wait_until
 
 TIMEOUT = 20.0  # generous: the suite must stay steady on a loaded two-core machine
+TRACE = bool(os.environ.get("ACCEPTANCE_TRACE"))  # every wait and how long it took
 SLOW = 3.0  # a wait this long is reported: it shows where a loaded machine makes the suite slow
 SETTLE_MS = 80  # the probe's: a snapshot this long after the last event shows the events' outcome
 
@@ -244,8 +245,9 @@ class Editor:
             return s if s is not None and predicate(s) else None
         began = time.monotonic()
         s = wait_until(check, timeout, what)
-        if time.monotonic() - began > SLOW:
-            print("     (waited %.1f s for %s)" % (time.monotonic() - began, what), flush=True)
+        took = time.monotonic() - began
+        if took > SLOW or TRACE:
+            print("     (waited %.2f s for %s)" % (took, what), flush=True)
         return s
 
     def wait_settled(self, after_inputs, what="the window to settle", timeout=TIMEOUT, also=None):
@@ -304,7 +306,7 @@ class Editor:
         return self.act("key", "--delay", 30, *keys, what="the keys " + " ".join(keys))
 
     def type(self, text):
-        return self.act("type", "--delay", 8, text, what="typing %r" % text)
+        return self.act("type", "--delay", 8, "--", text, what="typing %r" % text)
 
     def move(self, at):
         self.xdotool("mousemove", at[0], at[1])
