@@ -198,23 +198,31 @@ def a_file_named_with_a_non_utf8_byte_opens_through_the_dialog(ctx):
     ed.key("ctrl+o")
     dialog_shown(ed, cls=FILE_DIALOG)
     ed.type("caf")
-    # The name field offers the files that start so; Down picks the first, Return takes it.
+    # A name the dialog offers for what was typed is picked with Down and Return; a dialog that cannot
+    # list the name takes it typed as the user reads it, the byte as Latin-1.
     try:
         s = ed.wait(lambda s: any(w.get("popup") and w.get("items") for w in s.windows()),
-                    "the Open dialog to offer the file that starts with caf", timeout=5)
+                    "the Open dialog to offer the file that starts with caf", timeout=3)
+        offered = [i["text"] for w in s.windows() if w.get("popup") for i in w.get("items", [])]
     except TimeoutError:
-        listed = [i["text"] for c in ed.snap().window(cls=FILE_DIALOG).controls("list") if c["name"] == "treeView"
-                  for i in c["items"]]
-        raise Failed("the Open dialog offers no file for \"caf\"; its list holds %s" % listed)
-    offered = [i["text"] for w in s.windows() if w.get("popup") for i in w.get("items", [])]
-    expect(any(t.startswith("caf") for t in offered), "the dialog offers %s" % offered)
-    ed.key("Down")
-    ed.key("Return")
-    s = ed.wait_settled(-1)
-    if s.window(cls=FILE_DIALOG) is not None:
+        offered = []
+    if any(t.startswith("caf") for t in offered):
+        ed.key("Down")
         ed.key("Return")
-    s = ed.wait(lambda s: s.window(cls=FILE_DIALOG) is None, "the Open dialog to close")
-    s = ed.wait_settled(-1)
+    else:
+        ed.type("\u00e9.bin")
+        ed.wait(lambda s: any(c["text"] == "caf\u00e9.bin" for c in s.window(cls=FILE_DIALOG).controls("lineedit")),
+                "the name field to hold caf\u00e9.bin")
+    ed.key("Return")
+    try:
+        ed.wait(lambda s: s.window(cls=FILE_DIALOG) is None, "the Open dialog to close", timeout=5)
+    except TimeoutError:
+        listed = [i["text"] for c in ed.snap().window(cls=FILE_DIALOG).controls("list")
+                  if c["name"] == "treeView" for i in c["items"]]
+        raise Failed("the Open dialog neither offers nor takes caf\\xe9.bin (offered %s, listed %s)"
+                     % (offered, listed))
+    s = ed.wait(lambda s: s.window(cls=MESSAGE_BOX) is not None or s.caption != "ORBITA-X Editor 1.5",
+                "the file to open or a message")
     expect(s.window(cls=MESSAGE_BOX) is None, "opening it says: %s" % (
         s.window(cls=MESSAGE_BOX).texts("label") if s.window(cls=MESSAGE_BOX) else ""))
     expect(s.caption.startswith("ORBITA-X Editor 1.5 - caf"), "the caption is %r" % s.caption)

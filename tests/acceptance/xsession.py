@@ -10,7 +10,10 @@ import subprocess
 import time
 
 SCREEN = "1366x768x24"
-TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "import")
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xmodmap", "import")
+# Keys the suite types that a US keyboard lacks. Without a key of its own xdotool maps one for each
+# keystroke and back at once, and a busy program reads the keyboard after it was mapped back.
+EXTRA_KEYSYMS = ("eacute Eacute",)
 
 
 def missing_tools():
@@ -82,7 +85,14 @@ class XSession:
             start_new_session=True)
         # openbox announces itself on the root window once it manages the screen.
         wait_until(self._wm_running, 30, "openbox to manage the screen", poll=0.05)
+        self._map_extra_keys()
         return self
+
+    def _map_extra_keys(self):
+        table = self.run("xmodmap", "-pke").stdout.splitlines()
+        free = [line.split()[1] for line in table if line.strip().endswith("=")]
+        for keysyms, keycode in zip(EXTRA_KEYSYMS, reversed(free)):
+            self.run("xmodmap", "-e", "keycode %s = %s" % (keycode, keysyms))
 
     def _wm_running(self):
         if self.wm.poll() is not None:
