@@ -35,7 +35,9 @@ constexpr int SettleMs = 80;
 constexpr int HeartbeatMs = 1000;
 constexpr int MostItemsOfAList = 200;
 
-QJsonObject rectOf(const QRect& r) { return {{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}}; }
+QJsonObject rectOf(const QRect& r) {
+    return {{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
+}
 
 QRect globalRect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
 
@@ -62,8 +64,12 @@ QString namedAncestor(const QWidget* w) {
 }
 
 QJsonObject widgetBase(const char* kind, const QWidget* w) {
-    QJsonObject o{{"kind", kind}, {"name", w->objectName()}, {"class", w->metaObject()->className()},
-                  {"rect", rectOf(globalRect(w))}, {"enabled", w->isEnabled()}, {"focus", w->hasFocus()}};
+    QJsonObject o{{"kind", kind},
+                  {"name", w->objectName()},
+                  {"class", w->metaObject()->className()},
+                  {"rect", rectOf(globalRect(w))},
+                  {"enabled", w->isEnabled()},
+                  {"focus", w->hasFocus()}};
     return o;
 }
 
@@ -88,8 +94,9 @@ QJsonObject comboOf(const QComboBox* combo) {
     option.editable = combo->isEditable();
     option.frame = combo->hasFrame();
     option.subControls = QStyle::SC_All;
-    o["textRoom"] =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    o["textRoom"] = combo->style()
+                        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                        .width();
     const QAbstractItemView* list = combo->view();
     o["popupOpen"] = list->isVisible();
     if (list->isVisible()) {
@@ -109,11 +116,11 @@ QJsonArray visibleItems(const QAbstractItemView* view) {
         const QModelIndex index = model->index(row, 0, root);
         const QRect r = view->visualRect(index);
         if (!r.isValid() || !r.intersects(area)) continue;
-        items.append(QJsonObject{
-            {"row", row},
-            {"text", index.data().toString()},
-            {"rect", rectOf({view->viewport()->mapToGlobal(r.topLeft()), r.size()})},
-            {"selected", view->selectionModel() && view->selectionModel()->isSelected(index)}});
+        items.append(
+            QJsonObject{{"row", row},
+                        {"text", index.data().toString()},
+                        {"rect", rectOf({view->viewport()->mapToGlobal(r.topLeft()), r.size()})},
+                        {"selected", view->selectionModel() && view->selectionModel()->isSelected(index)}});
     }
     return items;
 }
@@ -257,8 +264,8 @@ QJsonArray rowsOf(const StringGrid* grid) {
         if (y >= body->height()) break;
         const int h = grid->rowHeight(row);
         const QPoint mid = body->mapToGlobal(QPoint(0, y + h / 2));
-        const QModelIndex atFixed = fixed->indexAt(fixed->viewport()->mapFromGlobal(QPoint(
-            fixed->viewport()->mapToGlobal(QPoint(2, 0)).x(), mid.y())));
+        const QModelIndex atFixed = fixed->indexAt(fixed->viewport()->mapFromGlobal(
+            QPoint(fixed->viewport()->mapToGlobal(QPoint(2, 0)).x(), mid.y())));
         QJsonArray cells, checked;
         for (int col = 0; col < model->columnCount(); ++col) {
             const QModelIndex index = model->index(row, col);
@@ -284,25 +291,24 @@ QJsonObject gridOf(const StringGrid* grid) {
     for (int row : grid->SelectedRows()) selected.append(row - 1);
     const QModelIndex current = grid->currentIndex();
     const QHeaderView* header = grid->horizontalHeader();
-    return QJsonObject{
-        {"name", grid->objectName()},
-        {"enabled", grid->isEnabled()},
-        {"focus", grid->hasFocus()},
-        {"rowCount", grid->model()->rowCount()},
-        {"body", rectOf(globalRect(grid->viewport()))},
-        {"fixed", fixed->isVisible() ? rectOf(globalRect(fixed->viewport())) : QJsonObject()},
-        {"header", rectOf(globalRect(header))},
-        {"columns", columnsOf(grid)},
-        {"sortColumn", header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1},
-        {"sortDescending", header->sortIndicatorOrder() == Qt::DescendingOrder},
-        {"rows", rowsOf(grid)},
-        {"currentRow", current.isValid() ? current.row() : -1},
-        {"currentCol", current.isValid() ? current.column() : -1},
-        {"selected", selected},
-        {"scroll", grid->verticalScrollBar()->value()},
-        {"fixedScroll", fixed->verticalScrollBar()->value()},
-        {"scrollMax", grid->verticalScrollBar()->maximum()},
-        {"editor", editorOf(grid)}};
+    return QJsonObject{{"name", grid->objectName()},
+                       {"enabled", grid->isEnabled()},
+                       {"focus", grid->hasFocus()},
+                       {"rowCount", grid->model()->rowCount()},
+                       {"body", rectOf(globalRect(grid->viewport()))},
+                       {"fixed", fixed->isVisible() ? rectOf(globalRect(fixed->viewport())) : QJsonObject()},
+                       {"header", rectOf(globalRect(header))},
+                       {"columns", columnsOf(grid)},
+                       {"sortColumn", header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1},
+                       {"sortDescending", header->sortIndicatorOrder() == Qt::DescendingOrder},
+                       {"rows", rowsOf(grid)},
+                       {"currentRow", current.isValid() ? current.row() : -1},
+                       {"currentCol", current.isValid() ? current.column() : -1},
+                       {"selected", selected},
+                       {"scroll", grid->verticalScrollBar()->value()},
+                       {"fixedScroll", fixed->verticalScrollBar()->value()},
+                       {"scrollMax", grid->verticalScrollBar()->maximum()},
+                       {"editor", editorOf(grid)}};
 }
 
 QJsonObject mainWindowOf(const QMainWindow* window) {
