@@ -11,6 +11,7 @@
 
 #include "EditorOptions.h"
 #include "FilePath.h"
+#include "StateProbe.h"
 #include "VELOX9_Editor.h"
 #include "WindowShot.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    StateProbe::StartFromEnvironment();  // for the acceptance suite; off unless ORBITAX_PROBE is set
     QApplication::setOrganizationName("ORBITA-X");
     QApplication::setApplicationName("ORBITA-X Editor");
     // The installed icon and desktop entry, so the window and the task bar match the menu entry.

@@ -201,6 +201,7 @@ void TEditorForm::BuildChannelPage() {
     FavRadioBtn = new QRadioButton("Favorite", AdvNavBarPanel1);
     Label2 = sectionLabel("  Favorites", AdvNavBarPanel1);
     FavComboBox = new QComboBox(AdvNavBarPanel1);
+    FavComboBox->setObjectName("FavComboBox");
     SatComboBox = new QComboBox(AdvNavBarPanel1);
     SatComboBox->setPlaceholderText("Choose Satellites");
     SatComboBox->setVisible(false);
@@ -247,6 +248,7 @@ void TEditorForm::BuildSatellitePage() {
     AdvNavBarPanel2->setMaximumWidth(QWIDGETSIZE_MAX);
     Label5 = sectionLabel("  Select Satellite", AdvNavBarPanel2);
     SatComboBox2 = new QComboBox(AdvNavBarPanel2);
+    SatComboBox2->setObjectName("SatComboBox2");
     SatComboBox2->setPlaceholderText("Choose Satellites ...");
     SatComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     showEntryAsToolTip(SatComboBox2);
