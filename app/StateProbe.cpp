@@ -78,8 +78,10 @@ QJsonObject comboOf(const QComboBox* combo) {
     o["text"] = combo->currentText();
     o["count"] = combo->count();
     // How wide the entries are, against the room the box and its open list give them.
+    // The list exists once the box was first opened (view() would make it).
+    const QAbstractItemView* list = combo->findChild<QAbstractItemView*>();
     const QFontMetrics boxMetrics(combo->font());
-    const QFontMetrics listMetrics(combo->view()->font());
+    const QFontMetrics listMetrics(list ? list->font() : combo->font());
     int widest = 0, widestInList = 0;
     for (int i = 0; i < combo->count(); ++i) {
         widest = std::max(widest, boxMetrics.horizontalAdvance(combo->itemText(i)));
@@ -97,9 +99,8 @@ QJsonObject comboOf(const QComboBox* combo) {
     o["textRoom"] = combo->style()
                         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
                         .width();
-    const QAbstractItemView* list = combo->view();
-    o["popupOpen"] = list->isVisible();
-    if (list->isVisible()) {
+    o["popupOpen"] = list && list->isVisible();
+    if (list && list->isVisible()) {
         o["popupRect"] = rectOf(globalRect(list));
         o["popupViewport"] = rectOf(globalRect(list->viewport()));
     }

@@ -127,15 +127,6 @@ def choose_in_menu(ed, menu, text):
     return ed.wait(lambda s: s.menu() is None, "the menu to close")
 
 
-def menu_command(ed, menu_title, entry):
-    """A command of the menu bar, clicked with the mouse."""
-    bar = ed.snap().main_window().controls("menubar")[0]
-    item = [m for m in bar["menus"] if plain(m["text"]) == menu_title][0]
-    ed.click(centre(item["rect"]))
-    menu = ed.wait(lambda s: s.menu() is not None, "the %s menu to open" % menu_title).menu()
-    return choose_in_menu(ed, menu, entry)
-
-
 def show_page(ed, text):
     tabs = ed.snap().main_window().controls("tabs")[0]
     tab = [t for t in tabs["tabs"] if t["text"] == text][0]

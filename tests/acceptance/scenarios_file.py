@@ -5,9 +5,9 @@ entries, the words of the changed-on-disk question)."""
 import os
 import time
 
-from actions import (MESSAGE_BOX, FILE_DIALOG, Failed, answer, caption_names, dialog_shown, expect, grid,
+from actions import (MESSAGE_BOX, FILE_DIALOG, Failed, answer, dialog_shown, expect, grid,
                      open_file, press_button, save, show_page, type_into_cell)
-from editor import centre, plain, settled
+from editor import centre, settled
 from scenarios_main import SAVE_QUESTION, tv_names
 from suite import scenario
 from xsession import wait_until
@@ -57,60 +57,12 @@ def a_very_large_file_opens_promptly_and_the_window_answers(ctx):
 # --- "Save" in the unsaved-changes question saves in place -------------------------------------------
 
 
-def ask_and_save(ctx, ask):
-    """Edits, asks to leave the file with `ask`, answers "Save"; returns the editor and the file."""
-    path = ctx.files.demo()
-    ed = ctx.open(path)
-    type_into_cell(ed, 0, "Name", "Saved By The Question")
-    ask(ed)
-    answer(ed, "Save")
-    return ed, path
-
-
-def no_save_dialog(ed, also):
-    """Waits until `also` holds or a file dialog asks for a name; fails in the second case."""
-    s = ed.wait(lambda s: also(s) or s.window(cls=FILE_DIALOG) is not None,
-                "the save to finish or a file dialog to appear") if ed.alive() else None
-    dialog = s.window(cls=FILE_DIALOG) if s is not None else None
-    expect(dialog is None or dialog.title != "Save to",
-           "\"Save\" in the question opened the file dialog %r instead of saving to the open file"
-           % (dialog.title if dialog else ""))
-    return s
-
-
 def exited(ed):
     try:
         ed.wait_exit(timeout=0.01)
         return True
     except TimeoutError:
         return False
-
-
-@scenario
-def save_in_the_question_on_open_saves_in_place(ctx):
-    ed, path = ask_and_save(ctx, lambda ed: ed.key("ctrl+o"))
-    s = no_save_dialog(ed, lambda s: False)
-    expect(s.window(cls=FILE_DIALOG).title == "Open", "no Open dialog followed the save")
-    expect(tv_names(ctx, path)[0] == "Saved By The Question", "the open file was not saved")
-    ed.key("Escape")
-
-
-def leaving_scenario(how, ask):
-    def run(ctx):
-        path = ctx.files.demo()
-        ed = ctx.open(path)
-        type_into_cell(ed, 0, "Name", "Saved By The Question")
-        ask(ed)
-        answer_then_leave(ed, "Save")
-        wait_until(lambda: exited(ed) or ed.read().window(cls=FILE_DIALOG) is not None, 20,
-                   "the program to end or a file dialog to appear")
-        dialog = None if exited(ed) else ed.read().window(cls=FILE_DIALOG)
-        expect(dialog is None, "\"Save\" in the question on %s opened the file dialog %r instead of "
-                               "saving to the open file" % (how, dialog.title if dialog else ""))
-        expect(ed.proc.returncode == 0, "the program ended with status %s" % ed.proc.returncode)
-        expect(tv_names(ctx, path)[0] == "Saved By The Question", "the open file was not saved")
-    run.__name__ = "save_in_the_question_on_%s_saves_in_place" % how
-    return run
 
 
 def answer_then_leave(ed, text):
@@ -124,11 +76,37 @@ def answer_then_leave(ed, text):
 def close_by_window_manager(ed):
     # openbox closes the active window on Alt+F4; the program sees only the request to close.
     ed.xdotool("key", "alt+F4")
-    dialog_shown(ed, cls=MESSAGE_BOX)
 
 
-for how, ask in [("exit", lambda ed: ed.key("ctrl+q")), ("close", close_by_window_manager)]:
-    scenario(leaving_scenario(how, ask))
+def question_scenario(how, ask, ends):
+    """Edits, leaves the file by `how`, answers "Save": the open file is written, no name is asked for,
+    and the program ends (Exit, close) or asks for the file to open (Open)."""
+    def run(ctx):
+        path = ctx.files.demo()
+        ed = ctx.open(path)
+        type_into_cell(ed, 0, "Name", "Saved By The Question")
+        ask(ed)
+        answer_then_leave(ed, "Save")
+        wait_until(lambda: exited(ed) or ed.read().window(cls=FILE_DIALOG) is not None, 20,
+                   "the program to end or a file dialog to appear")
+        dialog = None if exited(ed) else ed.read().window(cls=FILE_DIALOG)
+        expect(dialog is None or dialog.title != "Save to",
+               "\"Save\" in the question on %s opened the file dialog %r instead of saving to the open file"
+               % (how, dialog.title if dialog else ""))
+        if ends:
+            expect(dialog is None and ed.proc.returncode == 0,
+                   "the program ended with status %s" % ed.proc.returncode)
+        else:
+            expect(dialog is not None and dialog.title == "Open", "no Open dialog followed the save")
+        expect(tv_names(ctx, path)[0] == "Saved By The Question", "the open file was not saved")
+    run.__name__ = "save_in_the_question_on_%s_saves_in_place" % how
+    return run
+
+
+for case in [("open", lambda ed: ed.key("ctrl+o"), False),
+             ("exit", lambda ed: ed.key("ctrl+q"), True),
+             ("close", close_by_window_manager, True)]:
+    scenario(question_scenario(*case))
 
 
 @scenario

@@ -78,28 +78,6 @@ def ticking_a_favourite_is_saved(ctx):
     expect("0" in news["members"].split(), "channel index 0 is not in %s: %s" % (news["name"], news["members"]))
 
 
-def drag_by(ctx, column_title, where):
-    path = ctx.files.demo()
-    ed = ctx.open(path)
-    before = tv_names(ctx, path)
-    g = grid(ed)
-    target = g.row(4)
-    start = where(g, 1)
-    # The lower half of the fifth row: the dragged row becomes the fifth.
-    ed.drag(start, (start[0], target["y"] + target["h"] * 3 // 4))
-    expected = [before[0]] + before[2:5] + [before[1]] + before[5:]
-    ed.wait(lambda s: s.grid("ChannelGrid").texts("Name")[:6] == expected[:6],
-            "the row dragged by %s to move to the fifth place" % column_title, timeout=5)
-    caption_names(ed, "demo.bin", modified=True)
-    save(ed)
-    expect(tv_names(ctx, path) == expected, "the saved order is not the dragged one")
-
-
-@scenario
-def dragging_a_row_by_its_name_moves_it(ctx):
-    drag_by(ctx, "Name", lambda g, row: g.cell_centre(row, "Name"))
-
-
 @scenario
 def deleting_several_rows_removes_them(ctx):
     path = ctx.files.demo()

@@ -3,8 +3,7 @@ column's scrolling, a message above the always-on-top "Move to", page keys and t
 grid, and Ctrl+Y with a cell editor open."""
 
 from actions import (CHANNELS, FAVOURITES, SATELLITES, caption_names, context_menu, choose_in_menu,
-                     dialog_shown, dialog_gone, expect, grid, press_button, save, show_page, type_into_cell)
-from editor import centre
+                     dialog_shown, expect, grid, press_button, save, show_page, type_into_cell)
 from scenarios_main import tv_names
 from suite import scenario
 
@@ -46,6 +45,7 @@ def dragged(ctx, rows, by, onto):
 
 DRAGS = [
     # (rows, pressed on, dropped on)
+    ([1], "Name", "Name"),
     ([1], "Ch", "Name"),
     ([1], "Ch", "Ch"),  # issue 16, item 1
     ([1], "Name", "Ch"),  # item 1: the fixed column refused drops from the grid
@@ -125,6 +125,7 @@ def move_to_message_shows_above_the_dialog(ctx):
 
 PAGE_TEXTS = {CHANNELS: "Channels", SATELLITES: "Satellite Transponders", FAVOURITES: "Favorites"}
 GRIDS = {CHANNELS: "ChannelGrid", SATELLITES: "TransponderGrid", FAVOURITES: "FavListGrid"}
+GRID_WORDS = {CHANNELS: "channel_grid", SATELLITES: "transponder_grid", FAVOURITES: "favourite_list_grid"}
 
 
 def focus_grid(ed, page):
@@ -146,8 +147,8 @@ def page_key_scenario(start, key, expected):
         s = ed.snap()
         expect(s.page == expected, "%s in the %s grid shows %r, not %r" % (
             key, PAGE_TEXTS[start], s.main.get("pageText"), PAGE_TEXTS[expected]))
-    run.__name__ = "%s_in_the_%s_grid_shows_%s" % (
-        key.replace("+", "_").lower(), GRIDS[start].lower(), PAGE_TEXTS[expected].split()[0].lower())
+    run.__name__ = "%s_in_the_%s_shows_%s" % (key.replace("+", "_").lower(), GRID_WORDS[start],
+                                               PAGE_TEXTS[expected].replace(" ", "_").lower())
     return run
 
 
@@ -168,7 +169,7 @@ def menu_key_scenario(page, entry):
         expect(menu is not None and menu.action(entry) is not None,
                "Shift+F10 in the %s opens no menu with %r" % (GRIDS[page], entry))
         ed.key("Escape")
-    run.__name__ = "shift_f10_opens_the_menu_of_the_%s" % GRIDS[page].lower()
+    run.__name__ = "shift_f10_opens_the_menu_of_the_%s" % GRID_WORDS[page]
     return run
 
 
