@@ -15,12 +15,16 @@
 
 namespace {
 
+// The full database with a tenth of its channels, for the figures that must not grow with the rows.
+const BenchSize Full400{"full400", 400, MaxTransponders, MaxSatellites, 20000, MaxFavLists};
+
 struct ShownWindow {
-    ShownWindow() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
+    explicit ShownWindow(const BenchSize& size = FullSize)
+        : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
         form->ShowMessage = [](const QString&, const QString&) {};
         form->resize(1200, 760);
         form->show();
-        form->OpenPath(QString::fromStdString(fileOnDisk(FullSize)));
+        form->OpenPath(QString::fromStdString(fileOnDisk(size)));
         QApplication::processEvents();
     }
     std::unique_ptr<TChannelDb> db;
@@ -62,9 +66,10 @@ void SortByTitle(benchmark::State& state) {
 }
 BENCHMARK(SortByTitle)->Unit(benchmark::kMillisecond);
 
-// Ctrl+A and Delete on the whole TV view, with the repaint; the undo is not timed.
+// Ctrl+A and Delete on the whole TV view (2667 rows, or 267 of 400 channels), with the repaint; the undo
+// is not timed.
 void DeletePickedRows(benchmark::State& state) {
-    ShownWindow w;
+    ShownWindow w(state.range(0) == 400 ? Full400 : FullSize);
     for (auto _ : state) {
         w.form->ChannelGrid->SetRow(1);
         QTest::keyClick(w.form->ChannelGrid, Qt::Key_A, Qt::ControlModifier);
@@ -78,7 +83,7 @@ void DeletePickedRows(benchmark::State& state) {
     }
     state.counters["rows"] = w.db->ViewCount();
 }
-BENCHMARK(DeletePickedRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeletePickedRows)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // The step itself on a document no window shows: DeleteChannels of all 4000 and the bytes kept for undo,
 // then the undo that writes them back.

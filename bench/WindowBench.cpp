@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <chrono>
 #include <memory>
 
 #include "BenchDatabases.h"
@@ -15,10 +16,23 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // The full database with a tenth of its channels: what grows with the rows shows against it.
 const BenchSize Full400{"full400", 400, MaxTransponders, MaxSatellites, 20000, MaxFavLists};
+// The largest file a receiver takes: every satellite after the placeholder with a full list (17 MB).
+const BenchSize Largest{"largest",
+                        MaxChannels,
+                        MaxTransponders,
+                        MaxSatellites,
+                        (MaxSatellites - 1) * TChannelDb::MaxScanTpsPerSatellite,
+                        MaxFavLists};
+constexpr int LargestArg = 0;  // the benchmark argument that names it
 
-const BenchSize& sizeOf(const benchmark::State& state) { return state.range(0) == 400 ? Full400 : FullSize; }
+const BenchSize& sizeOf(const benchmark::State& state) {
+    if (state.range(0) == LargestArg) return Largest;
+    return state.range(0) == 400 ? Full400 : FullSize;
+}
 
 struct Window {
     Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
@@ -35,16 +49,33 @@ struct Window {
     std::unique_ptr<TEditorForm> form;
 };
 
-// As the first open of a run: the grids have laid out none of the texts they paint.
+// As the first open of a run: the grids have laid out none of the texts they paint. x_load_paint is the
+// open's time over what it cannot do without, measured in the same iterations (not timed by the
+// benchmark): the model's load of the same file and a paint of the whole window showing it.
 void OpenFile(benchmark::State& state) {
     Window w;
+    const BenchSize& size = sizeOf(state);
+    const std::string& path = fileOnDisk(size);
+    Clock::duration openTime{}, floorTime{};
     for (auto _ : state) {
         GridDelegate::ForgetLaidOutTexts();
-        w.open(sizeOf(state));
+        const auto t0 = Clock::now();
+        w.open(size);
+        const auto t1 = Clock::now();
+        state.PauseTiming();
+        GridDelegate::ForgetLaidOutTexts();
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(w.db->LoadFromFile(path.c_str()));
+        w.form->repaint();
+        floorTime += Clock::now() - t2;
+        state.ResumeTiming();
+        openTime += t1 - t0;
     }
     state.counters["rows"] = w.db->ViewCount();
+    state.counters["x_load_paint"] =
+        std::chrono::duration<double>(openTime) / std::chrono::duration<double>(floorTime);
 }
-BENCHMARK(OpenFile)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFile)->Arg(4000)->Arg(400)->Arg(LargestArg)->Unit(benchmark::kMillisecond);
 
 // TV, then radio, then TV again: the radio button's handler builds the view and the grid paints it.
 void ShowView(benchmark::State& state) {

@@ -15,8 +15,7 @@ std::string csvField(const std::string& field) {
     return quoted + '"';
 }
 
-namespace {
-void writeCsvLine(const std::vector<std::string>& fields, std::ostream& out) {
+void writeCsvRecord(const std::vector<std::string>& fields, std::ostream& out) {
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out << ',';
         const std::string field = csvField(fields[i]);
@@ -24,13 +23,12 @@ void writeCsvLine(const std::vector<std::string>& fields, std::ostream& out) {
     }
     out << "\r\n";
 }
-}  // namespace
 
 void writeCsv(const Table& table, std::ostream& out) {
     std::vector<std::string> header;
     for (const Column& column : table.columns) header.push_back(column.csvName);
-    writeCsvLine(header, out);
-    for (const auto& row : table.rows) writeCsvLine(row, out);
+    writeCsvRecord(header, out);
+    table.rows([&](const std::vector<std::string>& row) { writeCsvRecord(row, out); });
 }
 
 }  // namespace orbitax

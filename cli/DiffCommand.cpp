@@ -1,5 +1,6 @@
 // diff: what changed from one database to another, one row per change, for people or as CSV.
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <tuple>
 
@@ -40,10 +41,12 @@ std::string mhzText(uint32_t khz) {
     return text + " MHz";
 }
 
+// Makes the rows of each part in order and hands each to the writer as it is made, so that a diff holds
+// one row at a time however many entries differ.
 class Rows {
   public:
-    Rows(const TChannelDb& a, const TChannelDb& b) : a_(a), b_(b) {}
-    std::vector<Row> rows;
+    using Sink = std::function<void(const Row&)>;
+    Rows(const TChannelDb& a, const TChannelDb& b, Sink emit) : a_(a), b_(b), emit_(std::move(emit)) {}
 
     void channels(const DbDifferences& d);
     void satellites(const DbDifferences& d);
@@ -52,6 +55,7 @@ class Rows {
   private:
     const TChannelDb& a_;
     const TChannelDb& b_;
+    Sink emit_;
 
     static std::string channelLabel(const TChannelDb& db, uint16_t c) {
         return "No. " + number(db.Channels[c].Number) + " " + quoted(nameText(db.Channels[c].Name));
@@ -89,17 +93,16 @@ void Rows::addOrRemove(const TChannelDb& db, uint16_t c, bool added) {
     const std::string n = number(db.Channels[c].Number);
     const std::string line =
         channelLabel(db, c) + ": SID " + number(db.Channels[c].ServiceId) + ", " + tuningText(db, c);
-    rows.push_back({"channel", change, added ? "" : number(c), added ? number(c) : "",
-                    std::string(nameText(db.Channels[c].Name)), "number", added ? "" : n, added ? n : "",
-                    line});
+    emit_({"channel", change, added ? "" : number(c), added ? number(c) : "",
+           std::string(nameText(db.Channels[c].Name)), "number", added ? "" : n, added ? n : "", line});
 }
 
 void Rows::fieldRow(const ChannelChange& ch, std::string change, std::string field, std::string label,
                     std::string a, std::string b, bool quote) {
     const std::string line =
         channelLabel(a_, ch.a) + ": " + label + (quote ? quoted(a) : a) + " -> " + (quote ? quoted(b) : b);
-    rows.push_back({"channel", std::move(change), number(ch.a), number(ch.b),
-                    std::string(nameText(a_.Channels[ch.a].Name)), std::move(field), a, b, line});
+    emit_({"channel", std::move(change), number(ch.a), number(ch.b),
+           std::string(nameText(a_.Channels[ch.a].Name)), std::move(field), a, b, line});
 }
 
 void Rows::transponderRows(const ChannelChange& ch) {
@@ -116,8 +119,8 @@ void Rows::transponderRows(const ChannelChange& ch) {
     for (const auto& [field, a, b] : {std::tuple{"frequency_khz", khz(a_, ta, hasA), khz(b_, tb, hasB)},
                                       std::tuple{"symbol_rate", rate(a_, ta, hasA), rate(b_, tb, hasB)}})
         if (a != b)
-            rows.push_back({"channel", "moved", number(ch.a), number(ch.b),
-                            std::string(nameText(a_.Channels[ch.a].Name)), field, a, b, line});
+            emit_({"channel", "moved", number(ch.a), number(ch.b),
+                   std::string(nameText(a_.Channels[ch.a].Name)), field, a, b, line});
 }
 
 void Rows::channels(const DbDifferences& d) {
@@ -151,9 +154,8 @@ void Rows::satellites(const DbDifferences& d) {
         const std::string line = satelliteLabel(db, s) + ": Id " + id + ", " +
                                  PositionText(db.Satellites[s].Position) + ", " +
                                  countOf(db.ScanTpCount(s), "transponder");
-        rows.push_back({"satellite", added ? "added" : "removed", added ? "" : number(s),
-                        added ? number(s) : "", std::string(db.SatelliteName(s)), "id", added ? "" : id,
-                        added ? id : "", line});
+        emit_({"satellite", added ? "added" : "removed", added ? "" : number(s), added ? number(s) : "",
+               std::string(db.SatelliteName(s)), "id", added ? "" : id, added ? id : "", line});
     };
     for (unsigned s : d.satellitesAdded) whole(b_, s, true);
     for (unsigned s : d.satellitesRemoved) whole(a_, s, false);
@@ -161,31 +163,29 @@ void Rows::satellites(const DbDifferences& d) {
         const std::string ia = number(ch.a), ib = number(ch.b), name(a_.SatelliteName(ch.a));
         const std::string label = satelliteLabel(a_, ch.a) + ": ";
         if (ch.renamed)
-            rows.push_back(
-                {"satellite", "renamed", ia, ib, name, "name", name, std::string(b_.SatelliteName(ch.b)),
-                 label + "Id " + number(a_.Satellites[ch.a].Id) + " now " + satelliteLabel(b_, ch.b)});
+            emit_({"satellite", "renamed", ia, ib, name, "name", name, std::string(b_.SatelliteName(ch.b)),
+                   label + "Id " + number(a_.Satellites[ch.a].Id) + " now " + satelliteLabel(b_, ch.b)});
         if (ch.moved) {
             const int16_t pa = a_.Satellites[ch.a].Position, pb = b_.Satellites[ch.b].Position;
-            rows.push_back({"satellite", "position", ia, ib, name, "position", number(pa), number(pb),
-                            label + PositionText(pa) + " -> " + PositionText(pb)});
+            emit_({"satellite", "position", ia, ib, name, "position", number(pa), number(pb),
+                   label + PositionText(pa) + " -> " + PositionText(pb)});
         }
-        for (const TScanTpRec& e : ch.entriesAdded)
-            rows.push_back(
-                {"transponder", "added", ia, ib, name, "entry", "", entryText(e), label + entryText(e)});
-        for (const TScanTpRec& e : ch.entriesRemoved)
-            rows.push_back(
-                {"transponder", "removed", ia, ib, name, "entry", entryText(e), "", label + entryText(e)});
+        ForEachEntryChange(a_, b_, ch, EntrySide::Added, [&](const TScanTpRec& e) {
+            emit_({"transponder", "added", ia, ib, name, "entry", "", entryText(e), label + entryText(e)});
+        });
+        ForEachEntryChange(a_, b_, ch, EntrySide::Removed, [&](const TScanTpRec& e) {
+            emit_({"transponder", "removed", ia, ib, name, "entry", entryText(e), "", label + entryText(e)});
+        });
     }
 }
 
 void Rows::favourites(const DbDifferences& d) {
     const auto whole = [&](const TChannelDb& db, unsigned list, bool added) {
         const std::string count = number(db.FavCount(static_cast<uint8_t>(list)));
-        rows.push_back(
-            {"favourite", added ? "added" : "removed", added ? "" : number(list), added ? number(list) : "",
-             std::string(db.FavListName(static_cast<uint8_t>(list))), "members", added ? "" : count,
-             added ? count : "",
-             listLabel(db, list) + ": " + countOf(db.FavCount(static_cast<uint8_t>(list)), "member")});
+        emit_({"favourite", added ? "added" : "removed", added ? "" : number(list), added ? number(list) : "",
+               std::string(db.FavListName(static_cast<uint8_t>(list))), "members", added ? "" : count,
+               added ? count : "",
+               listLabel(db, list) + ": " + countOf(db.FavCount(static_cast<uint8_t>(list)), "member")});
     };
     for (unsigned list : d.favListsAdded) whole(b_, list, true);
     for (unsigned list : d.favListsRemoved) whole(a_, list, false);
@@ -195,15 +195,14 @@ void Rows::favourites(const DbDifferences& d) {
         const std::string label = listLabel(a_, ch.a) + ": ";
         if (ch.renamed) {
             const std::string now(b_.FavListName(static_cast<uint8_t>(ch.b)));
-            rows.push_back(
-                {"favourite", "renamed", ia, ib, name, "name", name, now, label + "now " + quoted(now)});
+            emit_({"favourite", "renamed", ia, ib, name, "name", name, now, label + "now " + quoted(now)});
         }
         for (uint16_t c : ch.membersAdded)
-            rows.push_back({"favourite", "member_added", ia, ib, name, "channel", "", number(c),
-                            label + channelLabel(b_, c)});
+            emit_({"favourite", "member_added", ia, ib, name, "channel", "", number(c),
+                   label + channelLabel(b_, c)});
         for (uint16_t c : ch.membersRemoved)
-            rows.push_back({"favourite", "member_removed", ia, ib, name, "channel", number(c), "",
-                            label + channelLabel(a_, c)});
+            emit_({"favourite", "member_removed", ia, ib, name, "channel", number(c), "",
+                   label + channelLabel(a_, c)});
         if (ch.reordered) {
             const auto members = [](const TChannelDb& db, unsigned list) {
                 std::string text;
@@ -211,54 +210,45 @@ void Rows::favourites(const DbDifferences& d) {
                     text += (slot ? " " : "") + number(db.Fav.Slots[list][slot]);
                 return text;
             };
-            rows.push_back({"favourite", "reordered", ia, ib, name, "members", members(a_, ch.a),
-                            members(b_, ch.b), label + "the members stand in another order"});
+            emit_({"favourite", "reordered", ia, ib, name, "members", members(a_, ch.a), members(b_, ch.b),
+                   label + "the members stand in another order"});
         }
     }
 }
 
-void writeCsvRows(const std::vector<Row>& rows, std::ostream& out) {
-    Table table{{{"section", ""},
-                 {"change", ""},
-                 {"index_a", ""},
-                 {"index_b", ""},
-                 {"name", ""},
-                 {"field", ""},
-                 {"a", ""},
-                 {"b", ""}},
-                {}};
-    // Names are Latin-1 bytes and the rest is ASCII, so converting every cell gives UTF-8 names.
-    for (const Row& r : rows) {
-        table.rows.push_back({r.section, r.change, r.indexA, r.indexB, r.name, r.field, r.a, r.b});
-        for (std::string& cell : table.rows.back()) cell = latin1ToUtf8(cell);
-    }
-    writeCsv(table, out);
+// Names are Latin-1 bytes and the rest is ASCII, so converting every cell gives UTF-8 names.
+void writeCsvRows(const TChannelDb& a, const TChannelDb& b, const DbDifferences& d, std::ostream& out) {
+    writeCsvRecord({"section", "change", "index_a", "index_b", "name", "field", "a", "b"}, out);
+    Rows rows(a, b, [&](const Row& r) {
+        std::vector<std::string> cells{r.section, r.change, r.indexA, r.indexB, r.name, r.field, r.a, r.b};
+        for (std::string& cell : cells) cell = latin1ToUtf8(cell);
+        writeCsvRecord(cells, out);
+    });
+    rows.channels(d);
+    rows.satellites(d);
+    rows.favourites(d);
 }
 
 // A heading per part with its counts, then one line per change; nothing at all when nothing changed.
-void writePlain(const std::vector<Row>& rows, const DbDifferences& d, std::ostream& out) {
+void writePlain(const TChannelDb& a, const TChannelDb& b, const DbDifferences& d, std::ostream& out) {
     const auto heading = [&](const char* title, size_t added, size_t removed, size_t changed) {
         if (added + removed + changed == 0) return false;
         out << title << ": " << added << " added, " << removed << " removed, " << changed << " changed\n";
         return true;
     };
-    const auto lines = [&](std::initializer_list<std::string_view> sections) {
-        for (const Row& r : rows)
-            for (std::string_view section : sections)
-                if (r.section == section) {
-                    std::string change = r.change;
-                    change.resize(std::max<size_t>(change.size(), 14), ' ');
-                    out << "  " << change << " " << terminalName(r.line) << '\n';
-                }
-    };
+    Rows rows(a, b, [&](const Row& r) {
+        std::string change = r.change;
+        change.resize(std::max<size_t>(change.size(), 14), ' ');
+        out << "  " << change << " " << terminalName(r.line) << '\n';
+    });
     if (heading("Channels", d.channelsAdded.size(), d.channelsRemoved.size(), d.channelsChanged.size()))
-        lines({"channel"});
+        rows.channels(d);
     if (heading("Satellites", d.satellitesAdded.size(), d.satellitesRemoved.size(),
                 d.satellitesChanged.size()))
-        lines({"satellite", "transponder"});
+        rows.satellites(d);
     if (heading("Favourite lists", d.favListsAdded.size(), d.favListsRemoved.size(),
                 d.favListsChanged.size()))
-        lines({"favourite"});
+        rows.favourites(d);
 }
 
 }  // namespace
@@ -269,14 +259,10 @@ int diffCommand(const Invocation& inv, Streams io) {
     const auto b = loadDatabase(inv.positional[1], io.err);
     if (!b) return DiffTrouble;
     const DbDifferences d = DiffDatabases(*a, *b);
-    Rows rows(*a, *b);
-    rows.channels(d);
-    rows.satellites(d);
-    rows.favourites(d);
     if (inv.csv)
-        writeCsvRows(rows.rows, io.out);
+        writeCsvRows(*a, *b, d, io.out);
     else
-        writePlain(rows.rows, d, io.out);
+        writePlain(*a, *b, d, io.out);
     // A listing cut short by a full disk must not pass for "equal" or "different".
     if (!io.out.flush()) return DiffTrouble;
     return d.Equal() ? DiffEqual : DiffDifferent;

@@ -55,11 +55,12 @@ Table channelTable(const TChannelDb& db) {
                  {"pcr_pid", "PCR", true},
                  {"pmt_pid", "PMT", true},
                  {"service_id", "SID", true}},
-                {}};
-    for (unsigned row = 1; row <= db.ViewCount(); ++row) {
-        const int channel = db.ViewChannel(row);
-        if (channel >= 0) table.rows.push_back(channelRow(db, row, static_cast<unsigned>(channel)));
-    }
+                [&db](const RowSink& sink) {
+                    for (unsigned row = 1; row <= db.ViewCount(); ++row) {
+                        const int channel = db.ViewChannel(row);
+                        if (channel >= 0) sink(channelRow(db, row, static_cast<unsigned>(channel)));
+                    }
+                }};
     return table;
 }
 
@@ -69,49 +70,53 @@ Table satelliteTable(const TChannelDb& db, PositionStyle style) {
                  {"name", "Name"},
                  {"position", "Position", true},
                  {"scan_tp_count", "TPs", true}},
-                {}};
-    for (unsigned s = 1; s < db.SatelliteCount(); ++s) {
-        TSatPosition position{};
-        db.GetSatellitePosition(s, &position);
-        const std::string shown =
-            style == PositionStyle::Degrees ? PositionText(position.Position) : number(position.Position);
-        table.rows.push_back({number(s), number(db.Satellites[s].Id), name(db.SatelliteName(s)), shown,
+                [&db, style](const RowSink& sink) {
+                    for (unsigned s = 1; s < db.SatelliteCount(); ++s) {
+                        TSatPosition position{};
+                        db.GetSatellitePosition(s, &position);
+                        const std::string shown = style == PositionStyle::Degrees
+                                                      ? PositionText(position.Position)
+                                                      : number(position.Position);
+                        sink({number(s), number(db.Satellites[s].Id), name(db.SatelliteName(s)), shown,
                               number(db.ScanTpCount(s))});
-    }
+                    }
+                }};
     return table;
 }
 
 Table transponderTable(const TChannelDb& db, unsigned satellite) {
-    Table table{{{"entry", "TP#", true},
-                 {"frequency_mhz", "MHz", true},
-                 {"symbol_rate", "SR", true},
-                 {"polarisation", "Pol"},
-                 {"standard", "Standard"},
-                 {"modulation", "Modulation"},
-                 {"fec", "FEC"},
-                 {"pilot", "Pilot"}},
-                {}};
-    for (unsigned entry = 0; entry < db.ScanTpCount(satellite); ++entry) {
-        TScanTpRec e{};
-        db.GetScanTp(satellite, entry, &e);
-        table.rows.push_back({number(entry + 1), number(e.FrequencyMhz), number(e.SymbolRate),
-                              text(PolarisationText(polarisation(e))), text(StandardText(systemCode(e))),
-                              text(ModulationText(systemCode(e))), text(FecText(fec(e))),
-                              text(PilotText(pilot(e)))});
-    }
+    Table table{
+        {{"entry", "TP#", true},
+         {"frequency_mhz", "MHz", true},
+         {"symbol_rate", "SR", true},
+         {"polarisation", "Pol"},
+         {"standard", "Standard"},
+         {"modulation", "Modulation"},
+         {"fec", "FEC"},
+         {"pilot", "Pilot"}},
+        [&db, satellite](const RowSink& sink) {
+            for (unsigned entry = 0; entry < db.ScanTpCount(satellite); ++entry) {
+                TScanTpRec e{};
+                db.GetScanTp(satellite, entry, &e);
+                sink({number(entry + 1), number(e.FrequencyMhz), number(e.SymbolRate),
+                      text(PolarisationText(polarisation(e))), text(StandardText(systemCode(e))),
+                      text(ModulationText(systemCode(e))), text(FecText(fec(e))), text(PilotText(pilot(e)))});
+            }
+        }};
     return table;
 }
 
 Table favouriteTable(const TChannelDb& db) {
     Table table{{{"list", "List", true}, {"name", "Name"}, {"count", "Count", true}, {"members", "Members"}},
-                {}};
-    for (unsigned list = 0; list < db.FavListCount(); ++list) {
-        const auto l = static_cast<uint8_t>(list);
-        std::string members;
-        for (unsigned slot = 0; slot < db.FavCount(l); ++slot)
-            members += (slot ? " " : "") + number(db.Fav.Slots[list][slot]);
-        table.rows.push_back({number(list), name(db.FavListName(l)), number(db.FavCount(l)), members});
-    }
+                [&db](const RowSink& sink) {
+                    for (unsigned list = 0; list < db.FavListCount(); ++list) {
+                        const auto l = static_cast<uint8_t>(list);
+                        std::string members;
+                        for (unsigned slot = 0; slot < db.FavCount(l); ++slot)
+                            members += (slot ? " " : "") + number(db.Fav.Slots[list][slot]);
+                        sink({number(list), name(db.FavListName(l)), number(db.FavCount(l)), members});
+                    }
+                }};
     return table;
 }
 

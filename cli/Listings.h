@@ -1,4 +1,5 @@
-// The tables that the listing commands print, read from a loaded database.
+// The tables that the listing commands print, read from a loaded database as they are written: each
+// keeps a reference to the database, which must outlive it.
 #pragma once
 
 #include "ChannelDb.h"

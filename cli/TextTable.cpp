@@ -9,13 +9,23 @@ namespace orbitax {
 
 namespace {
 
-// Widths count characters, so that names beyond ASCII keep the columns straight.
-std::vector<size_t> columnWidths(const Table& table) {
+// The cells as shown, with their control characters escaped.
+std::vector<std::string> shownCells(const std::vector<std::string>& row) {
+    std::vector<std::string> cells;
+    cells.reserve(row.size());
+    for (const std::string& cell : row) cells.push_back(terminalText(cell));
+    return cells;
+}
+
+// Widths count characters of the shown cells, so that names beyond ASCII keep the columns straight.
+std::vector<size_t> columnWidths(const Table& table, const std::vector<std::string>& titles) {
     std::vector<size_t> widths;
-    for (const Column& column : table.columns) widths.push_back(utf8Length(column.title));
-    for (const auto& row : table.rows)
-        for (size_t i = 0; i < row.size() && i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], utf8Length(row[i]));
+    for (const std::string& title : titles) widths.push_back(utf8Length(title));
+    table.rows([&](const std::vector<std::string>& row) {
+        const std::vector<std::string> cells = shownCells(row);
+        for (size_t i = 0; i < cells.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], utf8Length(cells[i]));
+    });
     return widths;
 }
 
@@ -34,19 +44,12 @@ void writeLine(const Table& table, const std::vector<size_t>& widths, const std:
 
 }  // namespace
 
-// Cells are shown with their control characters escaped, and measured as shown.
 void writeAligned(const Table& table, std::ostream& out) {
-    Table shown{table.columns, {}};
-    for (Column& column : shown.columns) column.title = terminalText(column.title);
-    for (const auto& row : table.rows) {
-        std::vector<std::string>& cells = shown.rows.emplace_back();
-        for (const std::string& cell : row) cells.push_back(terminalText(cell));
-    }
-    const std::vector<size_t> widths = columnWidths(shown);
     std::vector<std::string> titles;
-    for (const Column& column : shown.columns) titles.push_back(column.title);
-    writeLine(shown, widths, titles, out);
-    for (const auto& row : shown.rows) writeLine(shown, widths, row, out);
+    for (const Column& column : table.columns) titles.push_back(terminalText(column.title));
+    const std::vector<size_t> widths = columnWidths(table, titles);
+    writeLine(table, widths, titles, out);
+    table.rows([&](const std::vector<std::string>& row) { writeLine(table, widths, shownCells(row), out); });
 }
 
 }  // namespace orbitax

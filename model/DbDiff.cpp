@@ -79,19 +79,28 @@ std::vector<TScanTpRec> sortedList(const TChannelDb& db, unsigned satellite) {
     return list;
 }
 
-void diffLists(const TChannelDb& a, const TChannelDb& b, SatelliteChange& change) {
+// One merge of the two sorted lists: removed gets the entries only a's list holds, added those only b's.
+template <class Removed, class Added>
+void mergeLists(const TChannelDb& a, const TChannelDb& b, const SatelliteChange& change, Removed removed,
+                Added added) {
     const std::vector<TScanTpRec> x = sortedList(a, change.a), y = sortedList(b, change.b);
     size_t i = 0, j = 0;
     while (i < x.size() || j < y.size()) {
         if (j == y.size() || (i < x.size() && entryKey(x[i]) < entryKey(y[j]))) {
-            change.entriesRemoved.push_back(x[i++]);
+            removed(x[i++]);
         } else if (i == x.size() || entryKey(y[j]) < entryKey(x[i])) {
-            change.entriesAdded.push_back(y[j++]);
+            added(y[j++]);
         } else {
             ++i;
             ++j;
         }
     }
+}
+
+void diffLists(const TChannelDb& a, const TChannelDb& b, SatelliteChange& change) {
+    mergeLists(
+        a, b, change, [&](const TScanTpRec&) { ++change.entriesRemoved; },
+        [&](const TScanTpRec&) { ++change.entriesAdded; });
 }
 
 void diffSatellites(const TChannelDb& a, const TChannelDb& b, DbDifferences& d) {
@@ -112,7 +121,7 @@ void diffSatellites(const TChannelDb& a, const TChannelDb& b, DbDifferences& d) 
         change.renamed = a.SatelliteName(s) != b.SatelliteName(change.b);
         change.moved = a.Satellites[s].Position != b.Satellites[change.b].Position;
         diffLists(a, b, change);
-        if (change.renamed || change.moved || !change.entriesAdded.empty() || !change.entriesRemoved.empty())
+        if (change.renamed || change.moved || change.entriesAdded || change.entriesRemoved)
             d.satellitesChanged.push_back(std::move(change));
     }
     for (unsigned s = 1; s < b.SatelliteCount(); ++s)
@@ -193,4 +202,13 @@ DbDifferences DiffDatabases(const TChannelDb& a, const TChannelDb& b) {
     diffSatellites(a, b, d);
     diffFavLists(a, b, d);
     return d;
+}
+
+void ForEachEntryChange(const TChannelDb& a, const TChannelDb& b, const SatelliteChange& change,
+                        EntrySide side, const std::function<void(const TScanTpRec&)>& visit) {
+    const auto skip = [](const TScanTpRec&) {};
+    if (side == EntrySide::Added)
+        mergeLists(a, b, change, skip, visit);
+    else
+        mergeLists(a, b, change, visit, skip);
 }

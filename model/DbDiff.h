@@ -3,7 +3,9 @@
 // through without showing them are not compared.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ChannelDb.h"
@@ -33,9 +35,9 @@ struct ChannelChange {
 struct SatelliteChange {
     unsigned a, b;  // satellite indexes
     bool renamed = false;
-    bool moved = false;                        // orbital position
-    std::vector<TScanTpRec> entriesAdded{};    // in b's list, not in a's
-    std::vector<TScanTpRec> entriesRemoved{};  // in a's list, not in b's
+    bool moved = false;         // orbital position
+    size_t entriesAdded = 0;    // in b's list, not in a's
+    size_t entriesRemoved = 0;  // in a's list, not in b's
 };
 
 struct FavListChange {
@@ -64,3 +66,11 @@ struct DbDifferences {
 // Favourite lists pair by the same name first, then by the same index; their members compare through
 // the channel matching.
 DbDifferences DiffDatabases(const TChannelDb& a, const TChannelDb& b);
+
+enum class EntrySide { Added, Removed };
+
+// The entries of a changed satellite's two lists that one side alone holds, in the lists' sorted order:
+// Added those of b's list, Removed those of a's. They are found afresh on each call rather than kept in
+// the change, so that a diff of two full arrays holds none of them.
+void ForEachEntryChange(const TChannelDb& a, const TChannelDb& b, const SatelliteChange& change,
+                        EntrySide side, const std::function<void(const TScanTpRec&)>& visit);

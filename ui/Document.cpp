@@ -22,10 +22,11 @@ void Document::NoteImage() {
 
 // The bytes decide, not the place in the history: a box ticked and cleared again, or undoing back to
 // the saved state, leaves the database as it was.
+// The image of now goes into a buffer kept from call to call: a fresh one of a large file's size costs
+// more in page faults than writing it.
 bool Document::IsModified() const {
-    std::vector<uint8_t> now;
-    if (Db.SaveToBytes(now) != 0) return false;
-    return now != SavedImage;
+    if (Db.SaveToBytes(ImageNow) != 0) return false;
+    return ImageNow != SavedImage;
 }
 
 void Document::Push(QUndoCommand* step) { Stack->push(step); }

@@ -40,4 +40,5 @@ class Document : public QObject {
     void NoteImage();
 
     std::vector<uint8_t> SavedImage;
+    mutable std::vector<uint8_t> ImageNow;  // IsModified's scratch
 };

@@ -546,11 +546,12 @@ void StringGrid::SetMultiSelect(bool on) {
 }
 
 QList<int> StringGrid::SelectedRows() const {
+    // Ranges may overlap: sorted first, the repeats stand together and go in one pass.
     QList<int> rows;
     for (const QItemSelectionRange& range : selectionModel()->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            if (!rows.contains(row + 1)) rows.append(row + 1);
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.append(row + 1);
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

@@ -268,6 +268,9 @@ class TEditorForm : public QMainWindow {
     void RememberWindow();
     // Caption, modified mark and counts, from the database as it is now.
     void RefreshWindowState();
+    // The same, right after the document noted its image (an open or a save): nothing can differ from
+    // it yet, so the modified mark goes without building the image again.
+    void RefreshWindowStateUnmodified();
     // Name and position fields show the satellite's values.
     void ShowSatelliteFields(unsigned satellite);
 
@@ -296,6 +299,7 @@ class TEditorForm : public QMainWindow {
     void BuildComforts();
     void WatchForChanges();
     void ScheduleRefresh();
+    void RefreshWindowState(bool justNoted);
     void FileOpened(const QString& path);
     void FileSaved(const QString& path);
     void StopWatchingChanges();

@@ -143,17 +143,26 @@ void TEditorForm::StopWatchingChanges() {
 void TEditorForm::ScheduleRefresh() {
     if (RefreshPending) return;
     RefreshPending = true;
+    // A refresh that ran in the meantime (an open's or a save's) has shown every change before it.
     QMetaObject::invokeMethod(
-        this, [this] { RefreshWindowState(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (RefreshPending) RefreshWindowState();
+        },
+        Qt::QueuedConnection);
 }
 
-void TEditorForm::RefreshWindowState() {
+void TEditorForm::RefreshWindowState() { RefreshWindowState(false); }
+
+void TEditorForm::RefreshWindowStateUnmodified() { RefreshWindowState(true); }
+
+void TEditorForm::RefreshWindowState(bool justNoted) {
     RefreshPending = false;
     const bool named = FileLoaded && !CurrentFile.isEmpty();
     setWindowTitle(named ? QString(EditorCaption) + " - " +
                                captionText(filepath::readable(filepath::fileName(CurrentFile))) + "[*]"
                          : QString(EditorCaption));
-    setWindowModified(named && IsModified());
+    setWindowModified(named && !justNoted && IsModified());
     SaveCurrentFile->setEnabled(named);
 
     StatusCounts counts;
@@ -175,14 +184,14 @@ void TEditorForm::FileOpened(const QString& path) {
     CurrentFileVersion = Db.Version;
     Recent->Add(CurrentFile);
     ShowSatelliteFields(SelectedSatellite());
-    RefreshWindowState();
+    RefreshWindowStateUnmodified();
 }
 
 void TEditorForm::FileSaved(const QString& path) {
     CurrentFile = filepath::absolute(path);
     CurrentFileVersion = versionWritten(Db.Version);
     Recent->Add(CurrentFile);
-    RefreshWindowState();
+    RefreshWindowStateUnmodified();
     ShowStatusMessage("Saved " + filepath::readable(filepath::fileName(path)));
 }
 

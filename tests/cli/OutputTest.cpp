@@ -255,7 +255,11 @@ TEST_F(CliTest, ListCsvReadsBackWithTheNamesAsStored) {
 // RFC 4180: every record, the header's too, ends with CR LF, and a line break inside a field is kept.
 TEST(CsvRecords, EndWithCrLf) {
     std::ostringstream out;
-    orbitax::writeCsv({{{"a", "A"}, {"b", "B"}}, {{"1", "two\nlines"}, {"", "x"}}}, out);
+    const orbitax::Table table{{{"a", "A"}, {"b", "B"}}, [](const orbitax::RowSink& sink) {
+                                   sink({"1", "two\nlines"});
+                                   sink({"", "x"});
+                               }};
+    orbitax::writeCsv(table, out);
     EXPECT_EQ(out.str(), "a,b\r\n1,\"two\nlines\"\r\n,x\r\n");
 }
 
