@@ -18,8 +18,8 @@
 const BenchSize FullSize{"full", MaxChannels, MaxTransponders, MaxSatellites, 20000, MaxFavLists};
 const BenchSize TypicalSize{"typical", 800, 120, 40, 2000, 5};
 const BenchSize DemoSize{"demo", 0, 0, 0, 0, 0};
-const BenchSize MaximumSize{"maximum",     MaxChannels, MaxTransponders, MaxSatellites,
-                            TChannelDb::MaxScanTps, MaxFavLists};
+const BenchSize MaximumSize{"maximum",  MaxChannels, MaxTransponders, MaxSatellites, TChannelDb::MaxScanTps,
+                            MaxFavLists};
 
 std::unique_ptr<TChannelDb> makeDatabase(const BenchSize& size) {
     auto db = std::make_unique<TChannelDb>();
