@@ -12,11 +12,11 @@ namespace {
 static_assert(sizeof(TScanTpRec) == 8);
 
 // key() from the entry's bytes: frequency in bits 0-15, symbol rate 16-31, the packed word above.
-inline uint64_t wordKey(uint64_t w) {
+uint64_t wordKey(uint64_t w) {
     return ((w >> 44) & 0x1FF) << 34 | (w & 0xFFFF) << 18 | ((w >> 16) & 0xFFFF) << 2 | ((w >> 32) & 3);
 }
 
-inline uint64_t wordAt(const TScanTpRec* e) {
+uint64_t wordAt(const TScanTpRec* e) {
     uint64_t w;
     std::memcpy(&w, e, sizeof w);
     return w;
@@ -24,11 +24,24 @@ inline uint64_t wordAt(const TScanTpRec* e) {
 
 constexpr std::size_t Block = 512;  // 4 KB: a copied block is still in the first-level cache
 
-// Nonzero when an entry of [1, n) is below the one before it. With n == Block the trip count is a
-// constant, which lets -O2's cheap vectoriser take the loop.
-inline uint64_t descents(const TScanTpRec* e, std::size_t n) {
+// Nonzero when an entry of [1, n) is below the one before it, n <= Block + 1. Each key is made once into
+// a block on the stack; with n == Block + 1 both loops have a constant trip count, which lets -O2's cheap
+// vectoriser take them (and AVX2, where the processor has it, takes four entries at a time).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+uint64_t
+descents(const TScanTpRec* e, std::size_t n) {
+    uint64_t keys[Block + 1];
     uint64_t found = 0;
-    for (std::size_t i = 1; i < n; ++i) found |= (wordKey(wordAt(e + i)) - wordKey(wordAt(e + i - 1))) >> 63;
+    if (n == Block + 1) {
+        for (std::size_t i = 0; i < Block; ++i) keys[i] = wordKey(wordAt(e + i));
+        keys[Block] = wordKey(wordAt(e + Block));
+        for (std::size_t i = 0; i < Block; ++i) found |= (keys[i + 1] - keys[i]) >> 63;
+        return found;
+    }
+    for (std::size_t i = 0; i < n; ++i) keys[i] = wordKey(wordAt(e + i));
+    for (std::size_t i = 1; i < n; ++i) found |= (keys[i] - keys[i - 1]) >> 63;
     return found;
 }
 
