@@ -70,30 +70,6 @@ int TChannelDb::CollectFavourite(uint8_t list, uint16_t* out, uint16_t& count) c
     return 1;
 }
 
-namespace {
-
-// Numbers that lie within 4096 of each other (a receiver's list, usually) are sorted in one counting
-// pass: a count per number, their running sums, and each entry put in its place. False, with nothing
-// changed, for a wider range. packed holds each entry's key above its 12-bit place.
-bool sortByCountingInRange(const uint32_t* packed, uint16_t* entries, unsigned n) {
-    constexpr uint32_t Range = 4096;
-    uint32_t low = UINT32_MAX, high = 0;
-    for (unsigned i = 0; i < n; ++i) {
-        low = std::min(low, packed[i] >> 12);
-        high = std::max(high, packed[i] >> 12);
-    }
-    if (high - low >= Range) return false;
-    std::array<uint16_t, Range + 1> start{};
-    for (unsigned i = 0; i < n; ++i) ++start[(packed[i] >> 12) - low + 1];
-    for (uint32_t k = 1; k <= high - low; ++k) start[k] = static_cast<uint16_t>(start[k] + start[k - 1]);
-    std::array<uint16_t, MaxChannels> original;
-    std::copy_n(entries, n, original.begin());
-    for (unsigned i = 0; i < n; ++i) entries[start[(packed[i] >> 12) - low]++] = original[i];
-    return true;
-}
-
-}  // namespace
-
 // Stable, so channels with equal numbers keep the order in which they were collected.
 // A stable sort by CompareNumber. Each entry's 17-bit key (its number, or 0x10000 for an index outside
 // the table) is packed above its 12-bit place, and the packed words are radix-sorted on the key in two
@@ -111,7 +87,6 @@ int TChannelDb::SortByNumber(uint8_t key, uint16_t* entries, unsigned n) const {
         packed[i] = k << 12 | i;  // places < 4096
     }
     if (sorted) return 0;
-    if (sortByCountingInRange(packed.data(), entries, n)) return 0;
     const auto pass = [n](const std::array<uint32_t, MaxChannels>& from,
                           std::array<uint32_t, MaxChannels>& to, unsigned shift, unsigned buckets) {
         std::array<uint16_t, 0x201> start{};

@@ -380,8 +380,8 @@ struct NumberSpread {
 };
 class SortByNumberSpread : public testing::TestWithParam<NumberSpread> {};
 
-// Numbers within 4096 of each other are counted into place in one pass, wider ones radix-sorted: either
-// way the order is a stable sort by number, repeats keeping the order they were given in.
+// The radix sort on the 17-bit keys, over narrow and wide spreads of numbers: the order is a stable sort
+// by number, repeats keeping the order they were given in, and an entry that names no channel last.
 TEST_P(SortByNumberSpread, IsAStableSortByNumber) {
     const NumberSpread& c = GetParam();
     auto db = std::make_unique<TChannelDb>();
@@ -402,8 +402,8 @@ TEST_P(SortByNumberSpread, IsAStableSortByNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SortByNumberSpread,
                          testing::Values(NumberSpread{"many repeats", 1, 50, false},
-                                         NumberSpread{"just within one count", 1000, 4096, false},
-                                         NumberSpread{"just too wide to count", 1000, 4097, false},
+                                         NumberSpread{"within the low byte's buckets", 1000, 256, false},
+                                         NumberSpread{"across the high bits", 1000, 4097, false},
                                          NumberSpread{"the whole range", 1, 65535, false},
                                          NumberSpread{"a stray entry", 1, 3000, true}));
 
