@@ -77,13 +77,29 @@ bool appendInOrder(std::vector<TScanTpRec>& to, const TScanTpRec* from, std::siz
     });
 }
 
+namespace {
+
+// Galloping from the run's start, then a binary search of the last step: the probes stay near the run,
+// which is short beside the array.
+const TScanTpRec* runEnd(const TScanTpRec* at, const TScanTpRec* last, unsigned id) {
+    std::size_t step = 1;
+    const TScanTpRec* inside = at;
+    while (static_cast<std::size_t>(last - inside) > step && satId(inside[step]) == id) {
+        inside += step;
+        step *= 2;
+    }
+    const TScanTpRec* bound = static_cast<std::size_t>(last - inside) > step ? inside + step : last;
+    return std::partition_point(inside, bound, [id](const TScanTpRec& e) { return satId(e) == id; });
+}
+
+}  // namespace
+
 Runs runsOf(const TScanTpRec* first, std::size_t n) {
     Runs runs;
     const TScanTpRec* const last = first + n;
     for (const TScanTpRec* at = first; at != last;) {
         const unsigned id = satId(*at);
-        const TScanTpRec* end =
-            std::partition_point(at, last, [id](const TScanTpRec& e) { return satId(e) == id; });
+        const TScanTpRec* end = runEnd(at, last, id);
         runs.start[id] = static_cast<uint32_t>(at - first);
         runs.length[id] = static_cast<uint32_t>(end - at);
         at = end;
