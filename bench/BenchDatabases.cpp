@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,12 +13,20 @@
 #include <random>
 
 #include "DbSetup.h"
+#include "DemoDatabase.h"
 
 const BenchSize FullSize{"full", MaxChannels, MaxTransponders, MaxSatellites, 20000, MaxFavLists};
 const BenchSize TypicalSize{"typical", 800, 120, 40, 2000, 5};
+const BenchSize DemoSize{"demo", 0, 0, 0, 0, 0};
+const BenchSize MaximumSize{"maximum",  MaxChannels, MaxTransponders, MaxSatellites, TChannelDb::MaxScanTps,
+                            MaxFavLists};
 
 std::unique_ptr<TChannelDb> makeDatabase(const BenchSize& size) {
     auto db = std::make_unique<TChannelDb>();
+    if (&size == &DemoSize) {
+        if (BuildDemoDatabase(*db, DefaultScanTablesDir()) != 0) std::abort();
+        return db;
+    }
     std::mt19937 random(42);
     dbsetup::addTransponders(*db, size.transponders);
     std::vector<uint16_t> numbers(size.channels);

@@ -8,7 +8,7 @@
 #include "ChannelDb.h"
 
 struct BenchSize {
-    const char* name;   // "full" or "typical", part of each benchmark's name
+    const char* name;   // "full", "typical", "demo" or "maximum", part of each benchmark's name
     unsigned channels;  // a third of them radio
     unsigned transponders;
     unsigned satellites;  // the placeholder at index 0 included
@@ -20,6 +20,10 @@ struct BenchSize {
 extern const BenchSize FullSize;
 // 800 channels, 120 transponders, 40 satellites, 2000 scan transponders, 5 lists.
 extern const BenchSize TypicalSize;
+// The database `orbitax demo` makes from the installed tuning files (its counts are the builder's).
+extern const BenchSize DemoSize;
+// The largest valid file: full capacity with every satellite's list full, 2,088,705 scan transponders.
+extern const BenchSize MaximumSize;
 
 // A version-3 database of that size, as a load leaves it.
 std::unique_ptr<TChannelDb> makeDatabase(const BenchSize& size);

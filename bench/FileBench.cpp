@@ -45,7 +45,7 @@ void paired(benchmark::State& state, const std::function<void()>& op, const std:
         std::chrono::duration<double>(opTime) / std::chrono::duration<double>(plainTime);
 }
 
-void registerFor(const BenchSize& size) {
+void registerLoad(const BenchSize& size) {
     const std::string n = std::string("/") + size.name;
     benchmark::RegisterBenchmark(("Load" + n).c_str(), [&size](benchmark::State& state) {
         auto db = std::make_unique<TChannelDb>();
@@ -59,7 +59,11 @@ void registerFor(const BenchSize& size) {
         std::vector<uint8_t> buffer(fileImage(size).size());
         for (auto _ : state) plainRead(fileOnDisk(size), buffer);
     })->Unit(benchmark::kMicrosecond);
+}
 
+void registerFor(const BenchSize& size) {
+    const std::string n = std::string("/") + size.name;
+    registerLoad(size);
     for (const bool flush : {false, true}) {
         const std::string save = flush ? "Save" : "SaveNoFlush";
         const std::string plain = flush ? "PlainWriteFlush" : "PlainWrite";
@@ -82,6 +86,9 @@ void registerFor(const BenchSize& size) {
 const int registered = [] {
     registerFor(FullSize);
     registerFor(TypicalSize);
+    // The loads only: their saves measure nothing the two above do not.
+    registerLoad(DemoSize);
+    registerLoad(MaximumSize);
     return 0;
 }();
 

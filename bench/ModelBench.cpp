@@ -124,6 +124,14 @@ void AddScanTp20000(benchmark::State& state) {
 }
 BENCHMARK(AddScanTp20000)->Unit(benchmark::kMillisecond);
 
+// A long script's worth: 100,000 single adds spread over every satellite, 20000 to 120000 entries.
+void AddScanTp100000(benchmark::State& state) {
+    onFreshCopies(state, full(), [](TChannelDb& db) {
+        for (unsigned i = 0; i < 100000; ++i) db.AddScanTp(1 + i % (MaxSatellites - 1));
+    });
+}
+BENCHMARK(AddScanTp100000)->Unit(benchmark::kMillisecond);
+
 void DeleteScanTp(benchmark::State& state) {
     onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.DeleteScanTp(100, 0)); });
 }

@@ -165,7 +165,11 @@ class TChannelDb {
     unsigned TranspondersOnSatellite(uint32_t satellite) const;
     unsigned ChannelsOnSatellite(uint32_t satellite) const;
 
+    // Finds each satellite's run in the scan-transponder array, sorting the array first (stable) when it
+    // is not in order. Code that writes the array by hand calls it afterwards.
     int IndexScanTps();
+    // The same for an array the caller has seen to be in order (a load checks it while copying).
+    int IndexSortedScanTps();
     unsigned ScanTpCount(unsigned satellite) const;
     void GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) const;
     // Overwrites an entry and moves it at once to where a load's sort puts it, so that a saved file loads
@@ -270,6 +274,25 @@ class TChannelDb {
     void renumberAll();
 
     unsigned scanTpTotal() const;
+    // The array as the last operation that left it in order saw it, and each SatId's run in it: an add
+    // trusts them while the array still stands there at that size, so it need not read every entry.
+    // A copy starts without it (its array is elsewhere); a move keeps it with the array.
+    struct SortedScanTps {
+        const TScanTpRec* data = nullptr;
+        std::size_t size = 0;
+        std::array<uint32_t, 0x200> start{}, length{};
+        SortedScanTps() = default;
+        SortedScanTps(const SortedScanTps&) {}
+        SortedScanTps(SortedScanTps&&) = default;
+        SortedScanTps& operator=(const SortedScanTps&) {
+            data = nullptr;
+            size = 0;
+            return *this;
+        }
+        SortedScanTps& operator=(SortedScanTps&&) = default;
+    } sortedScanTps_;
+    bool knownSorted(unsigned id) const;
+    void noteSorted();
     long scanTpPosition(unsigned satellite, unsigned entry) const;
     void removeScanTpsOf(unsigned satellite);
 

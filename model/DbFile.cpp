@@ -4,6 +4,7 @@
 
 #include "ChannelDb.h"
 #include "FileImage.h"
+#include "ScanTpOrder.h"
 
 using namespace fileimage;
 
@@ -46,9 +47,12 @@ namespace fileimage {
 
 // Loading steps shared by every version once the records are in their tables: the derived data and
 // the start view.
-int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView) {
+int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView, bool scanTpsInOrder) {
     db.Version = version;
-    db.IndexScanTps();
+    if (scanTpsInOrder)
+        db.IndexSortedScanTps();
+    else
+        db.IndexScanTps();
     db.TidyFavLists();
     db.RecountFavs();
     db.SelectView(startView, 0);
@@ -58,12 +62,13 @@ int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView) {
 
 // The scan-transponder entries of the section, with room for extra ones after them. Made before the
 // database is touched, so that a failed allocation changes nothing.
-std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra) {
+std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra, bool* inOrder) {
     const std::size_t count = (section.size - sizeof(TScanTpHeader)) / sizeof(TScanTpRec);
     const auto* from = reinterpret_cast<const TScanTpRec*>(section.data + sizeof(TScanTpHeader));  // packed
     std::vector<TScanTpRec> entries;
     entries.reserve(count + extra);
-    entries.assign(from, from + count);
+    const bool sorted = scantporder::appendInOrder(entries, from, count);
+    if (inOrder) *inOrder = sorted;
     entries.resize(count + extra);
     return entries;
 }
@@ -89,7 +94,8 @@ int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t v
         !checkListCount(s.favourites, db.Fav.ListCount, db.LastErrorText))
         return -1;
     std::vector<TSatelliteRec> satellites(MaxSatellites);
-    auto scanTps = scanTpEntries(s.scanTps, 0);
+    bool scanTpsInOrder = false;
+    auto scanTps = scanTpEntries(s.scanTps, 0, &scanTpsInOrder);
 
     const auto transponders = static_cast<uint16_t>(s.transponders.size / sizeof(TTransponderRec));
     if (transponders) std::memcpy(db.Transponders.data(), s.transponders.data, s.transponders.size);
@@ -97,13 +103,11 @@ int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t v
 
     const std::size_t record = version == 2 ? 68 : sizeof(TChannelRec);
     const auto channels = static_cast<uint16_t>(s.channels.size / record);
-    for (unsigned c = 0; c < channels; ++c) {
-        const uint8_t* from = s.channels.data + c * record;
-        if (version == 2)
-            TChannelDb::ConvertV2Channel(&db.Channels[c], from);
-        else
-            std::memcpy(&db.Channels[c], from, sizeof(TChannelRec));
-    }
+    if (version == 2)
+        for (unsigned c = 0; c < channels; ++c)
+            TChannelDb::ConvertV2Channel(&db.Channels[c], s.channels.data + c * record);
+    else if (channels)
+        std::memcpy(db.Channels.data(), s.channels.data, s.channels.size);
     db.SetChannelCount(channels);
 
     copyInto(db.Settings, s.settings);
@@ -122,7 +126,7 @@ int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t v
     db.Satellites = std::move(satellites);
 
     takeScanTps(db, s.scanTps, std::move(scanTps));
-    return finishLoad(db, version, db.Settings.StartView);
+    return finishLoad(db, version, db.Settings.StartView, scanTpsInOrder);
 }
 
 }  // namespace

@@ -82,10 +82,12 @@ bool checkListCount(const Section& favourites, uint8_t currentListCount, std::st
 
 // The steps every reader ends with once the records are in their tables: the derived data and the start
 // view. Always 0.
-int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView);
+// scanTpsInOrder: the caller has seen the scan-transponder entries to be in order.
+int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView, bool scanTpsInOrder = false);
 
 // The scan-transponder entries of a checked section, with room for extra ones after them.
-std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra);
+// inOrder, when given, receives whether they are in order (checked while copying).
+std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra, bool* inOrder = nullptr);
 // Takes the section's header and the entries into the database.
 void takeScanTps(TChannelDb& db, const Section& section, std::vector<TScanTpRec>&& entries);
 

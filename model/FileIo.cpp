@@ -93,49 +93,73 @@ struct Image {
     std::size_t size = 0;
 };
 
-// Opens the file only for reading and only when it is a regular file: opening a FIFO waits for a writer,
-// and a socket or device is no database. The kind is checked before the open and again on the open file,
-// whose status st receives.
+// Opens the file only for reading and only when it is a regular file. O_NONBLOCK, because opening a FIFO
+// would wait for a writer (it does not change how a regular file reads); a socket or device is no
+// database. st receives the open file's status.
 int openRegularFile(const char* fileName, struct stat& st, std::string& error) {
-    if (::stat(fileName, &st) == 0 && !S_ISREG(st.st_mode))
-        return fileimage::refuse(error, "it is not a regular file");
-    const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fileimage::refuse(error, reason("cannot open the file", errno));
+    const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // A socket cannot be opened at all: say what it is rather than why the open failed.
+        const int cause = errno;
+        if (::stat(fileName, &st) == 0 && !S_ISREG(st.st_mode))
+            return fileimage::refuse(error, "it is not a regular file");
+        return fileimage::refuse(error, reason("cannot open the file", cause));
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int cause = errno;
+        const bool regular = S_ISREG(st.st_mode);
         ::close(fd);
         return fileimage::refuse(
-            error, S_ISREG(st.st_mode) ? reason("cannot read the file", cause) : "it is not a regular file");
+            error, regular ? reason("cannot read the file", cause) : "it is not a regular file");
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-// The bytes a load needs: the header, then as much as the header describes (never more than the file
-// has, and nothing of what follows the last section). The header is checked first, so no file can make
-// this allocate more than the largest valid database. st receives the open file's status.
+// The longest file any version describes: every section at its limit.
+constexpr uint64_t LongestImage =
+    sizeof(TDbFileHeader) + uint64_t{MaxTransponders} * 180 + uint64_t{MaxChannels} * 188 +
+    sizeof(TDbSettings) + sizeof(TFavBlock) + sizeof(SatIndexTable) + sizeof(SatEntryTable) + 40 +
+    sizeof(Block8000) + 2 * sizeof(TChannelBits) + sizeof(TSatTableHeader) + uint64_t{MaxSatellites} * 48 +
+    sizeof(TScanTpHeader) + uint64_t{TChannelDb::MaxScanTps} * sizeof(TScanTpRec);
+
+// The bytes a load needs: as much as the header describes (never more than the file has). A file no
+// longer than the longest valid one is read whole in one read, and what follows the last section is
+// dropped; a longer one has its header read and checked first, so no file can make this allocate more
+// than the largest valid database. st receives the open file's status.
 int readImage(const char* fileName, Image& image, struct stat& st, std::string& error) {
     Descriptor fd(openRegularFile(fileName, st, error));
     if (fd.get() < 0) return -1;
 
     const auto fileSize = static_cast<uint64_t>(st.st_size);
-    uint8_t head[sizeof(TDbFileHeader)];
-    ssize_t got = readFully(fd.get(), head, std::min<uint64_t>(fileSize, sizeof head));
-    if (got < 0) return fileimage::refuse(error, reason("cannot read the file", errno));
-    const auto have = static_cast<std::size_t>(got);
-
-    uint64_t wanted = have;
-    if (have == sizeof head) {
-        TDbFileHeader header;
-        std::memcpy(&header, head, sizeof header);
-        if (!fileimage::checkHeader(header, error)) return -1;
-        wanted = std::min(fileSize, fileimage::describedLength(header));
+    std::size_t have = 0;
+    uint64_t wanted = fileSize;
+    if (fileSize > LongestImage) {
+        uint8_t head[sizeof(TDbFileHeader)];
+        const ssize_t got = readFully(fd.get(), head, sizeof head);
+        if (got < 0) return fileimage::refuse(error, reason("cannot read the file", errno));
+        have = static_cast<std::size_t>(got);
+        wanted = have;
+        if (have == sizeof head) {
+            TDbFileHeader header;
+            std::memcpy(&header, head, sizeof header);
+            if (!fileimage::checkHeader(header, error)) return -1;
+            wanted = std::min(fileSize, fileimage::describedLength(header));
+        }
+        image.data.reset(new uint8_t[std::max<uint64_t>(wanted, 1)]);
+        std::memcpy(image.data.get(), head, have);
+    } else {
+        image.data.reset(new uint8_t[std::max<uint64_t>(wanted, 1)]);
     }
-    image.data.reset(new uint8_t[std::max<uint64_t>(wanted, 1)]);
-    std::memcpy(image.data.get(), head, have);
-    got = readFully(fd.get(), image.data.get() + have, static_cast<std::size_t>(wanted) - have);
+    const ssize_t got = readFully(fd.get(), image.data.get() + have, static_cast<std::size_t>(wanted) - have);
     if (got < 0) return fileimage::refuse(error, reason("cannot read the file", errno));
     image.size = have + static_cast<std::size_t>(got);
+    if (image.size >= sizeof(TDbFileHeader)) {
+        TDbFileHeader header;
+        std::memcpy(&header, image.data.get(), sizeof header);
+        if (fileimage::layoutOf(header.Version))
+            image.size =
+                static_cast<std::size_t>(std::min<uint64_t>(image.size, fileimage::describedLength(header)));
+    }
     return 0;
 }
 

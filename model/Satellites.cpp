@@ -5,6 +5,7 @@
 
 #include "ChannelDb.h"
 #include "Names.h"
+#include "ScanTpOrder.h"
 
 namespace {
 
@@ -71,40 +72,9 @@ TScanTpRec newScanTp(uint32_t satelliteId) {
     return entry;
 }
 
-// The four sort keys in one word, most significant first, so that comparing words compares entries.
-uint64_t scanTpKey(const TScanTpRec& r) {
-    return uint64_t{satId(r)} << 34 | uint64_t{r.FrequencyMhz} << 18 | uint64_t{r.SymbolRate} << 2 |
-           polarisation(r);
-}
+using scantporder::key;
 
-// Notes each SatId's run while the entries are in order; false as soon as one is out of order. The SatId
-// is the key's top part, so a run ends where that part changes, and only run ends are stored.
-template <class It, class Runs>
-bool findRuns(It first, It last, Runs& start, Runs& length) {
-    if (first == last) return true;
-    uint64_t previous = scanTpKey(*first);
-    std::size_t runFrom = 0;
-    const auto closeRun = [&](std::size_t end) {
-        const auto id = static_cast<unsigned>(previous >> 34);
-        start[id] = static_cast<uint32_t>(runFrom);
-        length[id] = static_cast<uint32_t>(end - runFrom);
-    };
-    for (It e = first + 1; e != last; ++e) {
-        const uint64_t key = scanTpKey(*e);
-        if (key < previous) return false;
-        if ((key >> 34) != (previous >> 34)) {
-            closeRun(static_cast<std::size_t>(e - first));
-            runFrom = static_cast<std::size_t>(e - first);
-        }
-        previous = key;
-    }
-    closeRun(static_cast<std::size_t>(last - first));
-    return true;
-}
-// Where each SatId's run starts in the scan-transponder array and how many entries it has.
-struct ScanTpRuns {
-    std::array<uint32_t, MaxSatId + 1> start{}, length{};
-};
+using ScanTpRuns = scantporder::Runs;
 
 void assignRuns(TChannelDb& db, const ScanTpRuns& runs) {
     for (unsigned s = 0; s < db.SatelliteCount(); ++s) {
@@ -251,7 +221,7 @@ int TChannelDb::CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec
 }
 
 int TChannelDb::CompareScanTp(const TScanTpRec& a, const TScanTpRec& b) {
-    const uint64_t ka = scanTpKey(a), kb = scanTpKey(b);
+    const uint64_t ka = key(a), kb = key(b);
     return ka < kb ? -1 : (ka > kb ? 1 : 0);
 }
 
@@ -261,20 +231,60 @@ unsigned TChannelDb::scanTpTotal() const {
 
 int TChannelDb::IndexScanTps() {
     if (Satellites.empty()) return -1;
+    // Stable, so entries equal in every key keep their order from one sort to the next. A saved file is
+    // already in order, which one pass at memory speed sees.
     const auto first = ScanTpArray.begin();
     const auto last = first + scanTpTotal();
-    // Stable, so entries equal in every key keep their order from one sort to the next. A saved file is
-    // already in order: one pass sees that and finds where each SatId's run starts and how long it is.
-    ScanTpRuns runs;
-    if (!findRuns(first, last, runs.start, runs.length)) {
-        std::stable_sort(first, last, [](const TScanTpRec& a, const TScanTpRec& b) {
-            return scanTpKey(a) < scanTpKey(b);
-        });
-        runs = ScanTpRuns{};
-        findRuns(first, last, runs.start, runs.length);
-    }
+    if (!scantporder::inOrder(ScanTpArray.data(), scanTpTotal()))
+        std::stable_sort(first, last,
+                         [](const TScanTpRec& a, const TScanTpRec& b) { return key(a) < key(b); });
+    return IndexSortedScanTps();
+}
+
+int TChannelDb::IndexSortedScanTps() {
+    if (Satellites.empty()) return -1;
+    const ScanTpRuns runs = scantporder::runsOf(ScanTpArray.data(), scanTpTotal());
     assignRuns(*this, runs);
+    sortedScanTps_.start = runs.start;
+    sortedScanTps_.length = runs.length;
+    noteSorted();
     return 0;
+}
+
+// The array is where it stood when it was last seen in order, and as long, and every satellite's run is
+// the one noted then: only a write into the entries in place can have changed it since (the window's undo
+// puts back an earlier array and its runs, which this sees). The list an add goes to is checked whole.
+bool TChannelDb::knownSorted(unsigned id) const {
+    const SortedScanTps& known = sortedScanTps_;
+    if (known.data == nullptr || known.data != ScanTpArray.data() || known.size != ScanTpArray.size() ||
+        ScanTpArray.size() != ScanTpHeader.Count)
+        return false;
+    for (unsigned s = 0; s < SatelliteCount(); ++s) {
+        const TSatelliteRec& sat = Satellites[s];
+        const uint32_t length = sat.Id > MaxSatId ? 0 : known.length[sat.Id];
+        const auto shown = std::min<uint32_t>(length, MaxScanTpsPerSatellite);
+        if (sat.ScanTpBytes != shown * sizeof(TScanTpRec) ||
+            (length != 0 && sat.ScanTps != known.start[sat.Id]))
+            return false;
+    }
+    const TScanTpRec* const first = ScanTpArray.data();
+    const std::size_t size = ScanTpArray.size();
+    if (known.length[id] == 0) {
+        const TScanTpRec* at =
+            std::partition_point(first, first + size, [id](const TScanTpRec& e) { return satId(e) < id; });
+        return at == first + size || satId(*at) != id;
+    }
+    const std::size_t from = known.start[id], to = from + known.length[id];
+    if (to > size) return false;
+    if (from > 0 && satId(first[from - 1]) >= id) return false;
+    if (to < size && satId(first[to]) <= id) return false;
+    return satId(first[from]) == id && satId(first[to - 1]) == id &&
+           scantporder::inOrder(first + from, to - from);
+}
+
+void TChannelDb::noteSorted() {
+    sortedScanTps_.data = ScanTpArray.data();
+    sortedScanTps_.size = ScanTpArray.size();
 }
 
 unsigned TChannelDb::ScanTpCount(unsigned satellite) const {
@@ -293,31 +303,36 @@ void TChannelDb::GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) 
     *out = position < 0 ? TScanTpRec{} : ScanTpArray[position];
 }
 
-// The array is normally in order, so the new entry goes where a stable sort would put it, after every
-// entry that is not greater, and the runs are moved rather than found again: one pass over the array.
-// An array filled out of order by hand is sorted whole.
+// The array is in order, so the new entry goes where a stable sort would put it, after every entry that
+// is not greater, and the runs are moved rather than found again. Once the array is known to be in order
+// an add reads only the list it adds to (a write by hand there is still seen) and a binary search; what
+// is left is the move of the entries behind the new one. An array filled out of order by hand is sorted
+// whole.
 int TChannelDb::AddScanTp(unsigned satellite) {
     if (satellite >= SatelliteCount() || ScanTpCount(satellite) >= MaxScanTpsPerSatellite) return -1;
     // Any other Id would be cut to 9 bits and hand the entry to another satellite's list.
     if (Satellites[satellite].Id > MaxSatId) return -1;
     if (scanTpTotal() >= MaxScanTps) return -1;  // a saved file must load again
     const TScanTpRec added = newScanTp(Satellites[satellite].Id);
-    const unsigned total = scanTpTotal();
-    ScanTpArray.resize(total);
-    ScanTpHeader.Count = total + 1;
-    ScanTpRuns runs;
-    if (!findRuns(ScanTpArray.begin(), ScanTpArray.end(), runs.start, runs.length)) {
-        ScanTpArray.push_back(added);
+    const unsigned id = satId(added);
+    if (!knownSorted(id)) {
+        ScanTpArray.resize(scanTpTotal());
         IndexScanTps();
-        return 0;
     }
-    const auto place = std::upper_bound(
-        ScanTpArray.begin(), ScanTpArray.end(), added,
-        [](const TScanTpRec& a, const TScanTpRec& b) { return scanTpKey(a) < scanTpKey(b); });
+    const auto place =
+        std::upper_bound(ScanTpArray.begin(), ScanTpArray.end(), added,
+                         [](const TScanTpRec& a, const TScanTpRec& b) { return key(a) < key(b); });
     const auto at = static_cast<uint32_t>(place - ScanTpArray.begin());
     ScanTpArray.insert(place, added);
-    insertIntoRuns(runs, at, satId(added));
+    ++ScanTpHeader.Count;
+    ScanTpRuns runs;
+    runs.start = sortedScanTps_.start;
+    runs.length = sortedScanTps_.length;
+    insertIntoRuns(runs, at, id);
     assignRuns(*this, runs);
+    sortedScanTps_.start = runs.start;
+    sortedScanTps_.length = runs.length;
+    noteSorted();
     return 0;
 }
 

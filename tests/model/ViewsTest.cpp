@@ -369,3 +369,42 @@ TEST_F(Sorting, SortByKeyPutsIndexesThatNameNoChannelLast) {
 }
 
 }  // namespace
+
+namespace {
+
+struct NumberSpread {
+    const char* what;
+    unsigned lowest;  // the numbers are drawn from [lowest, lowest + width)
+    unsigned width;
+    bool stray;  // one entry names no channel, so it sorts last
+};
+class SortByNumberSpread : public testing::TestWithParam<NumberSpread> {};
+
+// The radix sort on the 17-bit keys, over narrow and wide spreads of numbers: the order is a stable sort
+// by number, repeats keeping the order they were given in, and an entry that names no channel last.
+TEST_P(SortByNumberSpread, IsAStableSortByNumber) {
+    const NumberSpread& c = GetParam();
+    auto db = std::make_unique<TChannelDb>();
+    dbsetup::addTransponders(*db, 1);
+    std::mt19937 random(c.width);
+    for (unsigned ch = 0; ch < 3000; ++ch)
+        addChannel(*db, {.number = static_cast<uint16_t>(c.lowest + random() % c.width), .tp = 0});
+    std::vector<uint16_t> entries(3000);
+    std::iota(entries.begin(), entries.end(), 0);
+    std::shuffle(entries.begin(), entries.end(), random);
+    if (c.stray) entries[10] = 3999;  // no channel there
+    std::vector<uint16_t> expected = entries;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](uint16_t a, uint16_t b) { return db->CompareNumber(a, b) < 0; });
+    db->SortByNumber(SortKeyNumber, entries.data(), static_cast<unsigned>(entries.size()));
+    EXPECT_EQ(entries, expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, SortByNumberSpread,
+                         testing::Values(NumberSpread{"many repeats", 1, 50, false},
+                                         NumberSpread{"within the low byte's buckets", 1000, 256, false},
+                                         NumberSpread{"across the high bits", 1000, 4097, false},
+                                         NumberSpread{"the whole range", 1, 65535, false},
+                                         NumberSpread{"a stray entry", 1, 3000, true}));
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The load fuzzer's light mode: small inputs only, each loaded into a loaded database, and one round trip
+// for a file that loads. Hundreds of inputs a second, so that the fuzzer gets deep into the header and
+// section checks, which the full mode (LoadFuzzer.cpp: three ways in, inputs up to a full-capacity file,
+// every view read) reaches slowly. A refused file changes nothing; a file that loads saves, loads into an
+// empty database and saves to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ChannelDb.h"
+#include "FuzzDatabases.h"
+
+namespace {
+
+// Larger inputs are left to the full mode.
+constexpr std::size_t LightMaxInput = 64 * 1024;
+
+std::vector<uint8_t> saved(TChannelDb& db) {
+    std::vector<uint8_t> image;
+    if (db.SaveToBytes(image) != 0) __builtin_trap();
+    return image;
+}
+
+const std::vector<uint8_t>& baseSaved() {
+    static const std::vector<uint8_t> image = [] {
+        TChannelDb copy = baseDatabase();
+        return saved(copy);
+    }();
+    return image;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size > LightMaxInput) return 0;
+    // Reused, so that no input pays for allocating and clearing whole databases.
+    static const auto empty = std::make_unique<TChannelDb>();
+    static const auto db = std::make_unique<TChannelDb>();
+    static const auto again = std::make_unique<TChannelDb>();
+    *db = baseDatabase();
+    const int result = db->LoadFromBytes(data, size);
+    if (result != 0) {
+        if (result != -1 || db->LastError().empty() || saved(*db) != baseSaved()) __builtin_trap();
+        return 0;
+    }
+    const std::vector<uint8_t> first = saved(*db);
+    *again = *empty;
+    if (again->LoadFromBytes(first.data(), first.size()) != 0 || saved(*again) != first) __builtin_trap();
+    return 0;
+}
