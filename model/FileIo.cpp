@@ -93,18 +93,15 @@ struct Image {
     std::size_t size = 0;
 };
 
-// Opens the file only for reading and only when it is a regular file. O_NONBLOCK, because opening a FIFO
-// would wait for a writer (it does not change how a regular file reads); a socket or device is no
-// database. st receives the open file's status.
+// Opens the file only for reading and only when it is a regular file. A device is never opened: opening
+// one can act (a watchdog starts, a tape rewinds), so the kind is checked before the open, and again on the
+// open file in case the name changed in between. O_NONBLOCK, because opening a FIFO would wait for a
+// writer (it does not change how a regular file reads). st receives the open file's status.
 int openRegularFile(const char* fileName, struct stat& st, std::string& error) {
+    if (::stat(fileName, &st) == 0 && !S_ISREG(st.st_mode))
+        return fileimage::refuse(error, "it is not a regular file");
     const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        // A socket cannot be opened at all: say what it is rather than why the open failed.
-        const int cause = errno;
-        if (::stat(fileName, &st) == 0 && !S_ISREG(st.st_mode))
-            return fileimage::refuse(error, "it is not a regular file");
-        return fileimage::refuse(error, reason("cannot open the file", cause));
-    }
+    if (fd < 0) return fileimage::refuse(error, reason("cannot open the file", errno));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int cause = errno;
         const bool regular = S_ISREG(st.st_mode);
