@@ -164,6 +164,9 @@ long peakKb(const std::string& command, const std::string& report) {
 }
 
 TEST_P(PeakMemoryTest, StaysUnder64MB) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine count in the resident set";
+#endif
     if (std::system("/usr/bin/time -v true > /dev/null 2>&1") != 0) GTEST_SKIP() << "no GNU time";
     std::string command = "'" + std::string(ORBITAX_EXECUTABLE) + "'";
     for (const std::string& arg : GetParam().args)
