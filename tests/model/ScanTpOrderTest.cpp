@@ -40,7 +40,9 @@ TEST_P(OrderCheck, SeesADescentWhereverItIs) {
     copy.reserve(n);
     EXPECT_EQ(scantporder::appendInOrder(copy, entries.data(), n), sorted);
     ASSERT_EQ(copy.size(), n);
-    if (n > 0) EXPECT_EQ(std::memcmp(copy.data(), entries.data(), n * sizeof(TScanTpRec)), 0);
+    if (n > 0) {
+        EXPECT_EQ(std::memcmp(copy.data(), entries.data(), n * sizeof(TScanTpRec)), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, OrderCheck,
