@@ -17,9 +17,10 @@ void appendEscaped(std::string& text, unsigned byte) {
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// The length of the well-formed UTF-8 character at the start of text, or 0 for a byte that starts none
-// (overlong forms and surrogates included, as a decoder refuses them).
-std::size_t characterLength(std::string_view text) {
+}  // namespace
+
+std::size_t utf8CharacterLength(std::string_view text) {
+    if (text.empty()) return 0;
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80) return 1;
     std::size_t length = 0;
@@ -45,8 +46,6 @@ std::size_t characterLength(std::string_view text) {
     return length;
 }
 
-}  // namespace
-
 std::string latin1ToUtf8(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
@@ -71,7 +70,7 @@ std::string terminalText(std::string_view utf8) {
     std::string text;
     text.reserve(utf8.size());
     while (!utf8.empty()) {
-        const std::size_t length = characterLength(utf8);
+        const std::size_t length = utf8CharacterLength(utf8);
         const auto lead = static_cast<unsigned char>(utf8[0]);
         if (length == 0) {
             appendEscaped(text, lead);

@@ -10,6 +10,10 @@ namespace orbitax {
 // Every byte as the Latin-1 character it stands for, so each stored name converts whatever it holds.
 std::string latin1ToUtf8(std::string_view bytes);
 
+// The length of the well-formed UTF-8 character at the start of text, or 0 for a byte that starts none
+// (overlong forms, surrogates and code points beyond U+10FFFF included, as a decoder refuses them).
+std::size_t utf8CharacterLength(std::string_view text);
+
 // The characters of UTF-8 text, counted for aligning columns.
 std::size_t utf8Length(std::string_view text);
 

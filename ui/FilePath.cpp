@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+
+#include "Utf8Text.h"
 
 namespace filepath {
 
@@ -17,32 +20,9 @@ namespace {
 constexpr char16_t EscapeBase = 0xDC00;  // + a byte of 0x80 to 0xFF
 constexpr QChar Replacement(0xFFFD);
 
-bool isContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
-
-// The length of the valid UTF-8 sequence at p (at most n bytes there), or 0: overlong forms, surrogates
-// and code points beyond U+10FFFF are not valid.
+// The length of the valid UTF-8 sequence at p (at most n bytes there), or 0.
 std::size_t sequenceLength(const uint8_t* p, std::size_t n) {
-    const uint8_t b = p[0];
-    if (b < 0x80) return 1;
-    std::size_t length = 0;
-    uint8_t low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-        length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        length = 3;
-        if (b == 0xE0) low = 0xA0;
-        if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        length = 4;
-        if (b == 0xF0) low = 0x90;
-        if (b == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (n < length || p[1] < low || p[1] > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (!isContinuation(p[i])) return 0;
-    return length;
+    return orbitax::utf8CharacterLength(std::string_view(reinterpret_cast<const char*>(p), n));
 }
 
 bool isEscape(const QString& s, qsizetype i) {
