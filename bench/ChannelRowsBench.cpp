@@ -92,10 +92,9 @@ void DeleteAllStep(benchmark::State& state, bool timeUndo) {
     Document doc(*db);
     std::vector<uint16_t> all(db->ChannelCount());
     for (unsigned c = 0; c < all.size(); ++c) all[c] = static_cast<uint16_t>(c);
-    TChannelRec current{};
     for (auto _ : state) {
         if (timeUndo) state.PauseTiming();
-        doc.Push(new DeleteChannelCommand(doc, ChannelView{ViewTv, -1}, all, 1, &current));
+        doc.Push(new DeleteChannelCommand(doc, ChannelView{ViewTv, -1}, all, 1));
         if (timeUndo) state.ResumeTiming();
         if (!timeUndo) state.PauseTiming();
         doc.Stack->undo();

@@ -78,9 +78,7 @@ void ApplyOrderStep(benchmark::State& state) {
     Window w;
     const auto reference = reversedReference();
     const OrderPlan plan = PlanOrder(*w.db, *reference, true);
-    for (auto _ : state)
-        w.stepAndUndo(
-            new ApplyOrderCommand(*w.form->Doc, plan, w.form->ShownView(), -1, &w.form->CurrentChannelRec));
+    for (auto _ : state) w.stepAndUndo(new ApplyOrderCommand(*w.form->Doc, plan, w.form->ShownView(), -1));
     state.counters["matched"] = plan.matched;
     state.counters["lists"] = static_cast<double>(plan.favourites.size());
 }

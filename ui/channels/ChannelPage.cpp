@@ -61,15 +61,6 @@ void selectShownView(TChannelDb& db, uint8_t kind, int favList) {
         db.SelectView(kind, 0);
 }
 
-// The first channel in the table that a copy of a channel record stands for, or -1.
-int findChannel(const TChannelDb& db, const TChannelRec& wanted) {
-    for (unsigned c = 0; c < db.ChannelCount(); ++c)
-        if (db.ChannelServiceId(static_cast<uint16_t>(c)) == wanted.ServiceId &&
-            db.ChannelTransponder(static_cast<uint16_t>(c)) == tpIndex(wanted))
-            return static_cast<int>(c);
-    return -1;
-}
-
 }  // namespace
 
 void TEditorForm::ConnectChannelPage() {
@@ -116,21 +107,21 @@ void TEditorForm::FillChannelGrid() {
 }
 
 void TEditorForm::RadioButton1Click() {
-    if (!FileLoaded || IsTvView(ViewKind)) return;
+    if (!Doc->FileLoaded || IsTvView(ViewKind)) return;
     ViewKind = tvKind(Db.ListMode());
     RadioButton1->setChecked(true);
     FillChannelGrid();
 }
 
 void TEditorForm::RadioButton2Click() {
-    if (!FileLoaded || IsRadioView(ViewKind)) return;
+    if (!Doc->FileLoaded || IsRadioView(ViewKind)) return;
     ViewKind = radioKind(Db.ListMode());
     RadioButton2->setChecked(true);
     FillChannelGrid();
 }
 
 void TEditorForm::FavRadioBtnClick() {
-    if (!FileLoaded || ViewKind == ViewFavourite) return;
+    if (!Doc->FileLoaded || ViewKind == ViewFavourite) return;
     ViewKind = ViewFavourite;
     FavRadioBtn->setChecked(true);
     FillChannelGrid();
@@ -138,7 +129,7 @@ void TEditorForm::FavRadioBtnClick() {
 
 // The check boxes of every view follow the selected list; the favourite view also shows it.
 void TEditorForm::FavComboBoxChange() {
-    if (!FileLoaded) return;
+    if (!Doc->FileLoaded) return;
     if (ViewKind == ViewFavourite)
         FillChannelGrid();
     else
@@ -151,7 +142,7 @@ void TEditorForm::ChannelGridGetAlignment(int, int, Qt::Alignment& align) {
 
 void TEditorForm::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
     canEdit = false;
-    if (!FileLoaded || ARow < 1 || ACol <= Ch || ACol == Tp || ACol >= Count) return;
+    if (!Doc->FileLoaded || ARow < 1 || ACol <= Ch || ACol == Tp || ACol >= Count) return;
     const int channel = ChannelModel->channelAt(ARow);
     if (channel < 0) return;
     if (ACol >= Frequency && ACol <= Polarisation)
@@ -181,12 +172,12 @@ void TEditorForm::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType
 
 void TEditorForm::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
     // The arrow shows only where the list can open: rows of a loaded view.
-    hasCombo = ACol == Polarisation && FileLoaded && ChannelModel->channelAt(ARow) >= 0;
+    hasCombo = ACol == Polarisation && Doc->FileLoaded && ChannelModel->channelAt(ARow) >= 0;
 }
 
 // The edit becomes a step on the document's history; the grid repaints what the step touched.
 void TEditorForm::ChannelGridEditingDone() {
-    if (!FileLoaded) return;
+    if (!Doc->FileLoaded) return;
     const int col = ChannelGrid->GetRealCol();
     const int channel = ChannelModel->channelAt(ChannelGrid->GetRealRow());
     if (channel < 0) return;
@@ -241,15 +232,15 @@ void TEditorForm::ChannelGridEditingDone() {
         return;
     }
     if (std::memcmp(&rec, &after, sizeof rec) == 0) return;
-    // CurrentChannelRec stays a true copy when the receiver's current channel is the one edited.
-    TChannelRec* current = findChannel(Db, CurrentChannelRec) == channel ? &CurrentChannelRec : nullptr;
+    // The document's current-channel copy stays true when the receiver's current channel is the one edited.
+    const bool current = Doc->CurrentChannel() == channel;
     Doc->Push(new EditChannelCommand(*Doc, ShownView(), col, c, rec, after, current));
 }
 
 // The box shows what the list holds afterwards: a full list or no selected list leaves it clear. The box
 // of one of several highlighted rows acts on all of them.
 void TEditorForm::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
-    if (!FileLoaded || ACol != Favorite || ARow < 1) return;
+    if (!Doc->FileLoaded || ACol != Favorite || ARow < 1) return;
     const int channel = ChannelModel->channelAt(ARow);
     if (channel < 0) return;
     const int list = SelectedFavList();
@@ -273,7 +264,7 @@ void TEditorForm::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
 }
 
 void TEditorForm::ChannelGridRowMoved(int FromIndex, int ToIndex) {
-    if (!FileLoaded) return;
+    if (!Doc->FileLoaded) return;
     const int count = static_cast<int>(Db.ViewCount());
     if (count < 2 || FromIndex < 1 || ToIndex < 1 || FromIndex > count || ToIndex > count) return;
     if (FromIndex == ToIndex) {
@@ -286,7 +277,7 @@ void TEditorForm::ChannelGridRowMoved(int FromIndex, int ToIndex) {
 
 // Every highlighted channel goes in one step; the first row of the view they stood in is shown after.
 void TEditorForm::DeleteChannel1Click() {
-    if (!FileLoaded || Db.ViewCount() == 0) return;
+    if (!Doc->FileLoaded || Db.ViewCount() == 0) return;
     std::vector<uint16_t> channels;
     unsigned firstViewRow = 0;
     for (int row : PickedChannelRows()) {
@@ -295,12 +286,11 @@ void TEditorForm::DeleteChannel1Click() {
         if (firstViewRow == 0 || viewRow < firstViewRow) firstViewRow = viewRow;
     }
     if (channels.empty()) return;
-    Doc->Push(
-        new DeleteChannelCommand(*Doc, ShownView(), std::move(channels), firstViewRow, &CurrentChannelRec));
+    Doc->Push(new DeleteChannelCommand(*Doc, ShownView(), std::move(channels), firstViewRow));
 }
 
 void TEditorForm::MoveChannelPopClick() {
-    if (!FileLoaded || Db.ViewCount() == 0) return;
+    if (!Doc->FileLoaded || Db.ViewCount() == 0) return;
     MoveToForm->show();
     MoveToForm->raise();
     MoveToForm->activateWindow();

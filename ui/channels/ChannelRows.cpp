@@ -51,12 +51,14 @@ void TEditorForm::ConnectChannelRows() {
         "Gives the channels shown the numbers they hold between them, in the order shown");
     connect(RenumberPop, &QAction::triggered, this, [this] { RenumberPopClick(); });
     AdvPopupMenu1->addAction(FindAction);
-    const auto updateRenumber = [this] { RenumberPop->setEnabled(FileLoaded && ChannelModel->sorted()); };
+    const auto updateRenumber = [this] {
+        RenumberPop->setEnabled(Doc->FileLoaded && ChannelModel->sorted());
+    };
     connect(AdvPopupMenu1, &QMenu::aboutToShow, this, updateRenumber);
     // Over a view with no channel shown (an empty list, a find that finds none) there is nothing to
     // delete or move.
     connect(AdvPopupMenu1, &QMenu::aboutToShow, this, [this] {
-        const bool picked = FileLoaded && !PickedChannelRows().isEmpty();
+        const bool picked = Doc->FileLoaded && !PickedChannelRows().isEmpty();
         DeleteChannel1->setEnabled(picked);
         MoveChannelPop->setEnabled(picked && Db.ViewCount() >= 2);
     });
@@ -64,7 +66,7 @@ void TEditorForm::ConnectChannelRows() {
     updateRenumber();
 
     connect(ChannelModel, &QAbstractItemModel::modelReset, this,
-            [this] { FindBar->ShowCount(ChannelModel->shownCount(), FileLoaded ? Db.ViewCount() : 0); });
+            [this] { FindBar->ShowCount(ChannelModel->shownCount(), Doc->FileLoaded ? Db.ViewCount() : 0); });
     connect(ChannelModel, &ChannelGridModel::reopened, this, [this] {
         ChannelGrid->ClearSort();
         FindBar->Close();
@@ -122,7 +124,7 @@ const char* const SortedMoveRefusal =
 }  // namespace
 
 void TEditorForm::ChannelGridRowDragged(int fromRow, int toRow) {
-    if (!FileLoaded) return;
+    if (!Doc->FileLoaded) return;
     if (ChannelModel->sorted()) {
         ShowStatusMessage(SortedMoveRefusal);
         ChannelGrid->SetRow(fromRow);
@@ -136,7 +138,7 @@ void TEditorForm::ChannelGridRowDragged(int fromRow, int toRow) {
 // (after the last such row above the drop when none follows); rows the find bar hides keep their places
 // among the others.
 void TEditorForm::ChannelGridRowsMoved(const QList<int>& rows, int beforeRow) {
-    if (!FileLoaded || rows.isEmpty()) return;
+    if (!Doc->FileLoaded || rows.isEmpty()) return;
     if (ChannelModel->sorted()) {
         ShowStatusMessage(SortedMoveRefusal);
         return;
@@ -202,7 +204,7 @@ void TEditorForm::TickChannelRows(uint8_t list, const QList<int>& rows, bool add
 }
 
 void TEditorForm::FindActionClick() {
-    if (!FileLoaded) return;
+    if (!Doc->FileLoaded) return;
     ShowPage(0);
     FindBar->Open();
 }
@@ -215,7 +217,7 @@ void TEditorForm::ChannelFindChange(const QString& text) {
             picked.push_back(static_cast<uint16_t>(ChannelModel->channelAt(row)));
     const int current = ChannelModel->channelAt(ChannelGrid->Row());
     ChannelModel->setFind(text);
-    if (FileLoaded) SelectChannelRows(picked, current);
+    if (Doc->FileLoaded) SelectChannelRows(picked, current);
 }
 
 void TEditorForm::ClearFindHiding(int channel) {
@@ -228,7 +230,7 @@ void TEditorForm::ClearFindHiding(int channel) {
 }
 
 void TEditorForm::RenumberPopClick() {
-    if (!FileLoaded || !ChannelModel->sorted()) return;
+    if (!Doc->FileLoaded || !ChannelModel->sorted()) return;
     std::vector<uint16_t> channels = ChannelModel->shownChannels();
     bool inViewOrder = true;
     for (int row = 2; row <= static_cast<int>(channels.size()); ++row)

@@ -10,7 +10,7 @@ class ApplyOrderCommand : public RecordedCommand {
     // `view` is the channel page's view and `channel` the channel of its current row (-1 for none), whose
     // row is shown after the step and its undo. `current` is the window's copy of the receiver's current
     // channel, whose number the step changes with the channel's.
-    ApplyOrderCommand(Document& doc, OrderPlan plan, ChannelView view, int channel, TChannelRec* current);
+    ApplyOrderCommand(Document& doc, OrderPlan plan, ChannelView view, int channel);
 
   protected:
     void operate(TChannelDb& db) override;
@@ -21,7 +21,6 @@ class ApplyOrderCommand : public RecordedCommand {
     OrderPlan Plan;
     ChannelView View;
     int Channel;
-    TChannelRec* Current;
     TChannelRec CurrentBefore{};
     bool TookCurrent = false;
 };

@@ -54,8 +54,7 @@ DbChange channelChange(const ChannelView& view) {
 // --- EditChannelCommand -------------------------------------------------------------------------------
 
 EditChannelCommand::EditChannelCommand(Document& doc, ChannelView view, int column, uint16_t channel,
-                                       const TChannelRec& before, const TChannelRec& after,
-                                       TChannelRec* current)
+                                       const TChannelRec& before, const TChannelRec& after, bool current)
     : DbCommand(doc, channelEditName(column)),
       View(view),
       Column(column),
@@ -75,13 +74,13 @@ bool EditChannelCommand::mergeWith(const QUndoCommand* other) {
 void EditChannelCommand::apply(TChannelDb& db) {
     db.PutChannel(&After, Channel);
     if (!Current) return;
-    CurrentBefore = *Current;
-    *Current = After;
+    CurrentBefore = Doc.CurrentChannelRec;
+    Doc.CurrentChannelRec = After;
 }
 
 void EditChannelCommand::revert(TChannelDb& db) {
     db.PutChannel(&Before, Channel);
-    if (Current) *Current = CurrentBefore;
+    if (Current) Doc.CurrentChannelRec = CurrentBefore;
 }
 
 DbChange EditChannelCommand::change(bool) const {
@@ -177,42 +176,15 @@ DbChange MoveChannelCommand::change(bool undone) const {
 // --- DeleteChannelCommand -----------------------------------------------------------------------------
 
 DeleteChannelCommand::DeleteChannelCommand(Document& doc, ChannelView view, std::vector<uint16_t> channels,
-                                           uint32_t row, TChannelRec* current)
+                                           uint32_t row)
     : RecordedCommand(
           doc, channels.size() == 1 ? "Delete Channel" : "Delete Channels",
           dbpart::Channels | dbpart::Transponders | dbpart::Favourites | dbpart::Bits | dbpart::Settings),
       View(view),
       Channels(std::move(channels)),
-      Row(row),
-      Current(current) {}
+      Row(row) {}
 
 namespace {
-
-// The first channel in the table that a copy of a channel record stands for, or -1.
-int findChannel(const TChannelDb& db, const TChannelRec& wanted) {
-    for (unsigned c = 0; c < db.ChannelCount(); ++c)
-        if (db.ChannelServiceId(static_cast<uint16_t>(c)) == wanted.ServiceId &&
-            db.ChannelTransponder(static_cast<uint16_t>(c)) == tpIndex(wanted))
-            return static_cast<int>(c);
-    return -1;
-}
-
-// Where channel `at` stands after DeleteChannels(channels): each hole is filled with the table's last
-// record, so the channel moves when it is that last one; -1 when it is deleted.
-int indexAfterDelete(int at, std::vector<uint16_t> channels, unsigned count) {
-    for (std::size_t i = 0; i < channels.size() && at >= 0; ++i) {
-        const uint16_t c = channels[i];
-        if (c >= count) continue;
-        const auto last = static_cast<uint16_t>(count - 1);
-        if (at == c)
-            at = -1;
-        else if (at == last)
-            at = c;
-        std::replace(channels.begin() + static_cast<std::ptrdiff_t>(i) + 1, channels.end(), last, c);
-        --count;
-    }
-    return at;
-}
 
 void selectView(TChannelDb& db, const ChannelView& view) {
     if (view.kind == ViewFavourite)
@@ -224,12 +196,12 @@ void selectView(TChannelDb& db, const ChannelView& view) {
 }  // namespace
 
 void DeleteChannelCommand::operate(TChannelDb& db) {
-    TChannelRec none{};
-    TChannelRec& current = Current ? *Current : none;
+    TChannelRec& current = Doc.CurrentChannelRec;
     CurrentBefore = current;
     // The deletion moves the last record into the hole and renumbers transponders, so the current
     // channel is followed to its new index and its record taken again before it is looked up.
-    const int now = indexAfterDelete(findChannel(db, current), Channels, db.ChannelCount());
+    const int now =
+        db.ChannelAfterDelete(Doc.CurrentChannel(), Channels.data(), static_cast<uint16_t>(Channels.size()));
     std::vector<uint16_t> doomed = Channels;
     db.DeleteChannels(doomed.data(), static_cast<uint16_t>(doomed.size()));
     if (now >= 0) db.GetChannel(now, &current);
@@ -246,9 +218,7 @@ void DeleteChannelCommand::operate(TChannelDb& db) {
     }
 }
 
-void DeleteChannelCommand::reverted(TChannelDb&) {
-    if (Current) *Current = CurrentBefore;
-}
+void DeleteChannelCommand::reverted(TChannelDb&) { Doc.CurrentChannelRec = CurrentBefore; }
 
 DbChange DeleteChannelCommand::change(bool undone) const {
     DbChange c = channelChange(View);

@@ -65,12 +65,12 @@ enum CommandId { EditChannelId = 1, EditTransponderId, EditScanTpId, RenameFavLi
 
 // --- Channels ------------------------------------------------------------------------------------------
 
-// One field of a channel record, typed into its cell. `current` is given when the channel is the
-// receiver's current one: the window's copy of it, kept a true copy.
+// One field of a channel record, typed into its cell. `current` when the channel is the receiver's
+// current one: the document's copy of it is kept a true copy.
 class EditChannelCommand : public DbCommand {
   public:
     EditChannelCommand(Document& doc, ChannelView view, int column, uint16_t channel,
-                       const TChannelRec& before, const TChannelRec& after, TChannelRec* current);
+                       const TChannelRec& before, const TChannelRec& after, bool current);
     int id() const override { return EditChannelId; }
     bool mergeWith(const QUndoCommand* other) override;
 
@@ -84,7 +84,7 @@ class EditChannelCommand : public DbCommand {
     int Column;
     uint16_t Channel;
     TChannelRec Before, After;
-    TChannelRec* Current;
+    bool Current;
     TChannelRec CurrentBefore{};
 };
 
@@ -143,8 +143,7 @@ class MoveChannelCommand : public RecordedCommand {
 // channel is found again in the rebuilt view. `row` is the row the first of them stood in.
 class DeleteChannelCommand : public RecordedCommand {
   public:
-    DeleteChannelCommand(Document& doc, ChannelView view, std::vector<uint16_t> channels, uint32_t row,
-                         TChannelRec* current);
+    DeleteChannelCommand(Document& doc, ChannelView view, std::vector<uint16_t> channels, uint32_t row);
 
   protected:
     void operate(TChannelDb& db) override;
@@ -155,7 +154,6 @@ class DeleteChannelCommand : public RecordedCommand {
     ChannelView View;
     std::vector<uint16_t> Channels;
     uint32_t Row;
-    TChannelRec* Current;
     TChannelRec CurrentBefore{};
 };
 

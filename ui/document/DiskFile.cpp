@@ -15,7 +15,7 @@ bool DiskFileWatch::ChangedOnDisk(const QString& path) const {
 
 QString TEditorForm::ConfirmTarget(const QString& path) {
     QString target = path;
-    while (!target.isEmpty() && OpenedFile.ChangedOnDisk(target)) {
+    while (!target.isEmpty() && Doc->ChangedOnDisk(target)) {
         switch (Prompt->AskChangedFile(target)) {
             case ChangedFileAnswer::Overwrite: return target;
             case ChangedFileAnswer::SaveElsewhere: target = Prompt->AskSaveFileName(); break;

@@ -1,16 +1,31 @@
 #include "ui/document/Document.h"
 
+#include "ui/document/FilePath.h"
+
 Document::Document(TChannelDb& db, QObject* parent) : QObject(parent), Db(db), Stack(new QUndoStack(this)) {}
 
-void Document::Opened(const QString& path) {
+void Document::Opened(const QString& path, const fileio::Fingerprint& print) {
     Stack->clear();
-    Path = path;
+    FileLoaded = 1;
+    FilePath = filepath::absolute(path);
+    Version = Db.Version;
+    Watch.Note(path, print);
+    // The receiver's current channel, as a row of the view that loading selected.
+    const uint32_t row = Db.CurrentChannel();
+    CurrentChannelRec = TChannelRec{};
+    if (row >= 1 && row <= Db.ViewCount()) Db.GetChannel(Db.ViewChannel(row), &CurrentChannelRec);
     NoteImage();
 }
 
-void Document::Saved(const QString& path) {
-    Path = path;
+void Document::Saved(const QString& path, const fileio::Fingerprint& print) {
+    FilePath = filepath::absolute(path);
+    Version = Db.SavedVersion();
+    Watch.Note(path, print);
     NoteImage();
+}
+
+int Document::CurrentChannel() const {
+    return Db.FindChannel(CurrentChannelRec.ServiceId, static_cast<uint16_t>(tpIndex(CurrentChannelRec)));
 }
 
 void Document::NoteImage() {

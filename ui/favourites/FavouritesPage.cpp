@@ -23,13 +23,13 @@ void TEditorForm::FavListGridGetAlignment(int, int, Qt::Alignment& align) {
 }
 
 void TEditorForm::FavListGridCanEditCell(int ARow, int ACol, bool& canEdit) {
-    canEdit = FileLoaded && Db.FavListCount() > 0 && ARow != 0 && ACol != 0;
+    canEdit = Doc->FileLoaded && Db.FavListCount() > 0 && ARow != 0 && ACol != 0;
 }
 
 void TEditorForm::FavListGridEditingDone() {
     const int row = FavListGrid->GetRealRow();
     const int col = FavListGrid->GetRealCol();
-    if (!FileLoaded || col != 1 || row < 1 || static_cast<unsigned>(row) > Db.FavListCount()) return;
+    if (!Doc->FileLoaded || col != 1 || row < 1 || static_cast<unsigned>(row) > Db.FavListCount()) return;
     const auto list = static_cast<uint8_t>(row - 1);
     const QByteArray name = textToName(FavListGrid->EditorText(), FavListNameLength);
     if (nameToText(Db.FavListName(list)) == QString::fromLatin1(name)) return;
@@ -37,7 +37,7 @@ void TEditorForm::FavListGridEditingDone() {
 }
 
 void TEditorForm::AddList1Click() {
-    if (!FileLoaded || Db.FavListCount() >= MaxFavLists) return;
+    if (!Doc->FileLoaded || Db.FavListCount() >= MaxFavLists) return;
     Doc->Push(new AddFavListCommand(*Doc));
     if (FavComboBox->currentIndex() < 0 && FavComboBox->count() > 0) {
         {
@@ -50,10 +50,10 @@ void TEditorForm::AddList1Click() {
 }
 
 void TEditorForm::UpdateAddList1() {
-    const bool room = FileLoaded && Db.FavListCount() < MaxFavLists;
+    const bool room = Doc->FileLoaded && Db.FavListCount() < MaxFavLists;
     AddList1->setEnabled(room);
     AddList1->setToolTip(room ? QString("Adds a favourite list named \"Favorite N\".")
-                         : FileLoaded
+                         : Doc->FileLoaded
                              ? QString("A channel list holds at most %1 favourite lists.").arg(MaxFavLists)
                              : QString("Open a channel list first: its file keeps the favourite lists."));
 }

@@ -10,7 +10,7 @@
 #include "ui/window/VELOX9_Editor.h"
 
 void TEditorForm::ShowSatelliteFields(unsigned satellite) {
-    if (!FileLoaded || satellite < 1 || satellite >= Db.SatelliteCount()) return;
+    if (!Doc->FileLoaded || satellite < 1 || satellite >= Db.SatelliteCount()) return;
     SatNameEdit->setText(nameToText(Db.SatelliteName(satellite)));
     TSatPosition position{};
     Db.GetSatellitePosition(satellite, &position);

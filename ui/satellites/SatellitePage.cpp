@@ -79,7 +79,7 @@ void TEditorForm::ConnectSatellitePage() {
 // satellite whose Id the entries cannot name, takes no entry; only a row that shows an entry is deleted.
 void TEditorForm::UpdateTransponderCommands() {
     const unsigned s = SelectedSatellite();
-    const bool onSatellite = FileLoaded && s >= 1 && s < Db.SatelliteCount();
+    const bool onSatellite = Doc->FileLoaded && s >= 1 && s < Db.SatelliteCount();
     const int row = TransponderGrid->Row();
     DeleteSatelliteTransponders1->setEnabled(onSatellite && row >= 1 &&
                                              static_cast<unsigned>(row) <= Db.ScanTpCount(s));
@@ -107,7 +107,7 @@ void TEditorForm::FillTransponderGrid(unsigned satellite) { TransponderModel->se
 void TEditorForm::ClampScanTp(TScanTpRec& entry) { ::ClampScanTp(entry); }
 
 void TEditorForm::SatComboBox2Select(int entry) {
-    if (!FileLoaded || entry < 0 || static_cast<unsigned>(entry) + 1 >= Db.SatelliteCount()) return;
+    if (!Doc->FileLoaded || entry < 0 || static_cast<unsigned>(entry) + 1 >= Db.SatelliteCount()) return;
     FillTransponderGrid(static_cast<unsigned>(entry) + 1);
     ShowSatelliteFields(static_cast<unsigned>(entry) + 1);
 }
@@ -118,7 +118,7 @@ void TEditorForm::TransponderGridGetAlignment(int, int, Qt::Alignment& align) {
 
 void TEditorForm::TransponderGridCanEditCell(int ARow, int ACol, bool& canEdit) {
     const unsigned s = SelectedSatellite();
-    canEdit = FileLoaded && s >= 1 && s < Db.SatelliteCount() && ARow >= 1 &&
+    canEdit = Doc->FileLoaded && s >= 1 && s < Db.SatelliteCount() && ARow >= 1 &&
               static_cast<unsigned>(ARow) <= Db.ScanTpCount(s) && ACol >= 1;
 }
 
@@ -174,7 +174,7 @@ void TEditorForm::TransponderGridEditingDone() {
     const int row = grid.GetRealRow();
     const int col = grid.GetRealCol();
     const unsigned s = SelectedSatellite();
-    if (!FileLoaded || s < 1 || s >= Db.SatelliteCount() || row < 1 ||
+    if (!Doc->FileLoaded || s < 1 || s >= Db.SatelliteCount() || row < 1 ||
         static_cast<unsigned>(row) > Db.ScanTpCount(s))
         return;
     const unsigned entryIndex = static_cast<unsigned>(row) - 1;
@@ -223,7 +223,7 @@ void TEditorForm::TransponderGridEditingDone() {
 // Only the current row counts, even when a range of rows is selected.
 void TEditorForm::DeleteSatelliteTransponders1Click() {
     const unsigned s = SelectedSatellite();
-    if (!FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
+    if (!Doc->FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
     const int row = TransponderGrid->Row();
     if (row < 1 || static_cast<unsigned>(row) > Db.ScanTpCount(s)) return;
     Doc->Push(new DeleteScanTpCommand(*Doc, s, static_cast<unsigned>(row) - 1));
@@ -231,7 +231,7 @@ void TEditorForm::DeleteSatelliteTransponders1Click() {
 
 void TEditorForm::AddSatTransponderClick() {
     const unsigned s = SelectedSatellite();
-    if (!FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
+    if (!Doc->FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
     // A new entry names its satellite by the low 9 bits of the Id; a wider Id would hand the entry to
     // another satellite's list, or to none.
     if (Db.Satellites[s].Id > 0x1FF) return;
@@ -242,7 +242,7 @@ void TEditorForm::AddSatTransponderClick() {
 }
 
 void TEditorForm::AddSatBtnClick() {
-    if (!FileLoaded || SatNameEdit->text().isEmpty() || holdsOnlyRefusedTyping(SatNameEdit)) return;
+    if (!Doc->FileLoaded || SatNameEdit->text().isEmpty() || holdsOnlyRefusedTyping(SatNameEdit)) return;
     const QByteArray name = textToName(SatNameEdit->text(), SatelliteNameLength);
     if (name.isEmpty()) return;
     // A full table, or no Id left to give: the name stays for another try.
@@ -265,7 +265,7 @@ void TEditorForm::AddSatBtnClick() {
 
 void TEditorForm::RenSatBtnClick() {
     const unsigned s = SelectedSatellite();
-    if (!FileLoaded || s < 1 || s >= Db.SatelliteCount() || SatNameEdit->text().isEmpty() ||
+    if (!Doc->FileLoaded || s < 1 || s >= Db.SatelliteCount() || SatNameEdit->text().isEmpty() ||
         holdsOnlyRefusedTyping(SatNameEdit))
         return;
     const QByteArray name = textToName(SatNameEdit->text(), SatelliteNameLength);
@@ -278,7 +278,7 @@ void TEditorForm::RenSatBtnClick() {
 // degrees: the 16-bit field would otherwise wrap a far east position into a west one.
 void TEditorForm::DegreeBtnClick() {
     const unsigned s = SelectedSatellite();
-    if (!FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
+    if (!Doc->FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
     const QString typed = DegreeEdit->text();
     double degrees = 0;
     if (!parseDegrees(typed, degrees)) {

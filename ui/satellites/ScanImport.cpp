@@ -41,7 +41,7 @@ void TEditorForm::ConnectScanImport() {
 
 void TEditorForm::ImportTranspondersClick() {
     const unsigned s = SelectedSatellite();
-    if (!FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
+    if (!Doc->FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
     const QString path = Prompt->AskScanTableFileName(QString::fromStdString(InstalledScanTableFolder()));
     if (path.isEmpty()) return;
 

@@ -22,7 +22,7 @@ void TEditorForm::BuildApplyOrder() {
 }
 
 void TEditorForm::ApplyOrderFromClick() {
-    if (!FileLoaded) return;
+    if (!Doc->FileLoaded) return;
     const QString path = Prompt->AskReferenceFileName();
     if (path.isEmpty()) return;
     // Any version is read, into a database of its own; the open one is not touched by a refusal.
@@ -40,5 +40,5 @@ void TEditorForm::ApplyOrderFromClick() {
     if (Prompt->RunApplyOrderDialog(dialog) != QDialog::Accepted) return;
     const int row = ChannelGrid->Row();
     const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
-    Doc->Push(new ApplyOrderCommand(*Doc, dialog.Plan(), ShownView(), channel, &CurrentChannelRec));
+    Doc->Push(new ApplyOrderCommand(*Doc, dialog.Plan(), ShownView(), channel));
 }

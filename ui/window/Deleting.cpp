@@ -30,24 +30,24 @@ void TEditorForm::ConnectDeleting() {
 // Each says, when it cannot be used, what is missing.
 void TEditorForm::UpdateDeleteCommands() {
     const int row = FavListGrid->Row();
-    const bool onList = FileLoaded && row >= 1 && static_cast<unsigned>(row) <= Db.FavListCount();
+    const bool onList = Doc->FileLoaded && row >= 1 && static_cast<unsigned>(row) <= Db.FavListCount();
     DeleteList1->setEnabled(onList);
     DeleteList1->setToolTip(onList                   ? QString("Deletes the chosen list; its channels stay.")
-                            : !FileLoaded            ? QString("Open a channel list first.")
+                            : !Doc->FileLoaded       ? QString("Open a channel list first.")
                             : Db.FavListCount() == 0 ? QString("There is no favourite list to delete.")
                                                      : QString("Click the list to delete first."));
     const unsigned s = SelectedSatellite();
-    const bool onSatellite = FileLoaded && s >= 1 && s < Db.SatelliteCount();
+    const bool onSatellite = Doc->FileLoaded && s >= 1 && s < Db.SatelliteCount();
     DelSatBtn->setEnabled(onSatellite);
-    DelSatBtn->setToolTip(onSatellite   ? QString("Deletes the selected satellite with its transponder list.")
-                          : !FileLoaded ? QString("Open a channel list first.")
-                                        : QString("There is no satellite to delete."));
+    DelSatBtn->setToolTip(onSatellite ? QString("Deletes the selected satellite with its transponder list.")
+                          : !Doc->FileLoaded ? QString("Open a channel list first.")
+                                             : QString("There is no satellite to delete."));
     UpdateTransponderCommands();
 }
 
 void TEditorForm::DeleteList1Click() {
     const int row = FavListGrid->Row();
-    if (!FileLoaded || row < 1 || static_cast<unsigned>(row) > Db.FavListCount()) return;
+    if (!Doc->FileLoaded || row < 1 || static_cast<unsigned>(row) > Db.FavListCount()) return;
     const auto list = static_cast<uint8_t>(row - 1);
     const unsigned members = Db.FavCount(list);
     QString text =
@@ -76,7 +76,7 @@ void TEditorForm::ShowFavListsReshaped(int favList) {
 
 void TEditorForm::DelSatBtnClick() {
     const unsigned s = SelectedSatellite();
-    if (!FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
+    if (!Doc->FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
     const QString name = nameToText(Db.SatelliteName(s));
     if (const unsigned channels = Db.ChannelsOnSatellite(s); channels > 0) {
         Prompt->ShowMessage("Delete Satellite",

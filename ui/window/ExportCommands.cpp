@@ -44,7 +44,7 @@ void TEditorForm::AddExportActions() {
 
 // The rows the channel grid shows, in its order.
 void TEditorForm::ExportChannelsClick() {
-    if (!FileLoaded) return;
+    if (!Doc->FileLoaded) return;
     const int list = SelectedFavList();
     const QString listName = list >= 0 ? nameToText(Db.FavListName(static_cast<uint8_t>(list))) : QString();
     const QString path = Prompt->AskExportFileName("Export Channels", viewFileName(ViewKind, listName));
@@ -53,7 +53,7 @@ void TEditorForm::ExportChannelsClick() {
 
 void TEditorForm::ExportTranspondersClick() {
     const unsigned satellite = SelectedSatellite();
-    if (!FileLoaded || satellite == 0 || satellite >= Db.SatelliteCount()) return;
+    if (!Doc->FileLoaded || satellite == 0 || satellite >= Db.SatelliteCount()) return;
     const QString name = "transponders-" + fileNamePart(nameToText(Db.SatelliteName(satellite))) + ".csv";
     const QString path = Prompt->AskExportFileName("Export Transponders", name);
     if (!path.isEmpty()) WriteExport(path, csvBytes(orbitax::transponderTable(Db, satellite)));

@@ -16,7 +16,7 @@ void TEditorForm::OpenFileClick() {
 }
 
 void TEditorForm::SaveFileClick() {
-    if (FileLoaded) SaveToChosenFile();
+    if (Doc->FileLoaded) SaveToChosenFile();
 }
 
 bool TEditorForm::SaveToChosenFile() {
@@ -36,10 +36,7 @@ bool TEditorForm::OpenPath(const QString& path) {
         return false;
     }
 
-    // The receiver's current channel, as a row of the view that loading selected.
-    const uint32_t row = Db.CurrentChannel();
-    CurrentChannelRec = TChannelRec{};
-    if (row >= 1 && row <= Db.ViewCount()) Db.GetChannel(Db.ViewChannel(row), &CurrentChannelRec);
+    Doc->Opened(path, print);
 
     {
         const QSignalBlocker quiet(FavComboBox);  // the grid is filled below, once
@@ -51,7 +48,6 @@ bool TEditorForm::OpenPath(const QString& path) {
         }
     }
     // Show the view that ViewKind and the radio buttons name, so that buttons and grid agree.
-    FileLoaded = 1;
     ChannelModel->setFileLoaded(true);
     FavListModel->setFileLoaded(true);
     FillChannelGrid();
@@ -77,10 +73,8 @@ bool TEditorForm::OpenPath(const QString& path) {
         w->setEnabled(true);
     ApplyOrderFrom->setEnabled(true);
     UpdateDeleteCommands();
-    Doc->Opened(path);
-    OpenedFile.Note(path, print);
     DiscardConfirmed = false;
-    FileOpened(path);
+    FileOpened();
     return true;
 }
 
@@ -96,13 +90,12 @@ bool TEditorForm::SavePath(const QString& chosen) {
                 .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
         return false;
     }
-    Doc->Saved(path);
-    OpenedFile.Note(path, print);
+    Doc->Saved(path, print);
     FileSaved(path);
     return true;
 }
 
-bool TEditorForm::IsModified() { return FileLoaded && Doc->IsModified(); }
+bool TEditorForm::IsModified() { return Doc->FileLoaded && Doc->IsModified(); }
 
 int TEditorForm::SelectedFavList() const {
     const int list = FavComboBox->currentIndex();

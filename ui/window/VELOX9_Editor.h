@@ -63,9 +63,7 @@ class TEditorForm : public QMainWindow {
     Document* const Doc;
 
     // --- Window-wide state ------------------------------------------------------------------------
-    uint32_t FileLoaded = 0;
     uint8_t ViewKind = StartViewKind;
-    TChannelRec CurrentChannelRec{};
 
     // What the window asks and tells the user in dialogs; a test answers in their place.
     const std::unique_ptr<Prompts> Prompt;
@@ -231,9 +229,6 @@ class TEditorForm : public QMainWindow {
     QAction* About = nullptr;
     RecentFiles* Recent = nullptr;
     StatusPanel* Status = nullptr;
-    // The file that "&Save" writes and the caption names; empty before a file is open.
-    QString CurrentFile;
-    uint32_t CurrentFileVersion = 0;  // the version of that file on disk
 
     void SaveCurrentFileClick();
     // "&Save to" and "&Save" after their checks and questions: true when the database was written.
@@ -278,7 +273,7 @@ class TEditorForm : public QMainWindow {
     void WatchForChanges();
     void ScheduleRefresh();
     void RefreshWindowState(bool justNoted);
-    void FileOpened(const QString& path);
+    void FileOpened();
     void FileSaved(const QString& path);
     void StopWatchingChanges();
     std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
@@ -319,7 +314,6 @@ class TEditorForm : public QMainWindow {
     // The file to save to once any question about a file changed on disk is answered (DiskFile.cpp);
     // empty when the user cancelled.
     QString ConfirmTarget(const QString& path);
-    DiskFileWatch OpenedFile;
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
     std::unique_ptr<QSettings> Settings;
     bool RefreshPending = false;

@@ -25,7 +25,6 @@ namespace {
 constexpr int OpeningHeight = 680;
 
 // An imported version-1 database is written in the newer layout.
-uint32_t versionWritten(uint32_t loaded) { return loaded == 1 ? 3 : loaded; }
 
 // Qt takes "[*]" in a caption for the modified mark; a file name holding it is shown as it is.
 QString captionText(const QString& fileName) { return QString(fileName).replace("[*]", "[*][*]"); }
@@ -155,58 +154,54 @@ void TEditorForm::RefreshWindowStateUnmodified() { RefreshWindowState(true); }
 
 void TEditorForm::RefreshWindowState(bool justNoted) {
     RefreshPending = false;
-    const bool named = FileLoaded && !CurrentFile.isEmpty();
+    const bool named = Doc->FileLoaded && !Doc->Path().isEmpty();
     setWindowTitle(named ? QString(EditorCaption) + " - " +
-                               captionText(filepath::readable(filepath::fileName(CurrentFile))) + "[*]"
+                               captionText(filepath::readable(filepath::fileName(Doc->Path()))) + "[*]"
                          : QString(EditorCaption));
     setWindowModified(named && !justNoted && IsModified());
     SaveCurrentFile->setEnabled(named);
 
     StatusCounts counts;
-    counts.loaded = FileLoaded != 0;
+    counts.loaded = Doc->FileLoaded != 0;
     counts.viewChannels = Db.ViewCount();
-    counts.fileVersion = CurrentFileVersion;
-    counts.savedVersion = versionWritten(Db.Version);
+    counts.fileVersion = Doc->FileVersion();
+    counts.savedVersion = Db.SavedVersion();
     const unsigned satellite = SelectedSatellite();
-    if (FileLoaded && satellite >= 1 && satellite < Db.SatelliteCount()) {
+    if (Doc->FileLoaded && satellite >= 1 && satellite < Db.SatelliteCount()) {
         counts.satellite = nameToText(Db.SatelliteName(satellite));
         counts.satelliteEntries = Db.ScanTpCount(satellite);
     }
     Status->Show(counts);
 }
 
-void TEditorForm::FileOpened(const QString& path) {
+void TEditorForm::FileOpened() {
     statusBar()->clearMessage();  // what it said was about the file opened before
-    CurrentFile = filepath::absolute(path);
-    CurrentFileVersion = Db.Version;
-    Recent->Add(CurrentFile);
+    Recent->Add(Doc->Path());
     ShowSatelliteFields(SelectedSatellite());
     RefreshWindowStateUnmodified();
 }
 
 void TEditorForm::FileSaved(const QString& path) {
-    CurrentFile = filepath::absolute(path);
-    CurrentFileVersion = versionWritten(Db.Version);
-    Recent->Add(CurrentFile);
+    Recent->Add(Doc->Path());
     RefreshWindowStateUnmodified();
     ShowStatusMessage("Saved " + filepath::readable(filepath::fileName(path)));
 }
 
 void TEditorForm::SaveCurrentFileClick() {
-    if (FileLoaded) SaveToOpenFile();
+    if (Doc->FileLoaded) SaveToOpenFile();
 }
 
 // Writing a version-1 file back would replace it by the newer layout, which its receiver may not read;
 // such a file is saved under a name the user chooses.
 bool TEditorForm::SaveToOpenFile() {
     CommitOpenEdits();  // a shortcut comes while a cell's editor may still hold what was typed
-    if (CurrentFile.isEmpty() || CurrentFileVersion == 1) {
-        if (CurrentFileVersion == 1)
-            ShowStatusMessage(filepath::readable(filepath::fileName(CurrentFile)) +
+    if (Doc->Path().isEmpty() || Doc->FileVersion() == 1) {
+        if (Doc->FileVersion() == 1)
+            ShowStatusMessage(filepath::readable(filepath::fileName(Doc->Path())) +
                               " is a version-1 file: choose where to save the list in the newer layout");
         return SaveToChosenFile();
     }
-    return ConfirmSaveChecks() && SavePath(CurrentFile);
+    return ConfirmSaveChecks() && SavePath(Doc->Path());
 }
 
 void TEditorForm::AboutClick() {

@@ -542,10 +542,10 @@ class ChannelPageTest : public QObject {
         QCOMPARE(column(w.ChannelGrid, Ch), (QStringList{"1", "2", "3", "4"}));
         QCOMPARE(numbers(*f.db).size(), 4);
         QCOMPARE(f.db->CurrentChannel(), uint32_t(newCurrentRow));
-        QCOMPARE(channelName(w.CurrentChannelRec), currentName);
+        QCOMPARE(channelName(w.Doc->CurrentChannelRec), currentName);
         TChannelRec shown{};
         f.db->GetChannel(f.db->ViewChannel(f.db->CurrentChannel()), &shown);
-        QCOMPARE(bytesOf(w.CurrentChannelRec), bytesOf(shown));
+        QCOMPARE(bytesOf(w.Doc->CurrentChannelRec), bytesOf(shown));
     }
 
     void deletingTheLastChannelLeavesOneBlankRow() {
@@ -558,7 +558,7 @@ class ChannelPageTest : public QObject {
         QCOMPARE(w.ChannelGrid->RowCount(), 2);
         for (int col = Ch; col < Count; ++col) QCOMPARE(w.ChannelGrid->GetCellEx(col, 1), QString());
         QVERIFY(!w.ChannelGrid->HasCheckBox(Favorite, 1));
-        QCOMPARE(bytesOf(w.CurrentChannelRec), QByteArray(sizeof(TChannelRec), '\0'));
+        QCOMPARE(bytesOf(w.Doc->CurrentChannelRec), QByteArray(sizeof(TChannelRec), '\0'));
 
         // The blank row is nothing to act on.
         w.DeleteChannel1->trigger();

@@ -211,7 +211,7 @@ class ChannelRowsTest : public QObject {
         QCOMPARE(e.steps(), 1);
         QCOMPARE(e.f.db->ChannelCount(), 12u - static_cast<unsigned>(picked.size()));
         QCOMPARE(column(e.g(), Name), left);
-        QCOMPARE(channelName(e.w().CurrentChannelRec), currentName);
+        QCOMPARE(channelName(e.w().Doc->CurrentChannelRec), currentName);
         if (e.f.db->ViewCount() > 0) {
             TChannelRec shown{};
             e.f.db->GetChannel(e.f.db->ViewChannel(e.f.db->CurrentChannel()), &shown);

@@ -73,7 +73,7 @@ class EditorFixture {
     bool open(const std::vector<uint8_t>& image, const QString& name = "db.bin") {
         nextOpenName = writeFile(name, image);
         form->OpenFileClick();
-        return form->FileLoaded != 0;
+        return form->Doc->FileLoaded != 0;
     }
 
     std::vector<uint8_t> fileBytes(const QString& path) const {

@@ -50,7 +50,7 @@ class FileCommandsTest : public QObject {
         EditorFixture f;
         f.nextOpenName.clear();
         f.form->OpenFileClick();
-        QCOMPARE(f.form->FileLoaded, 0u);
+        QCOMPARE(f.form->Doc->FileLoaded, 0u);
         QVERIFY(f.messages.empty());
     }
 
@@ -107,7 +107,7 @@ class FileCommandsTest : public QObject {
     void openTakesTheCurrentChannelFromTheStartViewAndShowsTheButtonsView() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(3, 2).transponders(1).startView(2).build()));
-        QCOMPARE(QString::fromLatin1(f.form->CurrentChannelRec.Name), QString("Radio 004"));
+        QCOMPARE(QString::fromLatin1(f.form->Doc->CurrentChannelRec.Name), QString("Radio 004"));
         QVERIFY(f.form->RadioButton1->isChecked());
         QCOMPARE(f.form->ChannelGrid->RowCount(), 4);
         QCOMPARE(f.form->ChannelGrid->GetCellEx(2, 1), QString("TV 001"));

@@ -226,7 +226,7 @@ class FileNamesTest : public QObject {
             w.OpenFile->trigger();
         }
         QVERIFY2(f.messages.empty(), f.messages.empty() ? "" : qPrintable(f.messages[0].text));
-        QCOMPARE(w.FileLoaded, 1u);
+        QCOMPARE(w.Doc->FileLoaded, 1u);
         QCOMPARE(w.windowTitle(), QString("ORBITA-X Editor 1.5 - caf") + QChar(0xFFFD) + ".bin[*]");
 
         f.db->SetCurrentChannel(2);

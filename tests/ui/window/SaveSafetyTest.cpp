@@ -216,7 +216,7 @@ class SaveSafetyTest : public QObject {
         f.nextOpenName = path;
         f.form->OpenFile->trigger();
         const uint64_t openRead = bytesRead;
-        QCOMPARE(f.form->FileLoaded, 1u);
+        QCOMPARE(f.form->Doc->FileLoaded, 1u);
         if (touched)
             std::filesystem::last_write_time(
                 path.toStdString(),

@@ -179,25 +179,25 @@ class UndoTest : public QObject {
         QVERIFY(f.exposed);
         QVERIFY(f.open(richImage()));
         const auto opened = savedBytes(*f.db);
-        const QByteArray current = bytesOf(f.w().CurrentChannelRec);
+        const QByteArray current = bytesOf(f.w().Doc->CurrentChannelRec);
 
         actions().at(action)(f);
         const auto edited = savedBytes(*f.db);
-        const QByteArray currentEdited = bytesOf(f.w().CurrentChannelRec);
+        const QByteArray currentEdited = bytesOf(f.w().Doc->CurrentChannelRec);
         QVERIFY(edited != opened);
         QCOMPARE(f.w().UndoAction->text(), "Undo " + stepText(action));
         QVERIFY(!f.w().RedoAction->isEnabled());
 
         f.undo();
         QVERIFY(savedBytes(*f.db) == opened);
-        QCOMPARE(bytesOf(f.w().CurrentChannelRec), current);
+        QCOMPARE(bytesOf(f.w().Doc->CurrentChannelRec), current);
         QVERIFY(!f.w().IsModified());
         QVERIFY(!f.w().UndoAction->isEnabled());
         QCOMPARE(f.w().RedoAction->text(), "Redo " + stepText(action));
 
         f.redo();
         QVERIFY(savedBytes(*f.db) == edited);
-        QCOMPARE(bytesOf(f.w().CurrentChannelRec), currentEdited);
+        QCOMPARE(bytesOf(f.w().Doc->CurrentChannelRec), currentEdited);
         QVERIFY(f.w().IsModified());
     }
 
@@ -265,17 +265,17 @@ class UndoTest : public QObject {
         QVERIFY(f.open(image));
         TEditorForm& w = f.w();
         const auto opened = savedBytes(*f.db);
-        const QByteArray current = bytesOf(w.CurrentChannelRec);
+        const QByteArray current = bytesOf(w.Doc->CurrentChannelRec);
         std::vector<uint16_t> doomed(channels.begin(), channels.end());
-        w.Doc->Push(new DeleteChannelCommand(*w.Doc, w.ShownView(), doomed, 1, &w.CurrentChannelRec));
+        w.Doc->Push(new DeleteChannelCommand(*w.Doc, w.ShownView(), doomed, 1));
         QCOMPARE(f.db->ChannelCount(), 12u - channels.size());
-        QCOMPARE(QString::fromLatin1(w.CurrentChannelRec.Name), currentAfter);
+        QCOMPARE(QString::fromLatin1(w.Doc->CurrentChannelRec.Name), currentAfter);
         if (!currentAfter.isEmpty())
             QCOMPARE(w.ChannelGrid->GetCellEx(Name, int(f.db->CurrentChannel())), currentAfter);
         QCOMPARE(w.UndoAction->text(), QString("Undo Delete Channels"));
         f.undo();
         QVERIFY(savedBytes(*f.db) == opened);
-        QCOMPARE(bytesOf(w.CurrentChannelRec), current);
+        QCOMPARE(bytesOf(w.Doc->CurrentChannelRec), current);
     }
 
     // A step whose operation the model refuses changes nothing and is not kept.

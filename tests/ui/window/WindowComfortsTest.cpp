@@ -414,7 +414,7 @@ class WindowComfortsTest : public QObject {
         for (const QString& n : names)
             paths << (n.contains("://") ? n : f.writeFile(n, DbFileBuilder().channels(4).build()));
         QCOMPARE(dropOnGrid(w, *urls(paths)), !opened.isEmpty());
-        QCOMPARE(w.FileLoaded, opened.isEmpty() ? 0u : 1u);
+        QCOMPARE(w.Doc->FileLoaded, opened.isEmpty() ? 0u : 1u);
         if (!opened.isEmpty()) QCOMPARE(w.windowTitle(), QString(Caption) + " - " + opened + "[*]");
         QVERIFY(f.messages.empty());
     }
@@ -427,7 +427,7 @@ class WindowComfortsTest : public QObject {
         QVERIFY(dropOnGrid(w, *urls({bad})));
         QCOMPARE(f.messages.size(), std::size_t{1});
         QVERIFY(f.messages[0].text.startsWith("Incorrect File"));
-        QCOMPARE(w.FileLoaded, 0u);
+        QCOMPARE(w.Doc->FileLoaded, 0u);
     }
 
     // --- Status bar ------------------------------------------------------------------------------
