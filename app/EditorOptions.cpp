@@ -1,32 +1,196 @@
 #include "EditorOptions.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cctype>
 #include <cstring>
 
 namespace {
 
-int pageIndex(const char* name) {
-    if (std::strcmp(name, "channels") == 0) return 0;
-    if (std::strcmp(name, "satellites") == 0) return 1;
-    if (std::strcmp(name, "favorites") == 0) return 3;
+const char* const PageNames = "channels, satellites or favorites";
+
+int pageIndex(const QString& name) {
+    if (name == "channels") return 0;
+    if (name == "satellites") return 1;
+    if (name == "favorites") return 3;
     return -1;
+}
+
+// The length of the well-formed UTF-8 character at the start of bytes, 0 when none starts there.
+int utf8CharLength(const unsigned char* s, int left) {
+    const unsigned char c = s[0];
+    int n = 0;
+    char32_t cp = 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
+    else return 0;
+    if (left < n) return 0;
+    for (int i = 1; i < n; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (s[i] & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (cp >= 0x80 && cp <= 0x9F) return 0;  // a C1 control steers a terminal too
+    return n;
+}
+
+// The user's words as a message quotes them: at most 60 bytes, and every control or byte outside UTF-8
+// as \xNN, so that a name cannot move the cursor or retitle the terminal.
+QByteArray forTerminal(const QByteArray& bytes) {
+    constexpr int Longest = 60;
+    QByteArray out;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const int size = static_cast<int>(bytes.size());
+    for (int i = 0; i < size;) {
+        if (i >= Longest) return out + "\xE2\x80\xA6";  // "…"
+        const int n = s[i] < 0x80 ? 1 : utf8CharLength(s + i, size - i);
+        if (n == 0 || s[i] < 0x20 || s[i] == 0x7F) {
+            out += QByteArray("\\x") + QByteArray::number(s[i], 16).rightJustified(2, '0');
+            ++i;
+        } else {
+            out.append(bytes.constData() + i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
+// Each argument's bytes as Latin-1 characters: every byte stays itself, so a file name that is not
+// UTF-8 comes back exactly, and the option names, ASCII, read the same.
+QStringList byteStrings(int argc, const char* const* argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLatin1(argv[i]);
+    return args;
+}
+
+QByteArray bytesOf(const QString& arg) { return arg.toLatin1(); }
+
+QByteArray quoted(const QString& arg) { return "'" + forTerminal(bytesOf(arg)) + "'"; }
+
+// The argument an unknown option name came from, as it was typed.
+QString typedOption(const QStringList& args, const QString& name) {
+    for (const QString& arg : args) {
+        QString bare = arg;
+        while (bare.startsWith('-')) bare.remove(0, 1);
+        if (arg.startsWith('-') && bare.section('=', 0, 0) == name) return arg.section('=', 0, 0);
+    }
+    return "--" + name;
+}
+
+// Qt's message as one of ours: lower case first, no full stop.
+QByteArray fromQt(const QString& text) {
+    QByteArray line = forTerminal(bytesOf(text));
+    if (!line.isEmpty()) line[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
+    if (line.endsWith('.')) line.chop(1);
+    return line;
+}
+
+EditorOptions usageError(const QByteArray& error) {
+    EditorOptions o;
+    o.action = EditorOptions::Action::UsageError;
+    o.error = error;
+    return o;
 }
 
 }  // namespace
 
 EditorOptions parseEditorOptions(int argc, const char* const* argv) {
+    const QStringList args = byteStrings(argc, argv);
+    QCommandLineParser parser;
+    // -screenshot reads as --screenshot, as Qt's own -platform does; there are no short options to bundle.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version("version");
+    const QCommandLineOption screenshot("screenshot", QString(), "OUT.png");
+    const QCommandLineOption page("page", QString(), "PAGE");
+    parser.addOptions({help, version, screenshot, page});
+    parser.addPositionalArgument("FILE", {}, "[FILE]");
+
+    // A value-taking option takes whatever follows it, so only the last argument can lack its value;
+    // after "--" it is a FILE.
+    const QString last = args.size() > 1 && !args.mid(1, args.size() - 2).contains("--") ? args.last() : QString();
+    if (last == "--screenshot" || last == "-screenshot")
+        return usageError("--screenshot needs a value: the PNG file to write");
+    if (last == "--page" || last == "-page") return usageError(QByteArray("--page needs a value: ") + PageNames);
+
+    if (!parser.parse(args)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) return usageError("unknown option " + quoted(typedOption(args, unknown.first())));
+        return usageError(fromQt(parser.errorText()));
+    }
     EditorOptions o;
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (std::strcmp(a, "--screenshot") == 0 && i + 1 < argc) {
-            o.screenshot = QString::fromLocal8Bit(argv[++i]);
-        } else if (std::strcmp(a, "--page") == 0 && i + 1 < argc) {
-            o.page = pageIndex(argv[++i]);
-            if (o.page < 0) o.ok = false;
-        } else if (a[0] == '-' || !o.file.isEmpty()) {
-            o.ok = false;
-        } else {
-            o.file = QByteArray(a);
-        }
+    if (parser.isSet(help)) {
+        o.action = EditorOptions::Action::Help;
+        return o;
+    }
+    if (parser.isSet(version)) {
+        o.action = EditorOptions::Action::Version;
+        return o;
+    }
+    if (parser.isSet(screenshot)) {
+        o.screenshot = QString::fromLocal8Bit(bytesOf(parser.value(screenshot)));
+        if (o.screenshot.isEmpty()) return usageError("--screenshot needs a value: the PNG file to write");
+    }
+    if (parser.isSet(page)) {
+        const QString name = parser.value(page);
+        o.page = pageIndex(name);
+        if (o.page < 0) return usageError(QByteArray("--page takes ") + PageNames + ", not " + quoted(name));
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return usageError("one FILE at most, not " + QByteArray::number(files.size()) + ": " + quoted(files[0]) +
+                          " " + quoted(files[1]) + (files.size() > 2 ? " ..." : ""));
+    if (!files.isEmpty()) {
+        if (files[0] == "-") return usageError("'-' is no FILE: the database cannot come from standard input");
+        if (files[0].isEmpty()) return usageError("the FILE given is an empty name");
+        o.file = bytesOf(files[0]);
     }
     return o;
+}
+
+bool hasArgument(int argc, const char* const* argv, const char* name) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) return false;
+        if (std::strcmp(argv[i], name) == 0) return true;
+    }
+    return false;
+}
+
+const char* const EditorTryHelp = "Try 'orbitax-editor --help' for more information.\n";
+
+const char* editorHelpText() {
+    return "usage:\n"
+           "  orbitax-editor [FILE]                  open the channel database FILE in the window (without\n"
+           "                                         FILE, an empty window)\n"
+           "  orbitax-editor --screenshot OUT.png [--page PAGE] [FILE]\n"
+           "                                         draw the window as it first opens, with FILE loaded,\n"
+           "                                         into the PNG file OUT.png, and exit; needs no display\n"
+           "  orbitax-editor --help                  this text\n"
+           "  orbitax-editor --version               the version\n"
+           "\n"
+           "Options:\n"
+           "  --screenshot OUT.png   the PNG file to draw the window into; the user's settings are\n"
+           "                         neither read nor written, messages go to standard error\n"
+           "  --page PAGE            with --screenshot: the page to draw, channels (the default),\n"
+           "                         satellites or favorites\n"
+           "  -h, --help             this text\n"
+           "  --version              the version\n"
+           "Qt's own options work as well, among them -platform NAME (xcb, wayland, offscreen),\n"
+           "-style NAME (Fusion) and -reverse (the window laid out right to left).\n"
+           "\n"
+           "Exit status: 0 the window was closed, or the screenshot was written (and FILE opened);\n"
+           "1 the screenshot could not be written or FILE not opened for it, or there is no display\n"
+           "for the window; 2 bad usage.\n"
+           "The manual page orbitax-editor(1) says more.\n";
+}
+
+const char* editorVersionText() {
+    return "orbitax-editor (ORBITA-X Editor) " ORBITAX_VERSION
+           "\n"
+           "Copyright (C) 2026 ORBITA-X Editor maintainers\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
