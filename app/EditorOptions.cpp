@@ -21,10 +21,14 @@ int utf8CharLength(const unsigned char* s, int left) {
     const unsigned char c = s[0];
     int n = 0;
     char32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4, cp = c & 0x07;
+    else
+        return 0;
     if (left < n) return 0;
     for (int i = 1; i < n; ++i) {
         if ((s[i] & 0xC0) != 0x80) return 0;
@@ -79,6 +83,21 @@ QString typedOption(const QStringList& args, const QString& name) {
     return "--" + name;
 }
 
+// The value-taking option that ends the arguments without its value, if one does. An option takes
+// whatever follows it as its value, as getopt does, so "--screenshot --page" draws into "--page".
+QString optionLackingValue(const QStringList& args) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == "--") return {};
+        for (const char* name : {"screenshot", "page"}) {
+            if (args[i] != QString("-") + name && args[i] != QString("--") + name) continue;
+            if (i + 1 == args.size()) return name;
+            ++i;
+            break;
+        }
+    }
+    return {};
+}
+
 // Qt's message as one of ours: lower case first, no full stop.
 QByteArray fromQt(const QString& text) {
     QByteArray line = forTerminal(bytesOf(text));
@@ -108,16 +127,14 @@ EditorOptions parseEditorOptions(int argc, const char* const* argv) {
     parser.addOptions({help, version, screenshot, page});
     parser.addPositionalArgument("FILE", {}, "[FILE]");
 
-    // A value-taking option takes whatever follows it, so only the last argument can lack its value;
-    // after "--" it is a FILE.
-    const QString last = args.size() > 1 && !args.mid(1, args.size() - 2).contains("--") ? args.last() : QString();
-    if (last == "--screenshot" || last == "-screenshot")
-        return usageError("--screenshot needs a value: the PNG file to write");
-    if (last == "--page" || last == "-page") return usageError(QByteArray("--page needs a value: ") + PageNames);
+    const QString lacking = optionLackingValue(args);
+    if (lacking == "screenshot") return usageError("--screenshot needs a value: the PNG file to write");
+    if (lacking == "page") return usageError(QByteArray("--page needs a value: ") + PageNames);
 
     if (!parser.parse(args)) {
         const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) return usageError("unknown option " + quoted(typedOption(args, unknown.first())));
+        if (!unknown.isEmpty())
+            return usageError("unknown option " + quoted(typedOption(args, unknown.first())));
         return usageError(fromQt(parser.errorText()));
     }
     EditorOptions o;
@@ -140,10 +157,11 @@ EditorOptions parseEditorOptions(int argc, const char* const* argv) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return usageError("one FILE at most, not " + QByteArray::number(files.size()) + ": " + quoted(files[0]) +
-                          " " + quoted(files[1]) + (files.size() > 2 ? " ..." : ""));
+        return usageError("one FILE at most, not " + QByteArray::number(files.size()) + ": " +
+                          quoted(files[0]) + " " + quoted(files[1]) + (files.size() > 2 ? " ..." : ""));
     if (!files.isEmpty()) {
-        if (files[0] == "-") return usageError("'-' is no FILE: the database cannot come from standard input");
+        if (files[0] == "-")
+            return usageError("'-' is no FILE: the database cannot come from standard input");
         if (files[0].isEmpty()) return usageError("the FILE given is an empty name");
         o.file = bytesOf(files[0]);
     }

@@ -34,21 +34,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     const EditorOptions options = parseEditorOptions(argc, argv);
     switch (options.action) {
-        case EditorOptions::Action::Help:
-            std::fputs(editorHelpText(), stdout);
-            return 0;
-        case EditorOptions::Action::Version:
-            std::fputs(editorVersionText(), stdout);
-            return 0;
+        case EditorOptions::Action::Help: std::fputs(editorHelpText(), stdout); return 0;
+        case EditorOptions::Action::Version: std::fputs(editorVersionText(), stdout); return 0;
         case EditorOptions::Action::UsageError:
             std::fprintf(stderr, "orbitax-editor: %s\n%s", options.error.constData(), EditorTryHelp);
             return 2;
-        case EditorOptions::Action::Run:
-            break;
+        case EditorOptions::Action::Run: break;
     }
     if (drawnOffscreen && options.screenshot.isEmpty()) {
-        std::fputs("orbitax-editor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
-                   stderr);
+        std::fputs(
+            "orbitax-editor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
+            stderr);
         return 1;
     }
     StateProbe::StartFromEnvironment();  // for the acceptance suite; off unless ORBITAX_PROBE is set
