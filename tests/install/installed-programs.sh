@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and runs both programs from there, with the desktop entry,
-# icons and MIME type where the desktop looks for them.
-# Usage: installed-programs.sh BUILD_DIR
+# icons and MIME type where the desktop looks for them, and the user guide.
+# Usage: installed-programs.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
+source=$2
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/orbitax-install-XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "installed-programs: $*" >&2; exit 1; }
@@ -37,6 +38,18 @@ update-mime-database "$share/mime"
 # The content decides, not the name (tests/install/mime-type.sh asks the desktop about real files).
 grep -aq 'application/x-velox9-channel-db' "$share/mime/magic" || fail "no magic rule for the type"
 ! grep -q 'application/x-velox9-channel-db' "$share/mime/globs2" || fail "a glob claims files by their name alone"
+
+# The user guide: every page and picture of docs/guide, and each file a page links to or shows.
+guide=$share/doc/orbitax-editor/guide
+[ -s "$guide/index.html" ] || fail "the user guide is not installed"
+while read -r file; do
+    [ -s "$guide/$file" ] || fail "the installed guide lacks $file"
+done < <(cd "$source/docs/guide" && find . -name '*.html' -o -name '*.png' | sed 's|^\./||')
+for page in "$guide"/*.html; do
+    while read -r link; do
+        [ -z "$link" ] || [ -f "$guide/$link" ] || fail "$(basename "$page") links to $link, which is not installed"
+    done < <(grep -oE '(href|src)="[^"#]+' "$page" | sed 's/^[a-z]*="//')
+done
 
 # Both programs, from the prefix, on a database made there.
 cd "$prefix"
