@@ -1,4 +1,4 @@
-#include "EditorOptions.h"
+#include "app/EditorOptions.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

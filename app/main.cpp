@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "EditorOptions.h"
-#include "FilePath.h"
-#include "StateProbe.h"
-#include "VELOX9_Editor.h"
-#include "WindowShot.h"
+#include "app/EditorOptions.h"
+#include "app/StateProbe.h"
+#include "app/WindowShot.h"
+#include "ui/document/FilePath.h"
+#include "ui/window/VELOX9_Editor.h"
 
 namespace {
 

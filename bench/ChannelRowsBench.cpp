@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "BenchDatabases.h"
-#include "ChannelFindBar.h"
-#include "VELOX9_Editor.h"
+#include "bench/BenchDatabases.h"
+#include "ui/channels/ChannelFindBar.h"
+#include "ui/window/VELOX9_Editor.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <memory>
 
-#include "ApplyOrderCommand.h"
-#include "BenchDatabases.h"
-#include "DeleteCommands.h"
-#include "VELOX9_Editor.h"
+#include "bench/BenchDatabases.h"
+#include "ui/commands/ApplyOrderCommand.h"
+#include "ui/commands/DeleteCommands.h"
+#include "ui/window/VELOX9_Editor.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <chrono>
 #include <memory>
 
-#include "BenchDatabases.h"
-#include "GridDelegate.h"
-#include "VELOX9_Editor.h"
+#include "bench/BenchDatabases.h"
+#include "ui/grid/GridDelegate.h"
+#include "ui/window/VELOX9_Editor.h"
 
 namespace {
 

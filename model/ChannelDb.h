@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ReceiverRules.h"
-#include "Records.h"
+#include "model/ReceiverRules.h"
+#include "model/Records.h"
 
 namespace fileio {
 struct Fingerprint;

@@ -8,7 +8,7 @@
 #include <bitset>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 namespace {
 

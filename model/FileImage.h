@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "BuiltinSatellites.h"
-#include "ChannelDb.h"
-#include "Records.h"
+#include "model/BuiltinSatellites.h"
+#include "model/ChannelDb.h"
+#include "model/Records.h"
 
 class TChannelDb;
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 namespace {
 bool isTv(const TChannelRec& r) { return r.VideoPid != 0; }

@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <vector>
 
-#include "EditorOptions.h"
+#include "app/EditorOptions.h"
 
 Q_DECLARE_METATYPE(EditorOptions::Action)
 

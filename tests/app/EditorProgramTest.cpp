@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "DbFileBuilder.h"
+#include "tests/support/DbFileBuilder.h"
 
 namespace {
 

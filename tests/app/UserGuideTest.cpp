@@ -27,7 +27,8 @@ QStringList pages() {
 // The values of one attribute (href, src) in a page, in the order they stand.
 QStringList attributes(const QString& html, const QString& name) {
     QStringList values;
-    const QRegularExpression pattern("\\b" + name + "\\s*=\\s*\"([^\"]*)\"", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression pattern("\\b" + name + "\\s*=\\s*\"([^\"]*)\"",
+                                     QRegularExpression::CaseInsensitiveOption);
     for (const QRegularExpressionMatch& m : pattern.globalMatch(html)) values << m.captured(1);
     return values;
 }
@@ -98,8 +99,8 @@ class UserGuideTest : public QObject {
     // The guide names the topics a user looks for; each is a section the contents link to.
     void theContentsNameEveryTopic_data() {
         QTest::addColumn<QString>("anchor");
-        for (const char* a :
-             {"opening", "pages", "editing", "favourites", "satellites", "rescan", "find", "undo", "saving", "cli"})
+        for (const char* a : {"opening", "pages", "editing", "favourites", "satellites", "rescan", "find",
+                              "undo", "saving", "cli"})
             QTest::newRow(a) << a;
     }
     void theContentsNameEveryTopic() {

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "DbSetup.h"
-#include "ScanTpOrder.h"
+#include "model/ChannelDb.h"
+#include "model/ScanTpOrder.h"
+#include "tests/support/DbSetup.h"
 
 namespace {
 
