@@ -13,9 +13,19 @@
 #include "app/StateProbe.h"
 #include "app/WindowShot.h"
 #include "ui/document/FilePath.h"
+#include "ui/window/DialogPrompts.h"
 #include "ui/window/VELOX9_Editor.h"
 
 namespace {
+
+// The window's dialogs, except that a message goes to stderr: a screenshot has no one to answer a box.
+class StderrMessagePrompts : public DialogPrompts {
+  public:
+    StderrMessagePrompts() : DialogPrompts(nullptr) {}
+    void ShowMessage(const QString& caption, const QString& text) override {
+        std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    }
+};
 
 bool hasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -54,16 +64,14 @@ int main(int argc, char** argv) {
     // The installed icon and desktop entry, so the window and the task bar match the menu entry.
     QApplication::setWindowIcon(QIcon::fromTheme("orbitax-editor"));
     QGuiApplication::setDesktopFileName("io.github.orbitax.editor");
-    TEditorForm EditorForm;
+    // In a screenshot no one answers a message box: its text goes to stderr.
+    std::unique_ptr<Prompts> prompts;
+    if (!options.screenshot.isEmpty()) prompts = std::make_unique<StderrMessagePrompts>();
+    TEditorForm EditorForm(ChannelDb, std::move(prompts));
     // A screenshot shows the window as it first opens and leaves the user's settings alone.
     if (options.screenshot.isEmpty()) EditorForm.UseSettings(std::make_unique<QSettings>());
     bool opened = true;
     if (!options.file.isEmpty()) {
-        if (!options.screenshot.isEmpty())  // no one to answer a message box
-            EditorForm.ShowMessage = [](const QString& caption, const QString& text) {
-                std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
-                             text.toLocal8Bit().constData());
-            };
         opened = EditorForm.OpenPath(filepath::fromBytes(options.file));
     }
     if (!options.screenshot.isEmpty()) {

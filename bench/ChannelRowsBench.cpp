@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench/BenchDatabases.h"
+#include "bench/BenchWindow.h"
 #include "ui/channels/ChannelFindBar.h"
 #include "ui/window/VELOX9_Editor.h"
 
@@ -20,8 +21,7 @@ const BenchSize Full400{"full400", 400, MaxTransponders, MaxSatellites, 20000, M
 
 struct ShownWindow {
     explicit ShownWindow(const BenchSize& size = FullSize)
-        : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
-        form->ShowMessage = [](const QString&, const QString&) {};
+        : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db, quietPrompts())) {
         form->resize(1200, 760);
         form->show();
         form->OpenPath(QString::fromStdString(fileOnDisk(size)));

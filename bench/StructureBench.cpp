@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/BenchDatabases.h"
+#include "bench/BenchWindow.h"
 #include "ui/commands/ApplyOrderCommand.h"
 #include "ui/commands/DeleteCommands.h"
 #include "ui/window/VELOX9_Editor.h"
@@ -14,8 +15,7 @@
 namespace {
 
 struct Window {
-    Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
-        form->ShowMessage = [](const QString&, const QString&) {};
+    Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db, quietPrompts())) {
         form->resize(1200, 760);
         form->show();
         QApplication::processEvents();

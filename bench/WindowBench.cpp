@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/BenchDatabases.h"
+#include "bench/BenchWindow.h"
 #include "ui/grid/GridDelegate.h"
 #include "ui/window/VELOX9_Editor.h"
 
@@ -35,8 +36,7 @@ const BenchSize& sizeOf(const benchmark::State& state) {
 }
 
 struct Window {
-    Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
-        form->ShowMessage = [](const QString&, const QString&) {};
+    Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db, quietPrompts())) {
         form->resize(1200, 760);
         form->show();
         QApplication::processEvents();

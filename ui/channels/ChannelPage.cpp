@@ -203,7 +203,7 @@ void TEditorForm::ChannelGridEditingDone() {
         value = text.trimmed().toInt(&ok, 10);
         if (!ok) {
             const SpinRange range = spinRange(col);
-            ShowMessage(
+            Prompt->ShowMessage(
                 "Channels",
                 QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
                         "channel is unchanged.")
@@ -263,9 +263,10 @@ void TEditorForm::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
     const auto c = static_cast<uint16_t>(channel);
     if (State == (Db.IsInFav(l, c) != 0)) return;
     if (State && Db.FavCount(l) >= MaxFavSlots) {
-        ShowMessage("Favorite", QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
-                                        "from it before you add another.")
-                                    .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
+        Prompt->ShowMessage("Favorite",
+                            QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
+                                    "from it before you add another.")
+                                .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
         return;
     }
     Doc->Push(new ToggleFavouriteCommand(*Doc, ShownView(), l, c, State));

@@ -184,10 +184,10 @@ void TEditorForm::TickChannelRows(uint8_t list, const QList<int>& rows, bool add
     if (add) {
         const unsigned room = MaxFavSlots - std::min<unsigned>(Db.FavCount(list), MaxFavSlots);
         if (room == 0) {
-            ShowMessage("Favorite",
-                        QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
-                                "from it before you add another.")
-                            .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
+            Prompt->ShowMessage("Favorite",
+                                QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
+                                        "from it before you add another.")
+                                    .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
             return;
         }
         if (channels.size() > room) channels.resize(room);

@@ -63,10 +63,10 @@ void TMoveToForm::MoveBtnClick() {
     bool ok = false;
     const int toIndex = MoveChEdit->text().trimmed().toInt(&ok, 10);
     if (!ok) {
-        Editor->ShowMessage("Move to",
-                            QString("\"%1\" is not a channel number. Type the row to move the channel to, "
-                                    "for example 12.")
-                                .arg(MoveChEdit->text()));
+        Editor->Prompt->ShowMessage(
+            "Move to", QString("\"%1\" is not a channel number. Type the row to move the channel to, "
+                               "for example 12.")
+                           .arg(MoveChEdit->text()));
         return;
     }
     Editor->ChannelGridRowMoved(fromIndex, toIndex);

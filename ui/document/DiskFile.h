@@ -7,13 +7,6 @@
 
 #include "model/Fingerprint.h"
 
-class QWidget;
-
-enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
-
-// The question as a message box: "Overwrite", "Save to" (another name, as the menu's command) or "Cancel".
-ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path);
-
 class DiskFileWatch {
   public:
     // Remembers the file at path as the load or save that just read or wrote it saw it.

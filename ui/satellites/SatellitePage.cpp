@@ -252,9 +252,10 @@ void TEditorForm::AddSatBtnClick() {
                 ? QString("the channel list already holds %1 satellites, as many as the receiver keeps")
                       .arg(MaxSatellites - 1)
                 : QString("the channel list has no free satellite number left");
-        ShowMessage("Add  Satellite", QString("\"%1\" cannot be added: %2. Rename a satellite you do not use "
-                                              "instead.")
-                                          .arg(SatNameEdit->text(), why));
+        Prompt->ShowMessage("Add  Satellite",
+                            QString("\"%1\" cannot be added: %2. Rename a satellite you do not use "
+                                    "instead.")
+                                .arg(SatNameEdit->text(), why));
         return;
     }
     const unsigned shown = SelectedSatellite();
@@ -281,7 +282,7 @@ void TEditorForm::DegreeBtnClick() {
     const QString typed = DegreeEdit->text();
     double degrees = 0;
     if (!parseDegrees(typed, degrees)) {
-        ShowMessage(
+        Prompt->ShowMessage(
             "Change",
             "\"" + typed +
                 "\" is not a number of degrees.\n\nType the orbital position as a number such as 19.2 "
@@ -291,10 +292,10 @@ void TEditorForm::DegreeBtnClick() {
     }
     const double tenths = std::fabs(degrees * 10.0);
     if (tenths > MaxPositionTenths) {
-        ShowMessage("Change",
-                    "\"" + typed +
-                        "\" degrees is beyond the largest orbital position, 180.0 east or west.\n\nThe "
-                        "satellite is unchanged.");
+        Prompt->ShowMessage(
+            "Change", "\"" + typed +
+                          "\" degrees is beyond the largest orbital position, 180.0 east or west.\n\nThe "
+                          "satellite is unchanged.");
         return;
     }
     const int magnitude = static_cast<int>(std::trunc(tenths));

@@ -36,27 +36,24 @@ QString problemsText(const QString& path, const std::vector<ScanTableProblem>& p
 }  // namespace
 
 void TEditorForm::ConnectScanImport() {
-    AskScanTableFileName = [this](const QString& folder) {
-        return askFileToOpen(this, ImportCaption, folder, "DVB-S tuning files (*)");
-    };
-    RunScanImportDialog = [](ScanImportDialog& dialog) { return dialog.exec(); };
     connect(ImportTransponders, &QAction::triggered, this, [this] { ImportTranspondersClick(); });
 }
 
 void TEditorForm::ImportTranspondersClick() {
     const unsigned s = SelectedSatellite();
     if (!FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
-    const QString path = AskScanTableFileName(QString::fromStdString(InstalledScanTableFolder()));
+    const QString path = Prompt->AskScanTableFileName(QString::fromStdString(InstalledScanTableFolder()));
     if (path.isEmpty()) return;
 
     const ScanTableFile read = ReadScanTableFile(filepath::toBytes(path).toStdString());
     if (!read.error.empty()) {
-        ShowMessage(ImportCaption, QString("Cannot read the tuning file \"%1\": %2.\nNothing was imported.")
-                                       .arg(filepath::readable(path), QString::fromStdString(read.error)));
+        Prompt->ShowMessage(ImportCaption,
+                            QString("Cannot read the tuning file \"%1\": %2.\nNothing was imported.")
+                                .arg(filepath::readable(path), QString::fromStdString(read.error)));
         return;
     }
     if (!read.table.problems.empty()) {
-        ShowMessage(ImportCaption, problemsText(path, read.table.problems));
+        Prompt->ShowMessage(ImportCaption, problemsText(path, read.table.problems));
         return;
     }
     TSatPosition position{};
@@ -64,13 +61,14 @@ void TEditorForm::ImportTranspondersClick() {
     const QString satellite = nameToText(SatelliteListText(Db.SatelliteName(s), position.Position));
     ScanImportPlan plan;
     if (const int planned = PlanScanImport(Db, s, read.table, plan); planned != ScanImportPlanned) {
-        ShowMessage(ImportCaption,
-                    QString("No transponders can be imported into %1: %2.")
-                        .arg(satellite, QString::fromStdString(ScanImportRefusalText(Db, s, planned))));
+        Prompt->ShowMessage(
+            ImportCaption,
+            QString("No transponders can be imported into %1: %2.")
+                .arg(satellite, QString::fromStdString(ScanImportRefusalText(Db, s, planned))));
         return;
     }
     ScanImportDialog dialog(filepath::readable(filepath::fileName(path)), satellite, plan, this);
-    if (RunScanImportDialog(dialog) != QDialog::Accepted || plan.toAdd.empty()) return;
+    if (Prompt->RunScanImportDialog(dialog) != QDialog::Accepted || plan.toAdd.empty()) return;
     ApplyScanImportPlan(s, plan);
     ShowStatusMessage(QString("Imported %1 transponder%2 from %3")
                           .arg(plan.toAdd.size())

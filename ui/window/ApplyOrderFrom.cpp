@@ -19,28 +19,25 @@ void TEditorForm::BuildApplyOrder() {
     Files1->insertSeparator(ApplyOrderFrom);
     ApplyOrderFrom->setEnabled(false);
     connect(ApplyOrderFrom, &QAction::triggered, this, [this] { ApplyOrderFromClick(); });
-    AskReferenceFileName = [this] {
-        return askFileToOpen(this, "Apply Order From", QString(), "Binary File(*.bin)");
-    };
-    RunApplyOrderDialog = [](ApplyOrderDialog& dialog) { return dialog.exec(); };
 }
 
 void TEditorForm::ApplyOrderFromClick() {
     if (!FileLoaded) return;
-    const QString path = AskReferenceFileName();
+    const QString path = Prompt->AskReferenceFileName();
     if (path.isEmpty()) return;
     // Any version is read, into a database of its own; the open one is not touched by a refusal.
     auto reference = std::make_unique<TChannelDb>();
     if (reference->LoadFromFile(filepath::toBytes(path).constData()) != 0) {
-        ShowMessage("Apply Order",
-                    QString("The order could not be taken from %1:\n%2\n\nNothing was changed.")
-                        .arg(filepath::readable(path), QString::fromStdString(reference->LastError())));
+        Prompt->ShowMessage(
+            "Apply Order",
+            QString("The order could not be taken from %1:\n%2\n\nNothing was changed.")
+                .arg(filepath::readable(path), QString::fromStdString(reference->LastError())));
         return;
     }
     ApplyOrderDialog dialog(PlanOrder(Db, *reference, true), filepath::readable(filepath::fileName(path)),
                             Db.ChannelCount(), *reference, this);
     reference.reset();
-    if (RunApplyOrderDialog(dialog) != QDialog::Accepted) return;
+    if (Prompt->RunApplyOrderDialog(dialog) != QDialog::Accepted) return;
     const int row = ChannelGrid->Row();
     const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
     Doc->Push(new ApplyOrderCommand(*Doc, dialog.Plan(), ShownView(), channel, &CurrentChannelRec));

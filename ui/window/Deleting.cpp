@@ -18,13 +18,6 @@ QString channelsText(unsigned n) { return QString("%1 channel%2").arg(n).arg(n =
 }  // namespace
 
 void TEditorForm::ConnectDeleting() {
-    AskConfirm = [this](const QString& caption, const QString& text) {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
-        QPushButton* yes = box.addButton("Delete", QMessageBox::DestructiveRole);
-        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
-        box.exec();
-        return box.clickedButton() == yes;
-    };
     connect(DelSatBtn, &QPushButton::clicked, this, [this] { DelSatBtnClick(); });
     connect(DeleteList1, &QAction::triggered, this, [this] { DeleteList1Click(); });
     FavListGrid->OnDeleteKey = [this] { DeleteList1Click(); };  // it asks first
@@ -61,7 +54,7 @@ void TEditorForm::DeleteList1Click() {
         QString("Delete favourite list %1, \"%2\"?").arg(row).arg(nameToText(Db.FavListName(list)));
     if (members > 0) text += QString("\n\nIts %1 stay in the channel list.").arg(channelsText(members));
     if (static_cast<unsigned>(row) < Db.FavListCount()) text += "\nThe lists after it move up one number.";
-    if (!AskConfirm("Delete List", text)) return;
+    if (!Prompt->AskConfirm("Delete List", text)) return;
     Doc->Push(new DeleteFavListCommand(*Doc, list, SelectedFavList()));
 }
 
@@ -86,19 +79,19 @@ void TEditorForm::DelSatBtnClick() {
     if (!FileLoaded || s < 1 || s >= Db.SatelliteCount()) return;
     const QString name = nameToText(Db.SatelliteName(s));
     if (const unsigned channels = Db.ChannelsOnSatellite(s); channels > 0) {
-        ShowMessage("Delete Satellite",
-                    QString("\"%1\" cannot be deleted: %2 use%3 it.\n\nDelete those channels first.")
-                        .arg(name, channelsText(channels), channels == 1 ? "s" : ""));
+        Prompt->ShowMessage("Delete Satellite",
+                            QString("\"%1\" cannot be deleted: %2 use%3 it.\n\nDelete those channels first.")
+                                .arg(name, channelsText(channels), channels == 1 ? "s" : ""));
         return;
     }
     // Transponders that no channel uses are kept by the channel list all the same.
     if (const unsigned transponders = Db.TranspondersOnSatellite(s); transponders > 0) {
-        ShowMessage("Delete Satellite",
-                    QString("\"%1\" cannot be deleted: %2 transponder%3 of the channel list "
-                            "name%4 it.")
-                        .arg(name)
-                        .arg(transponders)
-                        .arg(transponders == 1 ? "" : "s", transponders == 1 ? "s" : ""));
+        Prompt->ShowMessage("Delete Satellite",
+                            QString("\"%1\" cannot be deleted: %2 transponder%3 of the channel list "
+                                    "name%4 it.")
+                                .arg(name)
+                                .arg(transponders)
+                                .arg(transponders == 1 ? "" : "s", transponders == 1 ? "s" : ""));
         return;
     }
     Doc->Push(new DeleteSatelliteCommand(*Doc, s));

@@ -40,12 +40,6 @@ void TEditorForm::AddExportActions() {
     for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(false);
     connect(ExportChannels, &QAction::triggered, this, [this] { ExportChannelsClick(); });
     connect(ExportTransponders, &QAction::triggered, this, [this] { ExportTranspondersClick(); });
-    AskExportFileName = [this](const QString& caption, const QString& suggestedName) {
-        QFileDialog dialog(this, caption, suggestedName, "CSV File(*.csv)");
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("csv");
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    };
 }
 
 // The rows the channel grid shows, in its order.
@@ -53,7 +47,7 @@ void TEditorForm::ExportChannelsClick() {
     if (!FileLoaded) return;
     const int list = SelectedFavList();
     const QString listName = list >= 0 ? nameToText(Db.FavListName(static_cast<uint8_t>(list))) : QString();
-    const QString path = AskExportFileName("Export Channels", viewFileName(ViewKind, listName));
+    const QString path = Prompt->AskExportFileName("Export Channels", viewFileName(ViewKind, listName));
     if (!path.isEmpty()) WriteExport(path, csvBytes(orbitax::channelTable(Db)));
 }
 
@@ -61,7 +55,7 @@ void TEditorForm::ExportTranspondersClick() {
     const unsigned satellite = SelectedSatellite();
     if (!FileLoaded || satellite == 0 || satellite >= Db.SatelliteCount()) return;
     const QString name = "transponders-" + fileNamePart(nameToText(Db.SatelliteName(satellite))) + ".csv";
-    const QString path = AskExportFileName("Export Transponders", name);
+    const QString path = Prompt->AskExportFileName("Export Transponders", name);
     if (!path.isEmpty()) WriteExport(path, csvBytes(orbitax::transponderTable(Db, satellite)));
 }
 
@@ -73,7 +67,7 @@ bool TEditorForm::WriteExport(const QString& path, const std::string& bytes) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
         file.commit();
     if (!written)
-        ShowMessage("Error",
-                    QString("The export could not be written to %1:\n%2").arg(path, file.errorString()));
+        Prompt->ShowMessage(
+            "Error", QString("The export could not be written to %1:\n%2").arg(path, file.errorString()));
     return written;
 }

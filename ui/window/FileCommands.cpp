@@ -11,7 +11,7 @@
 
 void TEditorForm::OpenFileClick() {
     if (!ConfirmDiscard()) return;  // the open file's changes first: opening replaces them
-    const QString path = AskOpenFileName();
+    const QString path = Prompt->AskOpenFileName();
     if (!path.isEmpty()) OpenPath(path);
 }
 
@@ -22,7 +22,7 @@ void TEditorForm::SaveFileClick() {
 bool TEditorForm::SaveToChosenFile() {
     CommitOpenEdits();
     if (!ConfirmSaveChecks()) return false;
-    const QString path = AskSaveFileName();
+    const QString path = Prompt->AskSaveFileName();
     return !path.isEmpty() && SavePath(path);
 }
 
@@ -30,8 +30,9 @@ bool TEditorForm::OpenPath(const QString& path) {
     const QByteArray name = filepath::toBytes(path);
     fileio::Fingerprint print;
     if (Db.LoadFromFile(name.constData(), &print) != 0) {
-        ShowMessage("Error", QString("Incorrect File\n\n%1:\n%2")
-                                 .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
+        Prompt->ShowMessage("Error",
+                            QString("Incorrect File\n\n%1:\n%2")
+                                .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
         return false;
     }
 
@@ -89,7 +90,7 @@ bool TEditorForm::SavePath(const QString& chosen) {
     const QByteArray name = filepath::toBytes(path);
     fileio::Fingerprint print;
     if (Db.SaveToFile(name.constData(), &print) != 0) {
-        ShowMessage(
+        Prompt->ShowMessage(
             "Error",
             QString("The channel list could not be saved to %1:\n%2\n\nThe file on disk is unchanged.")
                 .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));

@@ -21,7 +21,7 @@ bool TEditorForm::ConfirmSaveChecks() {
     QStringList lines;
     for (const Finding& finding : findings)
         lines << QString::fromLatin1(FindingText(Db, finding));  // the names in it are Latin-1 bytes
-    return AskSaveDespiteFindings(lines);
+    return Prompt->AskSaveDespiteFindings(lines);
 }
 
 QDialog* MakeSaveChecksDialog(QWidget* parent, const QStringList& findings) {

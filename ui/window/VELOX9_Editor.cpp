@@ -23,6 +23,7 @@
 #include "ui/channels/VELOX9_MoveTo.h"
 #include "ui/grid/NameEditing.h"
 #include "ui/grid/RuleTexts.h"
+#include "ui/window/DialogPrompts.h"
 #include "ui/window/FileDialogs.h"
 #include "ui/window/MessageParent.h"
 #include "ui/window/SaveChecks.h"
@@ -82,28 +83,12 @@ QMenu* contextMenu(StringGrid* grid) {
 
 }  // namespace
 
-TEditorForm::TEditorForm(TChannelDb& db, QWidget* parent)
-    : QMainWindow(parent), Db(db), Doc(new Document(db, this)) {
+TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidget* parent)
+    : QMainWindow(parent),
+      Db(db),
+      Doc(new Document(db, this)),
+      Prompt(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>(this)) {
     setWindowTitle(EditorCaption);
-
-    AskOpenFileName = [this] { return askFileToOpen(this, "Open", QString(), "Binary File(*.bin)"); };
-    AskSaveFileName = [this] {
-        return askFileToSave(this, "Save to", QString(), "Binary File(*.bin)", "bin");
-    };
-    ShowMessage = [this](const QString& caption, const QString& text) {
-        std::unique_ptr<QMessageBox> box(NewWarningBox(this, caption, text));
-        box->exec();
-    };
-    AskSaveDespiteFindings = [this](const QStringList& findings) {
-        return RunSaveChecksDialog(this, findings);
-    };
-    AskSaveChanges = [this] {
-        return QMessageBox::question(
-            this, EditorCaption, "The channel list has changes that are not saved.\nSave them?",
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    };
-
-    AskChangedFile = [this](const QString& path) { return askAboutChangedFile(this, path); };
 
     BuildMenu();
     BuildEditMenu();
@@ -372,7 +357,7 @@ bool TEditorForm::ConfirmDiscard() {
     if (DiscardConfirmed) return true;
     CommitOpenEdits();
     if (!IsModified()) return true;
-    switch (AskSaveChanges()) {
+    switch (Prompt->AskSaveChanges()) {
         case QMessageBox::Save: return SaveToOpenFile();  // as "&Save" does
         case QMessageBox::Discard: return true;
         default: return false;

@@ -23,6 +23,7 @@
 #include "ui/commands/EditCommands.h"
 #include "ui/document/DiskFile.h"
 #include "ui/document/Document.h"
+#include "ui/document/Prompts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/satellites/TransponderGridModel.h"
 
@@ -52,7 +53,9 @@ class TEditorForm : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit TEditorForm(TChannelDb& db = ChannelDb, QWidget* parent = nullptr);
+    // Without prompts the window shows its own dialogs (DialogPrompts).
+    explicit TEditorForm(TChannelDb& db = ChannelDb, std::unique_ptr<Prompts> prompts = nullptr,
+                         QWidget* parent = nullptr);
     ~TEditorForm() override;
 
     TChannelDb& Db;
@@ -64,28 +67,8 @@ class TEditorForm : public QMainWindow {
     uint8_t ViewKind = StartViewKind;
     TChannelRec CurrentChannelRec{};
 
-    // --- Seams: the dialogs and message boxes, which tests answer in their place -------------------
-    std::function<QString()> AskOpenFileName;
-    std::function<QString()> AskSaveFileName;
-    std::function<void(const QString& caption, const QString& text)> ShowMessage;
-    // The tuning file for "Import Transponders...", chosen starting in the folder; empty to cancel.
-    std::function<QString(const QString& folder)> AskScanTableFileName;
-    // Shows the import preview; QDialog::Accepted for "Import".
-    std::function<int(ScanImportDialog& dialog)> RunScanImportDialog;
-    // Save, Discard or Cancel for unsaved changes.
-    std::function<QMessageBox::StandardButton()> AskSaveChanges;
-    // Before saving over the opened or last saved file that another program has changed since.
-    std::function<ChangedFileAnswer(const QString& path)> AskChangedFile;
-    // Where an export goes (empty: cancelled), offered the suggested file name first.
-    std::function<QString(const QString& caption, const QString& suggestedName)> AskExportFileName;
-    // The checks' findings before a save: true to save anyway, false to go back.
-    std::function<bool(const QStringList& findings)> AskSaveDespiteFindings;
-    // True when the user goes ahead with what the text asks about (a deletion).
-    std::function<bool(const QString& caption, const QString& text)> AskConfirm;
-    // The reference database of "Apply Order From...", and the answer of its preview (QDialog::Accepted
-    // to apply).
-    std::function<QString()> AskReferenceFileName;
-    std::function<int(ApplyOrderDialog& dialog)> RunApplyOrderDialog;
+    // What the window asks and tells the user in dialogs; a test answers in their place.
+    const std::unique_ptr<Prompts> Prompt;
 
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
     bool OpenPath(const QString& path);
@@ -248,8 +231,6 @@ class TEditorForm : public QMainWindow {
     QAction* About = nullptr;
     RecentFiles* Recent = nullptr;
     StatusPanel* Status = nullptr;
-    // The program's and Qt's versions, shown by "&About".
-    std::function<void(const QString& caption, const QString& text)> ShowAbout;
     // The file that "&Save" writes and the caption names; empty before a file is open.
     QString CurrentFile;
     uint32_t CurrentFileVersion = 0;  // the version of that file on disk

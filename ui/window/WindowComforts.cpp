@@ -98,9 +98,6 @@ void TEditorForm::BuildComforts() {
     Help1 = menuBar()->addMenu("&Help");
     About = Help1->addAction("&About");
     connect(About, &QAction::triggered, this, [this] { AboutClick(); });
-    ShowAbout = [this](const QString& caption, const QString& text) {
-        QMessageBox::about(this, caption, text);
-    };
 
     Status = new StatusPanel(statusBar());
     new FileDrop(this, [this](const QString& path) { OpenDroppedFile(path); });
@@ -213,18 +210,20 @@ bool TEditorForm::SaveToOpenFile() {
 }
 
 void TEditorForm::AboutClick() {
-    ShowAbout("About ORBITA-X Editor",
-              QString("ORBITA-X Editor, version ") + ORBITAX_VERSION +
-                  "\n\nEditor for the channel database of VELOX9 satellite receivers.\n\nRunning on Qt " +
-                  qVersion() + " (built with Qt " + QT_VERSION_STR + ").");
+    Prompt->ShowAbout(
+        "About ORBITA-X Editor",
+        QString("ORBITA-X Editor, version ") + ORBITAX_VERSION +
+            "\n\nEditor for the channel database of VELOX9 satellite receivers.\n\nRunning on Qt " +
+            qVersion() + " (built with Qt " + QT_VERSION_STR + ").");
 }
 
 void TEditorForm::OpenRecentFile(const QString& path) {
     if (!filepath::exists(path)) {
         Recent->Remove(path);
-        ShowMessage("Open Recent", filepath::readable(path) +
-                                       "\n\nThis file no longer exists, so it was taken off the list of "
-                                       "recent files.");
+        Prompt->ShowMessage("Open Recent",
+                            filepath::readable(path) +
+                                "\n\nThis file no longer exists, so it was taken off the list of "
+                                "recent files.");
         return;
     }
     if (ConfirmDiscard()) OpenPath(path);

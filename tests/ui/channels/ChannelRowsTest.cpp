@@ -26,12 +26,6 @@ using namespace channelcol;
 
 namespace {
 
-std::vector<uint8_t> savedBytes(TChannelDb& db) {
-    std::vector<uint8_t> bytes;
-    db.SaveToBytes(bytes);
-    return bytes;
-}
-
 QStringList column(const StringGrid* grid, int col) {
     QStringList texts;
     for (int row = 1; row < grid->RowCount(); ++row) texts << grid->GetCellEx(col, row);
@@ -78,9 +72,7 @@ struct Shown {
     explicit Shown(const std::vector<uint8_t>& image) {
         f.open(image);
         opened = savedBytes(*f.db);
-        f.form->resize(1200, 760);
-        f.form->show();
-        exposed = QTest::qWaitForWindowExposed(f.form.get());
+        exposed = f.show();
     }
     TEditorForm& w() { return *f.form; }
     StringGrid* g() { return f.form->ChannelGrid; }

@@ -48,12 +48,6 @@ std::vector<uint8_t> imageOf(const std::vector<Sat>& sats, const std::vector<TSc
     return out;
 }
 
-std::vector<uint8_t> savedBytes(TChannelDb& db) {
-    std::vector<uint8_t> out;
-    db.SaveToBytes(out);
-    return out;
-}
-
 QStringList rowTexts(const StringGrid& grid, int row) {
     QStringList texts;
     for (int c = 0; c < 8; ++c) texts << grid.GetCellEx(c, row);

@@ -46,12 +46,6 @@ const char* const HandMadeFile =
     "S 12100000 H 27500000\n"                   // 15
     "S 10700000 V 22000000 7/8\n";              // 16
 
-std::vector<uint8_t> savedBytes(TChannelDb& db) {
-    std::vector<uint8_t> out;
-    db.SaveToBytes(out);
-    return out;
-}
-
 QStringList rowTexts(const QTableWidget& table, int row) {
     QStringList texts;
     for (int c = 0; c < table.columnCount(); ++c)
@@ -75,12 +69,12 @@ void chooseSatellite(TEditorForm& w, int entry) {
 struct ImportFixture : EditorFixture {
     ImportFixture() {
         if (!open(image())) QTest::qFail("the database did not open", __FILE__, __LINE__);
-        form->AskScanTableFileName = [this](const QString& folder) {
+        answers.AskScanTableFileName = [this](const QString& folder) {
             askedFolder = folder;
             ++scanTableQuestions;
             return tuningFile;
         };
-        form->RunScanImportDialog = [this](ScanImportDialog& dialog) {
+        answers.RunScanImportDialog = [this](ScanImportDialog& dialog) {
             ++previews;
             look(dialog);
             QPushButton* button = clickImport ? dialog.ImportButton : dialog.CancelButton;

@@ -10,6 +10,8 @@
 
 #include "model/ChannelDb.h"
 #include "tests/support/DbFileBuilder.h"
+#include "tests/support/SavedBytes.h"
+#include "tests/ui/support/TestPrompts.h"
 #include "ui/satellites/ScanImportDialog.h"
 #include "ui/window/VELOX9_Editor.h"
 
@@ -19,31 +21,44 @@ struct Message {
 
 class EditorFixture {
   public:
-    EditorFixture() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
-        form->AskOpenFileName = [this] { return nextOpenName; };
-        form->AskSaveFileName = [this] { return nextSaveName; };
-        form->ShowMessage = [this](const QString& caption, const QString& text) {
+    EditorFixture()
+        : db(std::make_unique<TChannelDb>()),
+          prompts(new TestPrompts),
+          answers(prompts->answer),
+          form(std::make_unique<TEditorForm>(*db, std::unique_ptr<Prompts>(prompts))) {
+        answers.AskOpenFileName = [this] { return nextOpenName; };
+        answers.AskSaveFileName = [this] { return nextSaveName; };
+        answers.ShowMessage = [this](const QString& caption, const QString& text) {
             messages.push_back({caption, text});
         };
-        form->AskSaveChanges = [this] {
+        answers.AskSaveChanges = [this] {
             ++saveQuestions;
             return answerToSaveQuestion;
         };
-        form->AskExportFileName = [this](const QString& caption, const QString& suggested) {
+        answers.AskExportFileName = [this](const QString& caption, const QString& suggested) {
             exportQuestions.push_back({caption, suggested});
             return nextExportName;
         };
-        form->AskSaveDespiteFindings = [this](const QStringList& found) {
+        answers.AskSaveDespiteFindings = [this](const QStringList& found) {
             findings.push_back(found);
             return saveDespiteFindings;
         };
         // No tuning file, and no preview answered, unless a test says otherwise.
-        form->AskScanTableFileName = [this](const QString&) {
+        answers.AskScanTableFileName = [this](const QString&) {
             ++scanTableQuestions;
             return QString();
         };
-        form->RunScanImportDialog = [](ScanImportDialog&) { return int{QDialog::Rejected}; };
+        answers.RunScanImportDialog = [](ScanImportDialog&) { return int{QDialog::Rejected}; };
     }
+
+    // Shows the window offscreen at the size a user starts with, so that cells and buttons have places
+    // to click. False when it never showed.
+    bool show() {
+        form->resize(1200, 760);
+        form->show();
+        return QTest::qWaitForWindowExposed(form.get());
+    }
+    TEditorForm& w() { return *form; }
 
     // Writes the image as a file in the test's folder and returns its path.
     QString writeFile(const QString& name, const std::vector<uint8_t>& image) {
@@ -70,6 +85,8 @@ class EditorFixture {
 
     QTemporaryDir folder;
     std::unique_ptr<TChannelDb> db;
+    TestPrompts* prompts;  // owned by the window
+    TestPrompts::Answers& answers;
     std::unique_ptr<TEditorForm> form;
     QString nextOpenName, nextSaveName;
     std::vector<Message> messages;

@@ -19,12 +19,6 @@ using namespace channelcol;
 
 namespace {
 
-std::vector<uint8_t> savedBytes(TChannelDb& db) {
-    std::vector<uint8_t> out;
-    db.SaveToBytes(out);
-    return out;
-}
-
 QStringList column(const StringGrid& grid, int col) {
     QStringList texts;
     for (int row = 1; row < grid.RowCount(); ++row) texts << grid.GetCellEx(col, row);
@@ -69,8 +63,8 @@ struct Preview {
 
 struct Window : EditorFixture {
     Window() {
-        form->AskReferenceFileName = [this] { return referencePath; };
-        form->RunApplyOrderDialog = [this](ApplyOrderDialog& d) {
+        answers.AskReferenceFileName = [this] { return referencePath; };
+        answers.RunApplyOrderDialog = [this](ApplyOrderDialog& d) {
             d.show();
             if (!QTest::qWaitForWindowExposed(&d)) return -1;
             ++preview.shown;
@@ -83,11 +77,8 @@ struct Window : EditorFixture {
             QTest::mouseClick(apply ? d.ApplyBtn : d.CancelBtn, Qt::LeftButton);
             return d.result();
         };
-        form->resize(1200, 760);
-        form->show();
-        exposed = QTest::qWaitForWindowExposed(form.get());
+        exposed = show();
     }
-    TEditorForm& w() { return *form; }
     bool exposed = false;
     void applyOrderFrom(const std::vector<uint8_t>& reference) {
         referencePath = writeFile("reference.bin", reference);

@@ -15,12 +15,6 @@ using namespace channelcol;
 
 namespace {
 
-std::vector<uint8_t> savedBytes(TChannelDb& db) {
-    std::vector<uint8_t> out;
-    db.SaveToBytes(out);
-    return out;
-}
-
 QStringList comboItems(const QComboBox& box) {
     QStringList items;
     for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
@@ -37,15 +31,12 @@ QStringList column(const StringGrid& grid, int col) {
 // `confirm` and kept.
 struct Window : EditorFixture {
     Window() {
-        form->AskConfirm = [this](const QString& caption, const QString& text) {
+        answers.AskConfirm = [this](const QString& caption, const QString& text) {
             questions.push_back({caption, text});
             return confirm;
         };
-        form->resize(1200, 760);
-        form->show();
-        exposed = QTest::qWaitForWindowExposed(form.get());
+        exposed = show();
     }
-    TEditorForm& w() { return *form; }
     bool exposed = false;
 
     // The list chosen in the Channels page's box, with the keyboard.

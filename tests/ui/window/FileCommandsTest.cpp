@@ -230,7 +230,7 @@ class FileCommandsTest : public QObject {
         if (change) f.db->SetCurrentChannel(2);
         f.answerToSaveQuestion = static_cast<QMessageBox::StandardButton>(answer);
         int nameQuestions = 0;
-        f.form->AskSaveFileName = [&] {
+        f.answers.AskSaveFileName = [&] {
             ++nameQuestions;
             return f.folder.filePath("saved.bin");
         };
@@ -266,7 +266,7 @@ class FileCommandsTest : public QObject {
         f.db->SetCurrentChannel(2);
         f.answerToSaveQuestion = QMessageBox::Save;
         QStringList namesAsked;  // what the status bar said as each name was asked for
-        w.AskSaveFileName = [&] {
+        f.answers.AskSaveFileName = [&] {
             namesAsked << w.statusBar()->currentMessage();
             return f.folder.filePath("chosen.bin");
         };

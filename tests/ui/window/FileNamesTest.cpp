@@ -207,7 +207,7 @@ class FileNamesTest : public QObject {
         } else if (route == "recent") {
             {
                 TChannelDb db;
-                TEditorForm first(db);
+                TEditorForm first(db, std::make_unique<TestPrompts>());
                 first.UseSettings(
                     std::make_unique<QSettings>(f.folder.filePath("editor.ini"), QSettings::IniFormat));
                 QVERIFY(first.OpenPath(filepath::fromBytes(path)));
@@ -219,7 +219,7 @@ class FileNamesTest : public QObject {
             w.show();
             QVERIFY(dropOnGrid(w, {QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))}));
         } else {
-            w.AskOpenFileName = [&w, &folder] {
+            f.answers.AskOpenFileName = [&w, &folder] {
                 return askFileToOpen(&w, "Open", QFile::decodeName(folder.path), "Binary File(*.bin)");
             };
             typeIntoNextFileDialog(typed);
@@ -246,7 +246,7 @@ class FileNamesTest : public QObject {
         EditorFixture f;
         TEditorForm& w = *f.form;
         QVERIFY(f.open(image()));
-        w.AskSaveFileName = [&w, &folder] {
+        f.answers.AskSaveFileName = [&w, &folder] {
             return askFileToSave(&w, "Save to", QFile::decodeName(folder.path), "Binary File(*.bin)", "bin");
         };
         typeIntoNextFileDialog(QString::fromUtf8("Kan\xc3\xa4le/new.bin"));

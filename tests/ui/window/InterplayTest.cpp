@@ -35,9 +35,7 @@ struct Window : EditorFixture {
         const std::vector<uint8_t>& image = DbFileBuilder().channels(12).transponders(3).build()) {
         if (!image.empty()) open(image);
         opened = bytesOf(*db);
-        form->resize(1200, 760);
-        form->show();
-        exposed = QTest::qWaitForWindowExposed(form.get());
+        exposed = show();
     }
     StringGrid* g() { return form->ChannelGrid; }
     std::vector<uint8_t> opened;

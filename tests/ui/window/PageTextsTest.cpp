@@ -53,9 +53,7 @@ class PageTextsTest : public QObject {
 
     void editorsOfferTheTableTextsOfTheRowsSystem() {
         EditorFixture f;
-        f.form->resize(1200, 760);
-        f.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QVERIFY(f.show());
         QVERIFY(f.open(everyCodeImage()));
         f.form->ShowPage(1);
         StringGrid* grid = f.form->TransponderGrid;

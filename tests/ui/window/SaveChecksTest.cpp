@@ -63,7 +63,7 @@ class SaveChecksTest : public QObject {
         QVERIFY(f.open(databaseWithFindings()));
         int fileQuestions = 0;
         const QString target = f.folder.filePath("out.bin");
-        f.form->AskSaveFileName = [&] {
+        f.answers.AskSaveFileName = [&] {
             ++fileQuestions;
             return target;
         };

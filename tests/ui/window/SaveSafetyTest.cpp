@@ -14,6 +14,7 @@
 #include "model/FileIo.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/ui/support/EditorFixture.h"
+#include "ui/window/DialogPrompts.h"
 
 using dbfile::DbFileBuilder;
 
@@ -46,15 +47,15 @@ class SaveSafetyTest : public QObject {
     // The fixture with the changed-file question answered by the test.
     struct Fixture : EditorFixture {
         Fixture() {
-            form->AskChangedFile = [this](const QString& path) {
+            answers.AskChangedFile = [this](const QString& path) {
                 askedAbout << path;
-                const ChangedFileAnswer answer = answers.value(0, ChangedFileAnswer::Cancel);
-                if (!answers.isEmpty()) answers.removeFirst();
+                const ChangedFileAnswer answer = changedFileAnswers.value(0, ChangedFileAnswer::Cancel);
+                if (!changedFileAnswers.isEmpty()) changedFileAnswers.removeFirst();
                 return answer;
             };
         }
         QStringList askedAbout;
-        QList<ChangedFileAnswer> answers;
+        QList<ChangedFileAnswer> changedFileAnswers;
     };
 
     static std::vector<uint8_t> ours() { return DbFileBuilder().channels(3).satellites(2).build(); }
@@ -74,7 +75,7 @@ class SaveSafetyTest : public QObject {
         QVERIFY(f.open(ours()));
         const QString opened = f.nextOpenName;
         f.writeFile("db.bin", theirs());  // another program saves its own version
-        f.answers << static_cast<ChangedFileAnswer>(answer);
+        f.changedFileAnswers << static_cast<ChangedFileAnswer>(answer);
         f.nextSaveName = opened;
         f.form->SaveFile->trigger();
         QCOMPARE(f.askedAbout, QStringList{opened});
@@ -88,11 +89,11 @@ class SaveSafetyTest : public QObject {
         Fixture f;
         QVERIFY(f.open(ours()));
         f.writeFile("db.bin", theirs());
-        f.answers << ChangedFileAnswer::Cancel;
+        f.changedFileAnswers << ChangedFileAnswer::Cancel;
         f.form->SaveCurrentFile->trigger();
         QCOMPARE(f.askedAbout, QStringList{f.nextOpenName});
         QVERIFY(f.fileBytes(f.nextOpenName) == theirs());
-        f.answers << ChangedFileAnswer::Overwrite;
+        f.changedFileAnswers << ChangedFileAnswer::Overwrite;
         f.form->SaveCurrentFile->trigger();
         QCOMPARE(f.askedAbout.size(), 2);
         QVERIFY(f.fileBytes(f.nextOpenName) == ours());
@@ -100,7 +101,10 @@ class SaveSafetyTest : public QObject {
 
     // The real question, answered by a click: its way to another name says what the menu's command says.
     void changedFileQuestionNamesTheOtherNameAsTheMenuDoes() {
-        EditorFixture f;  // the window's own question
+        EditorFixture f;
+        f.answers.AskChangedFile = [&f](const QString& path) {  // the window's own question
+            return DialogPrompts(f.form.get()).AskChangedFile(path);
+        };
         QVERIFY(f.open(ours()));
         f.writeFile("db.bin", theirs());
         QStringList buttons;
@@ -123,10 +127,10 @@ class SaveSafetyTest : public QObject {
         QVERIFY(f.open(ours()));
         const QString opened = f.nextOpenName;
         f.writeFile("db.bin", theirs());
-        f.answers << ChangedFileAnswer::SaveElsewhere;
+        f.changedFileAnswers << ChangedFileAnswer::SaveElsewhere;
         f.nextSaveName = opened;
         // The second save dialog gives another name.
-        f.form->AskSaveFileName = [&f, n = 0]() mutable {
+        f.answers.AskSaveFileName = [&f, n = 0]() mutable {
             return n++ == 0 ? f.folder.filePath("db.bin") : f.folder.filePath("other.bin");
         };
         f.form->SaveFile->trigger();
@@ -134,8 +138,8 @@ class SaveSafetyTest : public QObject {
         QVERIFY(f.fileBytes(opened) == theirs());
         QVERIFY(f.fileBytes(f.folder.filePath("other.bin")) == ours());
         // other.bin is now the file the window saved: saving over db.bin asks again.
-        f.form->AskSaveFileName = [&f] { return f.folder.filePath("db.bin"); };
-        f.answers << ChangedFileAnswer::Cancel;
+        f.answers.AskSaveFileName = [&f] { return f.folder.filePath("db.bin"); };
+        f.changedFileAnswers << ChangedFileAnswer::Cancel;
         f.form->SaveFile->trigger();
         QCOMPARE(f.askedAbout.size(), 1);  // db.bin is no longer the file the window knows
         QVERIFY(f.fileBytes(opened) == ours());
@@ -219,7 +223,7 @@ class SaveSafetyTest : public QObject {
                 std::filesystem::last_write_time(path.toStdString()) + std::chrono::seconds(5));
         f.db->SetCurrentChannel(2);
         bytesRead = 0;
-        f.answers << ChangedFileAnswer::Cancel;
+        f.changedFileAnswers << ChangedFileAnswer::Cancel;
         f.form->SaveCurrentFile->trigger();
         const uint64_t saveRead = bytesRead;
         fileio::setReadFunction(nullptr);

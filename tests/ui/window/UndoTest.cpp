@@ -22,12 +22,6 @@ using namespace channelcol;
 
 namespace {
 
-std::vector<uint8_t> savedBytes(TChannelDb& db) {
-    std::vector<uint8_t> out;
-    db.SaveToBytes(out);
-    return out;
-}
-
 template <class Rec>
 QByteArray bytesOf(const Rec& rec) {
     return QByteArray(reinterpret_cast<const char*>(&rec), sizeof rec);
@@ -48,12 +42,7 @@ std::vector<uint8_t> richImage(uint32_t version = 3) {
 
 // A window shown offscreen, so that cells have places to click.
 struct Window : EditorFixture {
-    Window() {
-        form->resize(1200, 760);
-        form->show();
-        exposed = QTest::qWaitForWindowExposed(form.get());
-    }
-    TEditorForm& w() { return *form; }
+    Window() { exposed = show(); }
     bool exposed = false;
     void undo() { form->UndoAction->trigger(); }
     void redo() { form->RedoAction->trigger(); }
@@ -154,8 +143,8 @@ const std::map<QString, Action>& actions() {
              tuning.open(QIODevice::WriteOnly);
              tuning.write("S 12345000 H 27500000 3/4\nS2 12346000 V 22000000 2/3 AUTO 8PSK\n");
              tuning.close();
-             f.w().AskScanTableFileName = [file](const QString&) { return file; };
-             f.w().RunScanImportDialog = [](ScanImportDialog& dialog) {
+             f.answers.AskScanTableFileName = [file](const QString&) { return file; };
+             f.answers.RunScanImportDialog = [](ScanImportDialog& dialog) {
                  user::click(dialog.ImportButton);
                  return dialog.result();
              };

@@ -54,12 +54,6 @@ std::vector<uint8_t> smallFile() {
     return DbFileBuilder().channels(5).transponders(2).satellites(3).scanTps(2).favLists(2, 2).build();
 }
 
-std::vector<uint8_t> savedBytes(TChannelDb& db) {
-    std::vector<uint8_t> bytes;
-    db.SaveToBytes(bytes);
-    return bytes;
-}
-
 QString storedName(const TChannelDb& db, int channel) {
     TChannelRec rec{};
     db.GetChannel(channel, &rec);

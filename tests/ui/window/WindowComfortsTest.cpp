@@ -131,12 +131,6 @@ std::vector<uint8_t> imageWithSatellites(const std::vector<std::pair<std::string
     return out;
 }
 
-std::vector<uint8_t> savedBytes(TChannelDb& db) {
-    std::vector<uint8_t> out;
-    db.SaveToBytes(out);
-    return out;
-}
-
 // Offscreen windows get a 1366x768 screen, the smallest the opening size is made for.
 QTemporaryDir* screenConfigDir() {
     static QTemporaryDir dir;
@@ -203,7 +197,7 @@ class WindowComfortsTest : public QObject {
         EditorFixture f;
         TEditorForm& w = *f.form;
         int nameQuestions = 0;
-        w.AskSaveFileName = [&] {
+        f.answers.AskSaveFileName = [&] {
             ++nameQuestions;
             return f.nextSaveName;
         };
@@ -268,7 +262,7 @@ class WindowComfortsTest : public QObject {
         EditorFixture f;
         TEditorForm& w = *f.form;
         int nameQuestions = 0;
-        w.AskSaveFileName = [&] {
+        f.answers.AskSaveFileName = [&] {
             ++nameQuestions;
             return f.folder.filePath("out.bin");
         };
@@ -285,7 +279,7 @@ class WindowComfortsTest : public QObject {
         EditorFixture f;
         TEditorForm& w = *f.form;
         int nameQuestions = 0;
-        w.AskSaveFileName = [&] {
+        f.answers.AskSaveFileName = [&] {
             ++nameQuestions;
             return f.nextSaveName;
         };
@@ -325,7 +319,7 @@ class WindowComfortsTest : public QObject {
         QCOMPARE(expected[0], "&1 " + QDir::toNativeSeparators(f.folder.filePath("f5.bin")));
 
         TChannelDb db2;
-        TEditorForm next(db2);
+        TEditorForm next(db2, std::make_unique<TestPrompts>());
         next.UseSettings(settingsIn(f.folder));
         QCOMPARE(recentItems(next), expected);
     }
@@ -535,7 +529,9 @@ class WindowComfortsTest : public QObject {
         QVERIFY(w.menuBar()->actions().last()->menu() == w.Help1);
         QVERIFY(w.Help1->menuAction()->isVisible() && w.About->isVisible());
         std::vector<Message> shown;
-        w.ShowAbout = [&](const QString& caption, const QString& text) { shown.push_back({caption, text}); };
+        f.answers.ShowAbout = [&](const QString& caption, const QString& text) {
+            shown.push_back({caption, text});
+        };
         w.About->trigger();
         QCOMPARE(shown.size(), std::size_t{1});
         QVERIFY(shown[0].text.contains(QRegularExpression("version \\d+\\.\\d+")));
@@ -597,7 +593,7 @@ class WindowComfortsTest : public QObject {
         QVERIFY(w.close());
 
         TChannelDb db2;
-        TEditorForm next(db2);
+        TEditorForm next(db2, std::make_unique<TestPrompts>());
         next.UseSettings(settingsIn(f.folder));
         next.show();
         QVERIFY(QTest::qWaitForWindowExposed(&next));
