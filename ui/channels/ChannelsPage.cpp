@@ -1,0 +1,746 @@
+#include "ui/channels/ChannelsPage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+#include "model/ReceiverRules.h"
+#include "ui/channels/ChannelFindBar.h"
+#include "ui/commands/ChannelSteps.h"
+#include "ui/document/Document.h"
+#include "ui/document/Prompts.h"
+#include "ui/grid/ColumnTips.h"
+#include "ui/grid/Latin1.h"
+#include "ui/grid/PageLayout.h"
+#include "ui/grid/RuleTexts.h"
+
+using namespace pagelayout;
+
+namespace {
+
+QString range(const ValueLimits& limits) {
+    return QString::number(limits.min) + " to " + QString::number(limits.max);
+}
+
+const QStringList& channelTips() {
+    static const QStringList tips{
+        "The channel's place in this view; TV and radio channels are listed by channel number",
+        "Ticked when the channel is in the favourite list chosen on the left",
+        "The channel's name as the receiver shows it, at most " + QString::number(ChannelNameLength) +
+            " characters",
+        "The number of the transponder that carries the channel",
+        "The transponder's frequency in MHz, " + range(FrequencyLimitsMhz) +
+            ", shared by every channel on it",
+        "The transponder's symbol rate in kS/s, " + range(SymbolRateLimits),
+        "The transponder's polarisation: H horizontal, V vertical",
+        "The channel's conditional-access value",
+        "Packet id of the video stream; a channel with one is a TV channel",
+        "Packet id of the audio stream",
+        "Packet id of the AC-3 (Dolby Digital) audio stream",
+        "Packet id of the teletext stream",
+        "Packet id of the programme clock reference",
+        "Packet id of the programme map table",
+        "The channel's service id in its transport stream"};
+    return tips;
+}
+
+}  // namespace
+
+ChannelsPage::ChannelsPage(TChannelDb& db, Document& doc, Prompts& prompts, QWidget* parent)
+    : QWidget(parent), Db(db), Doc(doc), Prompt(prompts) {
+    BuildControls();
+    ConnectChannelPage();
+    SatComboBox->setEnabled(false);
+    ChannelGrid->OnEditNote = [this](const QString& note) { emit statusMessage(note); };
+    new ColumnTips(ChannelGrid, channelTips());
+    WatchForChanges();
+}
+
+void ChannelsPage::BuildControls() {
+    ChannelModel = new ChannelGridModel(Db);
+    ChannelGrid = new StringGrid(ChannelModel, this);
+    ChannelGrid->setObjectName("ChannelGrid");
+    // The name column is wider than the receiver's 84 pixels so that a whole channel name shows.
+    const std::pair<const char*, int> columns[] = {
+        {"Ch", 48},  // four digits
+        {"Favorite", 64},    {"Name", 160},   {"TP", 51},        {"Frequency", 78}, {"Symbol Rate", 91},
+        {"Plarisation", 77}, {"CA", 70},      {"Video PID", 66}, {"Audio PID", 69}, {"AC-3 PID", 64},
+        {"TTX PID", 64},     {"PCR PID", 64}, {"PMT PID", 64},   {"Service ID", 64}};
+    for (int c = 0; c < static_cast<int>(std::size(columns)); ++c) {
+        ChannelGrid->SetCellEx(c, 0, columns[c].first);
+        ChannelGrid->SetColWidth(c, columns[c].second);
+    }
+    ChannelGrid->SetDefaultRowHeight(21);
+    ChannelGrid->Latin1Only = true;
+    ChannelGrid->FitColumnToContents(channelcol::Name);
+    ChannelGrid->FitColumnToChoices(channelcol::Polarisation, polarisationTexts());
+    AdvNavBarPanel1 = sidePanel(this, BuildChannelArea());
+    Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
+    RadioButton1 = new QRadioButton("TV", AdvNavBarPanel1);
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton("Radio", AdvNavBarPanel1);
+    FavRadioBtn = new QRadioButton("Favorite", AdvNavBarPanel1);
+    Label2 = sectionLabel("  Favorites", AdvNavBarPanel1);
+    FavComboBox = new QComboBox(AdvNavBarPanel1);
+    FavComboBox->setObjectName("FavComboBox");
+    SatComboBox = new QComboBox(AdvNavBarPanel1);
+    SatComboBox->setPlaceholderText("Choose Satellites");
+    SatComboBox->setVisible(false);
+    showEntryAsToolTip(FavComboBox);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, RadioButton1, RadioButton2, FavRadioBtn, Label2,
+                                                      FavComboBox, SatComboBox})
+        addToPanel(AdvNavBarPanel1, w);
+    finishPanel(AdvNavBarPanel1);
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, FavRadioBtn, ChannelGrid})
+        w->setEnabled(false);
+
+    AdvPopupMenu1 = contextMenu(ChannelGrid);
+    DeleteChannel1 = AdvPopupMenu1->addAction("Delete Channel");
+    MoveChannelPop = AdvPopupMenu1->addAction("Move Channel");
+}
+
+// Every change of the database the page shows ends in a redraw of its grid or its favourite box.
+void ChannelsPage::WatchForChanges() {
+    const auto watch = [this](QAbstractItemModel* model) {
+        const auto changed = [this] { emit contentChanged(); };
+        connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(model, &QAbstractItemModel::rowsMoved, this, changed);
+        connect(model, &QAbstractItemModel::modelReset, this, changed);
+        connect(model, &QAbstractItemModel::layoutChanged, this, changed);
+    };
+    watch(ChannelGrid->model());
+    watch(FavComboBox->model());
+    connect(FavComboBox, &QComboBox::currentIndexChanged, this, [this] { emit contentChanged(); });
+}
+
+void ChannelsPage::ShowOpenedFile() {
+    {
+        const QSignalBlocker quiet(FavComboBox);  // the grid is filled below, once
+        FavComboBox->clear();
+        FillFavComboBox();
+        if (FavComboBox->count() > 0) {
+            FavComboBox->setCurrentIndex(0);
+            FavComboBox->setEnabled(true);
+        }
+    }
+    // Show the view that ViewKind and the radio buttons name, so that buttons and grid agree.
+    ChannelModel->setFileLoaded(true);
+    FillChannelGrid();
+}
+
+void ChannelsPage::EnableControls() {
+    RadioButton1->setEnabled(true);
+    RadioButton2->setEnabled(true);
+    SatComboBox->setEnabled(false);
+    ChannelGrid->setEnabled(true);
+    FavRadioBtn->setEnabled(true);
+}
+
+void ChannelsPage::FillSatComboBox() {
+    QStringList texts;
+    for (unsigned i = 1; i < Db.SatelliteCount(); ++i) {
+        TSatPosition position{};
+        Db.GetSatellitePosition(i, &position);
+        // The name goes in as text, never as a format.
+        const std::string text = SatelliteListText(Db.SatelliteName(i), position.Position);
+        texts << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    SatComboBox->clear();
+    SatComboBox->addItems(texts);  // in one insertion: a full table is 255 of them
+}
+
+int ChannelsPage::SelectedFavList() const {
+    const int list = FavComboBox->currentIndex();
+    return list >= 0 && static_cast<unsigned>(list) < Db.FavListCount() ? list : -1;
+}
+
+void ChannelsPage::FillFavComboBox() {
+    const int selected = FavComboBox->currentIndex();
+    const QSignalBlocker quiet(FavComboBox);
+    FavComboBox->clear();
+    for (unsigned list = 0; list < Db.FavListCount(); ++list)
+        FavComboBox->addItem(nameToText(Db.FavListName(static_cast<uint8_t>(list))));
+    if (selected >= 0 && selected < FavComboBox->count()) FavComboBox->setCurrentIndex(selected);
+}
+
+ChannelView ChannelsPage::ShownView() const {
+    ChannelView view;
+    view.kind = ViewKind;
+    view.favList = SelectedFavList();
+    return view;
+}
+
+void ChannelsPage::ShowView(uint8_t kind, int favList) {
+    const QSignalBlocker quiet(FavComboBox);
+    if (favList >= 0 && favList < FavComboBox->count()) FavComboBox->setCurrentIndex(favList);
+    ViewKind = kind;
+    if (kind == ViewFavourite)
+        FavRadioBtn->setChecked(true);
+    else if (kind == 2 || kind == 4 || kind == 6)
+        RadioButton2->setChecked(true);
+    else
+        RadioButton1->setChecked(true);
+    FillChannelGrid();
+}
+
+// A step of another view than the one shown brings its view back; the boxes follow the step's list.
+void ChannelsPage::ShowChange(const DbChange& change) {
+    const bool otherView =
+        change.viewKind != ViewKind || (change.favList >= 0 && change.favList != SelectedFavList() &&
+                                        (ViewKind == ViewFavourite || change.favMembers));
+    if (otherView || change.viewReshaped) {
+        ShowView(change.viewKind, change.favList);
+    } else {
+        // A transponder's columns and the boxes take in the channel's own row.
+        if (change.transponder)
+            ChannelModel->transponderChanged();
+        else if (change.favMembers)
+            ChannelModel->favouritesChanged();
+        else if (change.channel >= 0)
+            ChannelModel->channelChanged(change.channel);
+    }
+    ClearFindHiding(change.channel);
+    emit showRequested();
+    // A step names a row of the view; the grid may show the view found in or sorted.
+    const int row = change.row > 0 ? ChannelModel->rowNear(static_cast<unsigned>(change.row))
+                                   : ChannelModel->rowOf(change.channel);
+    if (row >= 1 && row != ChannelGrid->Row()) ChannelGrid->SetRow(row);
+}
+
+void ChannelsPage::ShowFavListsReshaped(int favList) {
+    {
+        const QSignalBlocker quiet(FavComboBox);
+        FavComboBox->setCurrentIndex(favList >= 0 && favList < FavComboBox->count() ? favList : -1);
+    }
+    FavComboBox->setEnabled(FavComboBox->count() > 0);
+    if (ViewKind == ViewFavourite) {
+        FillChannelGrid();
+    } else {
+        ChannelModel->setFavList(SelectedFavList());
+        ChannelModel->favouritesChanged();
+    }
+}
+
+void ChannelsPage::FavListAdded() {
+    if (FavComboBox->currentIndex() >= 0 || FavComboBox->count() == 0) return;
+    {
+        const QSignalBlocker quiet(FavComboBox);
+        FavComboBox->setCurrentIndex(0);
+    }
+    FavComboBox->setEnabled(true);
+    FavComboBoxChange();  // the first list: the check boxes now follow it
+}
+
+namespace {
+
+using namespace channelcol;
+
+// A mode the receiver does not define still gets working buttons: the first TV and radio kinds.
+uint8_t tvKind(uint8_t mode) { return TvViewOfMode(mode).value_or(ViewTv); }
+uint8_t radioKind(uint8_t mode) { return RadioViewOfMode(mode).value_or(ViewRadio); }
+
+struct SpinRange {
+    int min, max;
+};
+
+bool isSpinColumn(int col) {
+    return col == Frequency || col == SymbolRate || (col >= Ca && col <= ServiceId);
+}
+
+SpinRange spinRange(int col) {
+    switch (col) {
+        case Frequency: return {int(FrequencyLimitsMhz.min), int(FrequencyLimitsMhz.max)};
+        case SymbolRate: return {int(SymbolRateLimits.min), int(SymbolRateLimits.max)};
+        default: return {0, 65535};  // a 16-bit field
+    }
+}
+
+const char* columnTitle(int col) {
+    switch (col) {
+        case Frequency: return "Frequency";
+        case SymbolRate: return "Symbol Rate";
+        case Ca: return "CA";
+        case VideoPid: return "Video PID";
+        case AudioPid: return "Audio PID";
+        case Ac3Pid: return "AC-3 PID";
+        case TtxPid: return "TTX PID";
+        case PcrPid: return "PCR PID";
+        case PmtPid: return "PMT PID";
+        default: return "Service ID";
+    }
+}
+
+// Rebuilds the view that ViewKind and the favourite box name. No list selected gives an empty favourite
+// view: list MaxFavLists never exists.
+void selectShownView(TChannelDb& db, uint8_t kind, int favList) {
+    if (kind == ViewFavourite)
+        db.SelectView(ViewFavourite, static_cast<uint8_t>(favList >= 0 ? favList : MaxFavLists));
+    else
+        db.SelectView(kind, 0);
+}
+
+}  // namespace
+
+void ChannelsPage::ConnectChannelPage() {
+    ChannelGrid->OnGetAlignment = [this](int r, int c, Qt::Alignment& a) {
+        ChannelGridGetAlignment(r, c, a);
+    };
+    ChannelGrid->OnCanEditCell = [this](int r, int c, bool& can) { ChannelGridCanEditCell(r, c, can); };
+    ChannelGrid->OnGetEditorType = [this](int c, int r, StringGrid::EditorType& e) {
+        ChannelGridGetEditorType(c, r, e);
+    };
+    ChannelGrid->OnHasComboBox = [this](int c, int r, bool& has) { ChannelGridHasComboBox(c, r, has); };
+    ChannelGrid->OnEditingDone = [this] { ChannelGridEditingDone(); };
+    ChannelGrid->OnCheckBoxClick = [this](int c, int r, bool state) {
+        ChannelGridCheckBoxClick(c, r, state);
+    };
+    ChannelGrid->OnRowMoved = [this](int from, int to) { ChannelGridRowDragged(from, to); };
+    ChannelGrid->OnRowsMoved = [this](const QList<int>& rows, int before) {
+        ChannelGridRowsMoved(rows, before);
+    };
+    // The grid's own row deletion goes through the model like "Delete Channel", so no row is lost unseen.
+    ChannelGrid->OnDeleteKey = [this] { DeleteChannel1Click(); };
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    connect(FavRadioBtn, &QRadioButton::clicked, this, [this] { FavRadioBtnClick(); });
+    connect(FavComboBox, &QComboBox::currentIndexChanged, this, [this] { FavComboBoxChange(); });
+    connect(DeleteChannel1, &QAction::triggered, this, [this] { DeleteChannel1Click(); });
+    connect(MoveChannelPop, &QAction::triggered, this, [this] { MoveChannelPopClick(); });
+    ConnectChannelRows();
+}
+
+// The grid reads its rows from the view when it paints them; a refill is a new view and boxes of the
+// selected list.
+void ChannelsPage::FillChannelGrid() {
+    // Another view shows in its own order: a sort was of the rows that were shown.
+    if (ChannelModel->setView(ViewKind, ViewKind == ViewFavourite ? SelectedFavList() : -1))
+        ChannelGrid->ClearSort();
+    selectShownView(Db, ViewKind, SelectedFavList());
+    if (ViewKind == ViewFavourite)
+        ChannelGrid->HideColumn(Favorite);
+    else
+        ChannelGrid->UnHideColumn(Favorite);
+    ChannelModel->setFavList(SelectedFavList());
+    ChannelModel->viewChanged();
+}
+
+void ChannelsPage::RadioButton1Click() {
+    if (!Doc.FileLoaded || IsTvView(ViewKind)) return;
+    ViewKind = tvKind(Db.ListMode());
+    RadioButton1->setChecked(true);
+    FillChannelGrid();
+}
+
+void ChannelsPage::RadioButton2Click() {
+    if (!Doc.FileLoaded || IsRadioView(ViewKind)) return;
+    ViewKind = radioKind(Db.ListMode());
+    RadioButton2->setChecked(true);
+    FillChannelGrid();
+}
+
+void ChannelsPage::FavRadioBtnClick() {
+    if (!Doc.FileLoaded || ViewKind == ViewFavourite) return;
+    ViewKind = ViewFavourite;
+    FavRadioBtn->setChecked(true);
+    FillChannelGrid();
+}
+
+// The check boxes of every view follow the selected list; the favourite view also shows it.
+void ChannelsPage::FavComboBoxChange() {
+    if (!Doc.FileLoaded) return;
+    if (ViewKind == ViewFavourite)
+        FillChannelGrid();
+    else
+        ChannelModel->setFavList(SelectedFavList());
+}
+
+void ChannelsPage::ChannelGridGetAlignment(int, int, Qt::Alignment& align) {
+    align = Qt::AlignHCenter | Qt::AlignBottom;
+}
+
+void ChannelsPage::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
+    canEdit = false;
+    if (!Doc.FileLoaded || ARow < 1 || ACol <= Ch || ACol == Tp || ACol >= Count) return;
+    const int channel = ChannelModel->channelAt(ARow);
+    if (channel < 0) return;
+    if (ACol >= Frequency && ACol <= Polarisation)
+        canEdit = Db.ChannelTransponder(static_cast<uint16_t>(channel)) < Db.TransponderCount();
+    else
+        canEdit = true;
+}
+
+void ChannelsPage::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType& editor) {
+    ChannelGrid->MaxEditLength = 0;
+    if (ACol == Name) {
+        ChannelGrid->MaxEditLength = ChannelNameLength;
+        editor = StringGrid::edNormal;
+    } else if (isSpinColumn(ACol)) {
+        const SpinRange range = spinRange(ACol);
+        ChannelGrid->MinValue = range.min;
+        ChannelGrid->MaxValue = range.max;
+        ChannelGrid->SpinMaxLength = 5;
+        editor = StringGrid::edSpinEdit;
+    } else if (ACol == Polarisation) {
+        ChannelGrid->ClearComboString();
+        ChannelGrid->AddComboString(ruleText(PolarisationText(0)));
+        ChannelGrid->AddComboString(ruleText(PolarisationText(1)));
+        editor = StringGrid::edComboList;
+    }
+}
+
+void ChannelsPage::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
+    // The arrow shows only where the list can open: rows of a loaded view.
+    hasCombo = ACol == Polarisation && Doc.FileLoaded && ChannelModel->channelAt(ARow) >= 0;
+}
+
+// The edit becomes a step on the document's history; the grid repaints what the step touched.
+void ChannelsPage::ChannelGridEditingDone() {
+    if (!Doc.FileLoaded) return;
+    const int col = ChannelGrid->GetRealCol();
+    const int channel = ChannelModel->channelAt(ChannelGrid->GetRealRow());
+    if (channel < 0) return;
+    TChannelRec rec{};
+    Db.GetChannel(channel, &rec);
+    const unsigned tp = tpIndex(rec);
+    const bool onTransponder = tp < Db.TransponderCount();
+    const QString text = ChannelGrid->EditorText();
+
+    // Typed text goes into messages in one substitution, so a "%1" in it is never taken as a placeholder.
+    int value = 0;
+    if (isSpinColumn(col)) {
+        bool ok = false;
+        value = text.trimmed().toInt(&ok, 10);
+        if (!ok) {
+            const SpinRange range = spinRange(col);
+            Prompt.ShowMessage(
+                "Channels",
+                QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
+                        "channel is unchanged.")
+                    .arg(text, columnTitle(col), QString::number(range.min), QString::number(range.max)));
+            return;
+        }
+        value = std::clamp(value, spinRange(col).min, spinRange(col).max);
+    }
+
+    const auto c = static_cast<uint16_t>(channel);
+    if (col >= Frequency && col <= Polarisation) {
+        if (!onTransponder) return;
+        TTransponderRec before{};
+        Db.GetTransponder(static_cast<int>(tp), &before);
+        TTransponderRec after = before;
+        if (col == Frequency)
+            after.FrequencyKhz = static_cast<uint32_t>(value) * 1000u;
+        else if (col == SymbolRate)
+            after.SymbolRate = static_cast<uint16_t>(value);
+        else
+            setVertical(after, ruleBytes(text) != PolarisationText(0));
+        if (std::memcmp(&before, &after, sizeof before) != 0)
+            Doc.Push(new EditTransponderCommand(Doc, ShownView(), col, c, static_cast<uint16_t>(tp), before,
+                                                after));
+        return;
+    }
+    TChannelRec after = rec;
+    if (col == Name) {
+        const QByteArray name = textToName(text, ChannelNameLength);
+        std::memset(after.Name, 0, sizeof after.Name);
+        std::memcpy(after.Name, name.constData(), static_cast<std::size_t>(name.size()));
+    } else if (col >= Ca && col <= ServiceId) {
+        setChannelField(after, col, static_cast<uint16_t>(value));
+    } else {
+        return;
+    }
+    if (std::memcmp(&rec, &after, sizeof rec) == 0) return;
+    // The document's current-channel copy stays true when the receiver's current channel is the one edited.
+    const bool current = Doc.CurrentChannel() == channel;
+    Doc.Push(new EditChannelCommand(Doc, ShownView(), col, c, rec, after, current));
+}
+
+// The box shows what the list holds afterwards: a full list or no selected list leaves it clear. The box
+// of one of several highlighted rows acts on all of them.
+void ChannelsPage::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
+    if (!Doc.FileLoaded || ACol != Favorite || ARow < 1) return;
+    const int channel = ChannelModel->channelAt(ARow);
+    if (channel < 0) return;
+    const int list = SelectedFavList();
+    if (list < 0) return;
+    const auto l = static_cast<uint8_t>(list);
+    const QList<int> rows = ChannelGrid->SelectedRows();
+    if (rows.size() > 1 && rows.contains(ARow)) {
+        TickChannelRows(l, rows, State);
+        return;
+    }
+    const auto c = static_cast<uint16_t>(channel);
+    if (State == (Db.IsInFav(l, c) != 0)) return;
+    if (State && Db.FavCount(l) >= MaxFavSlots) {
+        Prompt.ShowMessage("Favorite",
+                           QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
+                                   "from it before you add another.")
+                               .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
+        return;
+    }
+    Doc.Push(new ToggleFavouriteCommand(Doc, ShownView(), l, c, State));
+}
+
+void ChannelsPage::ChannelGridRowMoved(int FromIndex, int ToIndex) {
+    if (!Doc.FileLoaded) return;
+    const int count = static_cast<int>(Db.ViewCount());
+    if (count < 2 || FromIndex < 1 || ToIndex < 1 || FromIndex > count || ToIndex > count) return;
+    if (FromIndex == ToIndex) {
+        ChannelGrid->SetRow(ChannelModel->rowNear(static_cast<unsigned>(ToIndex)));  // the row stays current
+        return;
+    }
+    Doc.Push(new MoveChannelCommand(Doc, ShownView(), static_cast<uint32_t>(FromIndex),
+                                    static_cast<uint32_t>(ToIndex)));
+}
+
+// Every highlighted channel goes in one step; the first row of the view they stood in is shown after.
+void ChannelsPage::DeleteChannel1Click() {
+    if (!Doc.FileLoaded || Db.ViewCount() == 0) return;
+    std::vector<uint16_t> channels;
+    unsigned firstViewRow = 0;
+    for (int row : PickedChannelRows()) {
+        channels.push_back(static_cast<uint16_t>(ChannelModel->channelAt(row)));
+        const unsigned viewRow = ChannelModel->viewRowAt(row);
+        if (firstViewRow == 0 || viewRow < firstViewRow) firstViewRow = viewRow;
+    }
+    if (channels.empty()) return;
+    Doc.Push(new DeleteChannelCommand(Doc, ShownView(), std::move(channels), firstViewRow));
+}
+
+void ChannelsPage::MoveChannelPopClick() {
+    if (!Doc.FileLoaded || Db.ViewCount() == 0) return;
+    emit moveToRequested();
+}
+
+QWidget* ChannelsPage::BuildChannelArea() {
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FindBar = new ChannelFindBar(area);
+    FindBar->setObjectName("ChannelFindBar");
+    layout->addWidget(FindBar);
+    layout->addWidget(ChannelGrid, 1);
+    return area;
+}
+
+void ChannelsPage::ConnectChannelRows() {
+    ChannelGrid->SetMultiSelect(true);
+    ChannelGrid->SetSortable(true);
+
+    // Ctrl+F anywhere in the window; the grid's menu names it beside the other channel commands.
+    FindAction = new QAction("Find Channels...", this);
+    FindAction->setShortcut(QKeySequence::Find);
+    connect(FindAction, &QAction::triggered, this, [this] { FindActionClick(); });
+    connect(FindBar, &ChannelFindBar::TextChanged, this,
+            [this](const QString& text) { ChannelFindChange(text); });
+    connect(FindBar, &ChannelFindBar::Closed, this, [this] { ChannelGrid->setFocus(); });
+    FindBar->CloseOnEscapeIn(ChannelGrid);
+    FindAction->setEnabled(false);  // until a file is open
+
+    AdvPopupMenu1->addSeparator();
+    RenumberPop = AdvPopupMenu1->addAction("Renumber in This Order");
+    RenumberPop->setToolTip(
+        "Gives the channels shown the numbers they hold between them, in the order shown");
+    connect(RenumberPop, &QAction::triggered, this, [this] { RenumberPopClick(); });
+    AdvPopupMenu1->addAction(FindAction);
+    const auto updateRenumber = [this] { RenumberPop->setEnabled(Doc.FileLoaded && ChannelModel->sorted()); };
+    connect(AdvPopupMenu1, &QMenu::aboutToShow, this, updateRenumber);
+    // Over a view with no channel shown (an empty list, a find that finds none) there is nothing to
+    // delete or move.
+    connect(AdvPopupMenu1, &QMenu::aboutToShow, this, [this] {
+        const bool picked = Doc.FileLoaded && !PickedChannelRows().isEmpty();
+        DeleteChannel1->setEnabled(picked);
+        MoveChannelPop->setEnabled(picked && Db.ViewCount() >= 2);
+    });
+    connect(ChannelModel, &QAbstractItemModel::layoutChanged, this, updateRenumber);
+    updateRenumber();
+
+    connect(ChannelModel, &QAbstractItemModel::modelReset, this,
+            [this] { FindBar->ShowCount(ChannelModel->shownCount(), Doc.FileLoaded ? Db.ViewCount() : 0); });
+    connect(ChannelModel, &ChannelGridModel::reopened, this, [this] {
+        ChannelGrid->ClearSort();
+        FindBar->Close();
+        FindAction->setEnabled(true);
+    });
+}
+
+QList<int> ChannelsPage::PickedChannelRows() const {
+    QList<int> rows = ChannelGrid->SelectedRows();
+    if (rows.isEmpty() && ChannelGrid->Row() >= 1) rows.append(ChannelGrid->Row());
+    rows.removeIf([this](int row) { return ChannelModel->channelAt(row) < 0; });
+    return rows;
+}
+
+int ChannelsPage::CurrentViewRow() const {
+    return static_cast<int>(ChannelModel->viewRowAt(ChannelGrid->Row()));
+}
+
+void ChannelsPage::SelectChannelRows(const std::vector<uint16_t>& channels, int current) {
+    const std::vector<uint16_t> shown = ChannelModel->shownChannels();
+    std::vector<int> rowOf(MaxChannels, -1);
+    for (std::size_t row = 0; row < shown.size(); ++row) rowOf[shown[row]] = static_cast<int>(row);
+    std::vector<int> rows;
+    for (uint16_t c : channels)
+        if (c < MaxChannels && rowOf[c] >= 0) rows.push_back(rowOf[c]);
+    std::sort(rows.begin(), rows.end());
+    // Runs of rows as one range each, so that thousands of rows are a handful of ranges.
+    QItemSelection selection;
+    const int lastCol = ChannelModel->columnCount() - 1;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+        selection.select(ChannelModel->index(rows[i], 0), ChannelModel->index(rows[j], lastCol));
+        i = j + 1;
+    }
+    QItemSelectionModel* model = ChannelGrid->selectionModel();
+    const int col = ChannelGrid->GetRealCol();
+    const int currentRow =
+        current >= 0 && current < int(MaxChannels) && rowOf[static_cast<std::size_t>(current)] >= 0
+            ? rowOf[static_cast<std::size_t>(current)]
+        : rows.empty() ? 0
+                       : rows.front();
+    model->setCurrentIndex(ChannelModel->index(currentRow, col), QItemSelectionModel::NoUpdate);
+    model->select(selection, QItemSelectionModel::ClearAndSelect);
+    ChannelGrid->scrollTo(ChannelModel->index(currentRow, col));
+}
+
+namespace {
+
+// Rows keep their places in a sorted display: the drop would be undone by the sort at once.
+const char* const SortedMoveRefusal =
+    "Rows cannot be dragged while the view is sorted by a column: \"Renumber in This Order\" gives the "
+    "channels the order shown, and clicking the sorted title until its arrow goes shows the view's order.";
+
+}  // namespace
+
+void ChannelsPage::ChannelGridRowDragged(int fromRow, int toRow) {
+    if (!Doc.FileLoaded) return;
+    if (ChannelModel->sorted()) {
+        emit statusMessage(SortedMoveRefusal);
+        ChannelGrid->SetRow(fromRow);
+        return;
+    }
+    ChannelGridRowMoved(static_cast<int>(ChannelModel->viewRowAt(fromRow)),
+                        static_cast<int>(ChannelModel->viewRowAt(toRow)));
+}
+
+// The block goes, in its own order, before the first row shown at the drop that is not part of it
+// (after the last such row above the drop when none follows); rows the find bar hides keep their places
+// among the others.
+void ChannelsPage::ChannelGridRowsMoved(const QList<int>& rows, int beforeRow) {
+    if (!Doc.FileLoaded || rows.isEmpty()) return;
+    if (ChannelModel->sorted()) {
+        emit statusMessage(SortedMoveRefusal);
+        return;
+    }
+    std::vector<char> inBlock(MaxChannels, 0);
+    for (int row : rows) {
+        const int c = ChannelModel->channelAt(row);
+        if (c >= 0) inBlock[static_cast<std::size_t>(c)] = 1;
+    }
+    const int shown = static_cast<int>(ChannelModel->shownCount());
+    int anchor = -1;
+    bool afterAnchor = false;
+    for (int row = std::max(beforeRow, 1); row <= shown && anchor < 0; ++row)
+        if (!inBlock[static_cast<std::size_t>(ChannelModel->channelAt(row))])
+            anchor = ChannelModel->channelAt(row);
+    for (int row = std::min(beforeRow - 1, shown); row >= 1 && anchor < 0; --row)
+        if (!inBlock[static_cast<std::size_t>(ChannelModel->channelAt(row))]) {
+            anchor = ChannelModel->channelAt(row);
+            afterAnchor = true;
+        }
+    if (anchor < 0) return;  // every row is in the block
+
+    std::vector<uint16_t> view, block, order;
+    for (unsigned row = 1; row <= Db.ViewCount(); ++row)
+        view.push_back(static_cast<uint16_t>(Db.ViewChannel(row)));
+    for (uint16_t c : view) (inBlock[c] ? block : order).push_back(c);
+    const auto at =
+        std::find(order.begin(), order.end(), static_cast<uint16_t>(anchor)) + (afterAnchor ? 1 : 0);
+    order.insert(at, block.begin(), block.end());
+    if (order == view) return;
+    Doc.Push(new ReorderViewCommand(Doc, ShownView(), std::move(order),
+                                    block.size() == 1 ? "Move Channel" : "Move Channels"));
+    SelectChannelRows(block, block.front());
+}
+
+void ChannelsPage::TickChannelRows(uint8_t list, const QList<int>& rows, bool add) {
+    std::vector<uint16_t> channels;
+    for (int row : rows) {
+        const int c = ChannelModel->channelAt(row);
+        if (c >= 0 && (Db.IsInFav(list, static_cast<uint16_t>(c)) != 0) != add)
+            channels.push_back(static_cast<uint16_t>(c));
+    }
+    if (channels.empty()) return;
+    const std::size_t wanted = channels.size();
+    if (add) {
+        const unsigned room = MaxFavSlots - std::min<unsigned>(Db.FavCount(list), MaxFavSlots);
+        if (room == 0) {
+            Prompt.ShowMessage("Favorite",
+                               QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
+                                       "from it before you add another.")
+                                   .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
+            return;
+        }
+        if (channels.size() > room) channels.resize(room);
+    }
+    const std::size_t taken = channels.size();
+    Doc.Push(new FavouriteBoxesCommand(Doc, ShownView(), list, std::move(channels), add));
+    if (taken < wanted)
+        emit statusMessage(
+            QString("\"%1\" is full at %2 channels: %3 of the %4 channels were added, %5 were not.")
+                .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots), QString::number(taken),
+                     QString::number(wanted), QString::number(wanted - taken)));
+}
+
+void ChannelsPage::FindActionClick() {
+    if (!Doc.FileLoaded) return;
+    emit showRequested();
+    FindBar->Open();
+}
+
+// The highlighted channels and the current one stay so while they are still shown.
+void ChannelsPage::ChannelFindChange(const QString& text) {
+    std::vector<uint16_t> picked;
+    for (int row : ChannelGrid->SelectedRows())
+        if (ChannelModel->channelAt(row) >= 0)
+            picked.push_back(static_cast<uint16_t>(ChannelModel->channelAt(row)));
+    const int current = ChannelModel->channelAt(ChannelGrid->Row());
+    ChannelModel->setFind(text);
+    if (Doc.FileLoaded) SelectChannelRows(picked, current);
+}
+
+void ChannelsPage::ClearFindHiding(int channel) {
+    if (!ChannelModel->finding() || channel < 0 || ChannelModel->rowOf(channel) > 0) return;
+    for (unsigned row = 1; row <= Db.ViewCount(); ++row)
+        if (Db.ViewChannel(row) == channel) {
+            FindBar->Close();
+            return;
+        }
+}
+
+void ChannelsPage::RenumberPopClick() {
+    if (!Doc.FileLoaded || !ChannelModel->sorted()) return;
+    std::vector<uint16_t> channels = ChannelModel->shownChannels();
+    bool inViewOrder = true;
+    for (int row = 2; row <= static_cast<int>(channels.size()); ++row)
+        inViewOrder = inViewOrder && ChannelModel->viewRowAt(row - 1) < ChannelModel->viewRowAt(row);
+    if (!inViewOrder)
+        Doc.Push(new ReorderViewCommand(Doc, ShownView(), std::move(channels), "Renumber in This Order"));
+    // The view is in the shown order now; the title's arrow would claim a sort that is no longer needed.
+    ChannelGrid->ClearSort();
+}
