@@ -29,29 +29,10 @@ using namespace pagelayout;
 
 namespace {
 
-QString range(const ValueLimits& limits) {
-    return QString::number(limits.min) + " to " + QString::number(limits.max);
-}
-
-const QStringList& channelTips() {
-    static const QStringList tips{
-        "The channel's place in this view; TV and radio channels are listed by channel number",
-        "Ticked when the channel is in the favourite list chosen on the left",
-        "The channel's name as the receiver shows it, at most " + QString::number(ChannelNameLength) +
-            " characters",
-        "The number of the transponder that carries the channel",
-        "The transponder's frequency in MHz, " + range(FrequencyLimitsMhz) +
-            ", shared by every channel on it",
-        "The transponder's symbol rate in kS/s, " + range(SymbolRateLimits),
-        "The transponder's polarisation: H horizontal, V vertical",
-        "The channel's conditional-access value",
-        "Packet id of the video stream; a channel with one is a TV channel",
-        "Packet id of the audio stream",
-        "Packet id of the AC-3 (Dolby Digital) audio stream",
-        "Packet id of the teletext stream",
-        "Packet id of the programme clock reference",
-        "Packet id of the programme map table",
-        "The channel's service id in its transport stream"};
+// The title bar's tips, in column order.
+QStringList channelTips() {
+    QStringList tips;
+    for (int col = 0; col < channelcol::Count; ++col) tips << channelcolumns::tip(col);
     return tips;
 }
 
@@ -71,15 +52,9 @@ void ChannelsPage::BuildControls() {
     ChannelModel = new ChannelGridModel(Db);
     ChannelGrid = new StringGrid(ChannelModel, this);
     ChannelGrid->setObjectName("ChannelGrid");
-    // The name column is wider than the receiver's 84 pixels so that a whole channel name shows.
-    const std::pair<const char*, int> columns[] = {
-        {"Ch", 48},  // four digits
-        {"Favorite", 64},    {"Name", 160},   {"TP", 51},        {"Frequency", 78}, {"Symbol Rate", 91},
-        {"Plarisation", 77}, {"CA", 70},      {"Video PID", 66}, {"Audio PID", 69}, {"AC-3 PID", 64},
-        {"TTX PID", 64},     {"PCR PID", 64}, {"PMT PID", 64},   {"Service ID", 64}};
-    for (int c = 0; c < static_cast<int>(std::size(columns)); ++c) {
-        ChannelGrid->SetCellEx(c, 0, columns[c].first);
-        ChannelGrid->SetColWidth(c, columns[c].second);
+    for (const ChannelColumn& column : channelcolumns::Table) {
+        ChannelGrid->SetCellEx(column.column, 0, column.title);
+        ChannelGrid->SetColWidth(column.column, column.width);
     }
     ChannelGrid->SetDefaultRowHeight(21);
     ChannelGrid->Latin1Only = true;
@@ -252,35 +227,11 @@ using namespace channelcol;
 uint8_t tvKind(uint8_t mode) { return TvViewOfMode(mode).value_or(ViewTv); }
 uint8_t radioKind(uint8_t mode) { return RadioViewOfMode(mode).value_or(ViewRadio); }
 
-struct SpinRange {
-    int min, max;
-};
-
-bool isSpinColumn(int col) {
-    return col == Frequency || col == SymbolRate || (col >= Ca && col <= ServiceId);
-}
-
-SpinRange spinRange(int col) {
-    switch (col) {
-        case Frequency: return {int(FrequencyLimitsMhz.min), int(FrequencyLimitsMhz.max)};
-        case SymbolRate: return {int(SymbolRateLimits.min), int(SymbolRateLimits.max)};
-        default: return {0, 65535};  // a 16-bit field
-    }
-}
-
-const char* columnTitle(int col) {
-    switch (col) {
-        case Frequency: return "Frequency";
-        case SymbolRate: return "Symbol Rate";
-        case Ca: return "CA";
-        case VideoPid: return "Video PID";
-        case AudioPid: return "Audio PID";
-        case Ac3Pid: return "AC-3 PID";
-        case TtxPid: return "TTX PID";
-        case PcrPid: return "PCR PID";
-        case PmtPid: return "PMT PID";
-        default: return "Service ID";
-    }
+// The column of a grid cell, and how it is edited.
+const ChannelColumn& columnOf(int col) { return channelcolumns::column(col); }
+bool isTuning(const ChannelColumn& c) {
+    return c.field == ChannelField::Frequency || c.field == ChannelField::SymbolRate ||
+           c.field == ChannelField::Polarisation;
 }
 
 // Rebuilds the view that ViewKind and the favourite box name. No list selected gives an empty favourite
@@ -373,10 +324,12 @@ void ChannelsPage::ChannelGridGetAlignment(int, int, Qt::Alignment& align) {
 
 void ChannelsPage::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
     canEdit = false;
-    if (!Doc.FileLoaded || ARow < 1 || ACol <= Ch || ACol == Tp || ACol >= Count) return;
+    if (!Doc.FileLoaded || ARow < 1 || ACol < 0 || ACol >= Count) return;
+    const ChannelColumn& column = columnOf(ACol);
+    if (column.editor == ChannelEditor::None) return;
     const int channel = ChannelModel->channelAt(ARow);
     if (channel < 0) return;
-    if (ACol >= Frequency && ACol <= Polarisation)
+    if (isTuning(column))
         canEdit = Db.ChannelTransponder(static_cast<uint16_t>(channel)) < Db.TransponderCount();
     else
         canEdit = true;
@@ -384,16 +337,16 @@ void ChannelsPage::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
 
 void ChannelsPage::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType& editor) {
     ChannelGrid->MaxEditLength = 0;
-    if (ACol == Name) {
-        ChannelGrid->MaxEditLength = ChannelNameLength;
+    const ChannelColumn& column = columnOf(ACol);
+    if (column.editor == ChannelEditor::Text) {
+        ChannelGrid->MaxEditLength = static_cast<int>(column.limits.max);
         editor = StringGrid::edNormal;
-    } else if (isSpinColumn(ACol)) {
-        const SpinRange range = spinRange(ACol);
-        ChannelGrid->MinValue = range.min;
-        ChannelGrid->MaxValue = range.max;
+    } else if (column.editor == ChannelEditor::Spin) {
+        ChannelGrid->MinValue = static_cast<int>(column.limits.min);
+        ChannelGrid->MaxValue = static_cast<int>(column.limits.max);
         ChannelGrid->SpinMaxLength = 5;
         editor = StringGrid::edSpinEdit;
-    } else if (ACol == Polarisation) {
+    } else if (column.editor == ChannelEditor::Choice) {
         ChannelGrid->ClearComboString();
         ChannelGrid->AddComboString(ruleText(PolarisationText(0)));
         ChannelGrid->AddComboString(ruleText(PolarisationText(1)));
@@ -403,15 +356,17 @@ void ChannelsPage::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorTyp
 
 void ChannelsPage::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
     // The arrow shows only where the list can open: rows of a loaded view.
-    hasCombo = ACol == Polarisation && Doc.FileLoaded && ChannelModel->channelAt(ARow) >= 0;
+    hasCombo = columnOf(ACol).editor == ChannelEditor::Choice && Doc.FileLoaded &&
+               ChannelModel->channelAt(ARow) >= 0;
 }
 
 // The edit becomes a step on the document's history; the grid repaints what the step touched.
 void ChannelsPage::ChannelGridEditingDone() {
     if (!Doc.FileLoaded) return;
     const int col = ChannelGrid->GetRealCol();
+    const ChannelColumn& column = columnOf(col);
     const int channel = ChannelModel->channelAt(ChannelGrid->GetRealRow());
-    if (channel < 0) return;
+    if (channel < 0 || col < 0 || col >= Count) return;
     TChannelRec rec{};
     Db.GetChannel(channel, &rec);
     const unsigned tp = tpIndex(rec);
@@ -420,58 +375,57 @@ void ChannelsPage::ChannelGridEditingDone() {
 
     // Typed text goes into messages in one substitution, so a "%1" in it is never taken as a placeholder.
     int value = 0;
-    if (isSpinColumn(col)) {
+    if (column.editor == ChannelEditor::Spin) {
+        const int min = static_cast<int>(column.limits.min), max = static_cast<int>(column.limits.max);
         bool ok = false;
         value = text.trimmed().toInt(&ok, 10);
         if (!ok) {
-            const SpinRange range = spinRange(col);
-            Prompt.ShowMessage(
-                "Channels",
-                QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
-                        "channel is unchanged.")
-                    .arg(text, columnTitle(col), QString::number(range.min), QString::number(range.max)));
+            Prompt.ShowMessage("Channels",
+                               QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
+                                       "channel is unchanged.")
+                                   .arg(text, column.title, QString::number(min), QString::number(max)));
             return;
         }
-        value = std::clamp(value, spinRange(col).min, spinRange(col).max);
+        value = std::clamp(value, min, max);
     }
 
     const auto c = static_cast<uint16_t>(channel);
-    if (col >= Frequency && col <= Polarisation) {
+    if (isTuning(column)) {
         if (!onTransponder) return;
         TTransponderRec before{};
         Db.GetTransponder(static_cast<int>(tp), &before);
         TTransponderRec after = before;
-        if (col == Frequency)
+        if (column.field == ChannelField::Frequency)
             after.FrequencyKhz = static_cast<uint32_t>(value) * 1000u;
-        else if (col == SymbolRate)
+        else if (column.field == ChannelField::SymbolRate)
             after.SymbolRate = static_cast<uint16_t>(value);
         else
             setVertical(after, ruleBytes(text) != PolarisationText(0));
         if (std::memcmp(&before, &after, sizeof before) != 0)
-            Doc.Push(new EditTransponderCommand(Doc, ShownView(), col, c, static_cast<uint16_t>(tp), before,
-                                                after));
+            Doc.Push(new EditTransponderCommand(Doc, ShownView(), col, column.stepName, c,
+                                                static_cast<uint16_t>(tp), before, after));
         return;
     }
     TChannelRec after = rec;
-    if (col == Name) {
-        const QByteArray name = textToName(text, ChannelNameLength);
+    if (column.field == ChannelField::Name) {
+        const QByteArray name = textToName(text, static_cast<int>(column.limits.max));
         std::memset(after.Name, 0, sizeof after.Name);
         std::memcpy(after.Name, name.constData(), static_cast<std::size_t>(name.size()));
-    } else if (col >= Ca && col <= ServiceId) {
-        setChannelField(after, col, static_cast<uint16_t>(value));
+    } else if (column.field == ChannelField::Word) {
+        channelcolumns::setWord(after, col, static_cast<uint16_t>(value));
     } else {
         return;
     }
     if (std::memcmp(&rec, &after, sizeof rec) == 0) return;
     // The document's current-channel copy stays true when the receiver's current channel is the one edited.
     const bool current = Doc.CurrentChannel() == channel;
-    Doc.Push(new EditChannelCommand(Doc, ShownView(), col, c, rec, after, current));
+    Doc.Push(new EditChannelCommand(Doc, ShownView(), col, column.stepName, c, rec, after, current));
 }
 
 // The box shows what the list holds afterwards: a full list or no selected list leaves it clear. The box
 // of one of several highlighted rows acts on all of them.
 void ChannelsPage::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
-    if (!Doc.FileLoaded || ACol != Favorite || ARow < 1) return;
+    if (!Doc.FileLoaded || columnOf(ACol).field != ChannelField::Favourite || ARow < 1) return;
     const int channel = ChannelModel->channelAt(ARow);
     if (channel < 0) return;
     const int list = SelectedFavList();
