@@ -17,6 +17,7 @@
 
 #include "model/ReceiverRules.h"
 #include "ui/channels/ChannelFindBar.h"
+#include "ui/channels/ChannelRows.h"
 #include "ui/commands/ChannelSteps.h"
 #include "ui/document/Document.h"
 #include "ui/document/Prompts.h"
@@ -41,12 +42,15 @@ QStringList channelTips() {
 ChannelsPage::ChannelsPage(TChannelDb& db, Document& doc, Prompts& prompts, QWidget* parent)
     : QWidget(parent), Db(db), Doc(doc), Prompt(prompts) {
     BuildControls();
+    Rows = std::make_unique<ChannelRows>(Db, *ChannelGrid, *ChannelModel);
     ConnectChannelPage();
     SatComboBox->setEnabled(false);
     ChannelGrid->OnEditNote = [this](const QString& note) { emit statusMessage(note); };
     new ColumnTips(ChannelGrid, channelTips());
     WatchForChanges();
 }
+
+ChannelsPage::~ChannelsPage() = default;
 
 void ChannelsPage::BuildControls() {
     ChannelModel = new ChannelGridModel(Db);
@@ -532,44 +536,12 @@ void ChannelsPage::ConnectChannelRows() {
     });
 }
 
-QList<int> ChannelsPage::PickedChannelRows() const {
-    QList<int> rows = ChannelGrid->SelectedRows();
-    if (rows.isEmpty() && ChannelGrid->Row() >= 1) rows.append(ChannelGrid->Row());
-    rows.removeIf([this](int row) { return ChannelModel->channelAt(row) < 0; });
-    return rows;
-}
+QList<int> ChannelsPage::PickedChannelRows() const { return Rows->Picked(); }
 
-int ChannelsPage::CurrentViewRow() const {
-    return static_cast<int>(ChannelModel->viewRowAt(ChannelGrid->Row()));
-}
+int ChannelsPage::CurrentViewRow() const { return Rows->CurrentViewRow(); }
 
 void ChannelsPage::SelectChannelRows(const std::vector<uint16_t>& channels, int current) {
-    const std::vector<uint16_t> shown = ChannelModel->shownChannels();
-    std::vector<int> rowOf(MaxChannels, -1);
-    for (std::size_t row = 0; row < shown.size(); ++row) rowOf[shown[row]] = static_cast<int>(row);
-    std::vector<int> rows;
-    for (uint16_t c : channels)
-        if (c < MaxChannels && rowOf[c] >= 0) rows.push_back(rowOf[c]);
-    std::sort(rows.begin(), rows.end());
-    // Runs of rows as one range each, so that thousands of rows are a handful of ranges.
-    QItemSelection selection;
-    const int lastCol = ChannelModel->columnCount() - 1;
-    for (std::size_t i = 0; i < rows.size();) {
-        std::size_t j = i;
-        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
-        selection.select(ChannelModel->index(rows[i], 0), ChannelModel->index(rows[j], lastCol));
-        i = j + 1;
-    }
-    QItemSelectionModel* model = ChannelGrid->selectionModel();
-    const int col = ChannelGrid->GetRealCol();
-    const int currentRow =
-        current >= 0 && current < int(MaxChannels) && rowOf[static_cast<std::size_t>(current)] >= 0
-            ? rowOf[static_cast<std::size_t>(current)]
-        : rows.empty() ? 0
-                       : rows.front();
-    model->setCurrentIndex(ChannelModel->index(currentRow, col), QItemSelectionModel::NoUpdate);
-    model->select(selection, QItemSelectionModel::ClearAndSelect);
-    ChannelGrid->scrollTo(ChannelModel->index(currentRow, col));
+    Rows->Select(channels, current);
 }
 
 namespace {
@@ -601,44 +573,16 @@ void ChannelsPage::ChannelGridRowsMoved(const QList<int>& rows, int beforeRow) {
         emit statusMessage(SortedMoveRefusal);
         return;
     }
-    std::vector<char> inBlock(MaxChannels, 0);
-    for (int row : rows) {
-        const int c = ChannelModel->channelAt(row);
-        if (c >= 0) inBlock[static_cast<std::size_t>(c)] = 1;
-    }
-    const int shown = static_cast<int>(ChannelModel->shownCount());
-    int anchor = -1;
-    bool afterAnchor = false;
-    for (int row = std::max(beforeRow, 1); row <= shown && anchor < 0; ++row)
-        if (!inBlock[static_cast<std::size_t>(ChannelModel->channelAt(row))])
-            anchor = ChannelModel->channelAt(row);
-    for (int row = std::min(beforeRow - 1, shown); row >= 1 && anchor < 0; --row)
-        if (!inBlock[static_cast<std::size_t>(ChannelModel->channelAt(row))]) {
-            anchor = ChannelModel->channelAt(row);
-            afterAnchor = true;
-        }
-    if (anchor < 0) return;  // every row is in the block
-
-    std::vector<uint16_t> view, block, order;
-    for (unsigned row = 1; row <= Db.ViewCount(); ++row)
-        view.push_back(static_cast<uint16_t>(Db.ViewChannel(row)));
-    for (uint16_t c : view) (inBlock[c] ? block : order).push_back(c);
-    const auto at =
-        std::find(order.begin(), order.end(), static_cast<uint16_t>(anchor)) + (afterAnchor ? 1 : 0);
-    order.insert(at, block.begin(), block.end());
-    if (order == view) return;
+    std::vector<uint16_t> block;
+    std::vector<uint16_t> order = Rows->OrderWithBlockMoved(rows, beforeRow, block);
+    if (order.empty()) return;
     Doc.Push(new ReorderViewCommand(Doc, ShownView(), std::move(order),
                                     block.size() == 1 ? "Move Channel" : "Move Channels"));
     SelectChannelRows(block, block.front());
 }
 
 void ChannelsPage::TickChannelRows(uint8_t list, const QList<int>& rows, bool add) {
-    std::vector<uint16_t> channels;
-    for (int row : rows) {
-        const int c = ChannelModel->channelAt(row);
-        if (c >= 0 && (Db.IsInFav(list, static_cast<uint16_t>(c)) != 0) != add)
-            channels.push_back(static_cast<uint16_t>(c));
-    }
+    std::vector<uint16_t> channels = Rows->ToTick(list, rows, add);
     if (channels.empty()) return;
     const std::size_t wanted = channels.size();
     if (add) {
@@ -669,32 +613,21 @@ void ChannelsPage::FindActionClick() {
 
 // The highlighted channels and the current one stay so while they are still shown.
 void ChannelsPage::ChannelFindChange(const QString& text) {
-    std::vector<uint16_t> picked;
-    for (int row : ChannelGrid->SelectedRows())
-        if (ChannelModel->channelAt(row) >= 0)
-            picked.push_back(static_cast<uint16_t>(ChannelModel->channelAt(row)));
+    const std::vector<uint16_t> picked = Rows->SelectedChannels();
     const int current = ChannelModel->channelAt(ChannelGrid->Row());
     ChannelModel->setFind(text);
     if (Doc.FileLoaded) SelectChannelRows(picked, current);
 }
 
 void ChannelsPage::ClearFindHiding(int channel) {
-    if (!ChannelModel->finding() || channel < 0 || ChannelModel->rowOf(channel) > 0) return;
-    for (unsigned row = 1; row <= Db.ViewCount(); ++row)
-        if (Db.ViewChannel(row) == channel) {
-            FindBar->Close();
-            return;
-        }
+    if (Rows->HiddenByFind(channel)) FindBar->Close();
 }
 
 void ChannelsPage::RenumberPopClick() {
     if (!Doc.FileLoaded || !ChannelModel->sorted()) return;
-    std::vector<uint16_t> channels = ChannelModel->shownChannels();
-    bool inViewOrder = true;
-    for (int row = 2; row <= static_cast<int>(channels.size()); ++row)
-        inViewOrder = inViewOrder && ChannelModel->viewRowAt(row - 1) < ChannelModel->viewRowAt(row);
-    if (!inViewOrder)
-        Doc.Push(new ReorderViewCommand(Doc, ShownView(), std::move(channels), "Renumber in This Order"));
+    if (!Rows->InViewOrder())
+        Doc.Push(new ReorderViewCommand(Doc, ShownView(), ChannelModel->shownChannels(),
+                                        "Renumber in This Order"));
     // The view is in the shown order now; the title's arrow would claim a sort that is no longer needed.
     ChannelGrid->ClearSort();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/ChannelDb.h"
@@ -17,6 +18,7 @@
 #include "ui/grid/StringGrid.h"
 
 class ChannelFindBar;
+class ChannelRows;
 class Document;
 class Prompts;
 class QAction;
@@ -33,6 +35,7 @@ class ChannelsPage : public QWidget {
 
   public:
     ChannelsPage(TChannelDb& db, Document& doc, Prompts& prompts, QWidget* parent = nullptr);
+    ~ChannelsPage() override;
 
     // --- Controls, named as the layout names them ---------------------------------------------------
     QGroupBox* AdvNavBarPanel1 = nullptr;
@@ -134,4 +137,5 @@ class ChannelsPage : public QWidget {
     TChannelDb& Db;
     Document& Doc;
     Prompts& Prompt;
+    std::unique_ptr<ChannelRows> Rows;
 };
