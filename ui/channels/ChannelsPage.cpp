@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "model/ReceiverRules.h"
+#include "ui/channels/ChannelCellEdit.h"
 #include "ui/channels/ChannelFindBar.h"
 #include "ui/channels/ChannelRows.h"
 #include "ui/commands/ChannelSteps.h"
@@ -43,6 +44,7 @@ ChannelsPage::ChannelsPage(TChannelDb& db, Document& doc, Prompts& prompts, QWid
     : QWidget(parent), Db(db), Doc(doc), Prompt(prompts) {
     BuildControls();
     Rows = std::make_unique<ChannelRows>(Db, *ChannelGrid, *ChannelModel);
+    Edits = std::make_unique<ChannelCellEdit>(Db, Doc);
     ConnectChannelPage();
     SatComboBox->setEnabled(false);
     ChannelGrid->OnEditNote = [this](const QString& note) { emit statusMessage(note); };
@@ -231,13 +233,6 @@ using namespace channelcol;
 uint8_t tvKind(uint8_t mode) { return TvViewOfMode(mode).value_or(ViewTv); }
 uint8_t radioKind(uint8_t mode) { return RadioViewOfMode(mode).value_or(ViewRadio); }
 
-// The column of a grid cell, and how it is edited.
-const ChannelColumn& columnOf(int col) { return channelcolumns::column(col); }
-bool isTuning(const ChannelColumn& c) {
-    return c.field == ChannelField::Frequency || c.field == ChannelField::SymbolRate ||
-           c.field == ChannelField::Polarisation;
-}
-
 // Rebuilds the view that ViewKind and the favourite box name. No list selected gives an empty favourite
 // view: list MaxFavLists never exists.
 void selectShownView(TChannelDb& db, uint8_t kind, int favList) {
@@ -327,40 +322,16 @@ void ChannelsPage::ChannelGridGetAlignment(int, int, Qt::Alignment& align) {
 }
 
 void ChannelsPage::ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit) {
-    canEdit = false;
-    if (!Doc.FileLoaded || ARow < 1 || ACol < 0 || ACol >= Count) return;
-    const ChannelColumn& column = columnOf(ACol);
-    if (column.editor == ChannelEditor::None) return;
-    const int channel = ChannelModel->channelAt(ARow);
-    if (channel < 0) return;
-    if (isTuning(column))
-        canEdit = Db.ChannelTransponder(static_cast<uint16_t>(channel)) < Db.TransponderCount();
-    else
-        canEdit = true;
+    canEdit = Doc.FileLoaded && ARow >= 1 && Edits->CanEdit(ACol, ChannelModel->channelAt(ARow));
 }
 
 void ChannelsPage::ChannelGridGetEditorType(int ACol, int, StringGrid::EditorType& editor) {
-    ChannelGrid->MaxEditLength = 0;
-    const ChannelColumn& column = columnOf(ACol);
-    if (column.editor == ChannelEditor::Text) {
-        ChannelGrid->MaxEditLength = static_cast<int>(column.limits.max);
-        editor = StringGrid::edNormal;
-    } else if (column.editor == ChannelEditor::Spin) {
-        ChannelGrid->MinValue = static_cast<int>(column.limits.min);
-        ChannelGrid->MaxValue = static_cast<int>(column.limits.max);
-        ChannelGrid->SpinMaxLength = 5;
-        editor = StringGrid::edSpinEdit;
-    } else if (column.editor == ChannelEditor::Choice) {
-        ChannelGrid->ClearComboString();
-        ChannelGrid->AddComboString(ruleText(PolarisationText(0)));
-        ChannelGrid->AddComboString(ruleText(PolarisationText(1)));
-        editor = StringGrid::edComboList;
-    }
+    Edits->SetUpEditor(ACol, *ChannelGrid, editor);
 }
 
 void ChannelsPage::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
     // The arrow shows only where the list can open: rows of a loaded view.
-    hasCombo = columnOf(ACol).editor == ChannelEditor::Choice && Doc.FileLoaded &&
+    hasCombo = channelcolumns::column(ACol).editor == ChannelEditor::Choice && Doc.FileLoaded &&
                ChannelModel->channelAt(ARow) >= 0;
 }
 
@@ -368,68 +339,18 @@ void ChannelsPage::ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo) {
 void ChannelsPage::ChannelGridEditingDone() {
     if (!Doc.FileLoaded) return;
     const int col = ChannelGrid->GetRealCol();
-    const ChannelColumn& column = columnOf(col);
     const int channel = ChannelModel->channelAt(ChannelGrid->GetRealRow());
-    if (channel < 0 || col < 0 || col >= Count) return;
-    TChannelRec rec{};
-    Db.GetChannel(channel, &rec);
-    const unsigned tp = tpIndex(rec);
-    const bool onTransponder = tp < Db.TransponderCount();
-    const QString text = ChannelGrid->EditorText();
-
-    // Typed text goes into messages in one substitution, so a "%1" in it is never taken as a placeholder.
-    int value = 0;
-    if (column.editor == ChannelEditor::Spin) {
-        const int min = static_cast<int>(column.limits.min), max = static_cast<int>(column.limits.max);
-        bool ok = false;
-        value = text.trimmed().toInt(&ok, 10);
-        if (!ok) {
-            Prompt.ShowMessage("Channels",
-                               QString("\"%1\" is not a number. %2 takes a whole number from %3 to %4; the "
-                                       "channel is unchanged.")
-                                   .arg(text, column.title, QString::number(min), QString::number(max)));
-            return;
-        }
-        value = std::clamp(value, min, max);
-    }
-
-    const auto c = static_cast<uint16_t>(channel);
-    if (isTuning(column)) {
-        if (!onTransponder) return;
-        TTransponderRec before{};
-        Db.GetTransponder(static_cast<int>(tp), &before);
-        TTransponderRec after = before;
-        if (column.field == ChannelField::Frequency)
-            after.FrequencyKhz = static_cast<uint32_t>(value) * 1000u;
-        else if (column.field == ChannelField::SymbolRate)
-            after.SymbolRate = static_cast<uint16_t>(value);
-        else
-            setVertical(after, ruleBytes(text) != PolarisationText(0));
-        if (std::memcmp(&before, &after, sizeof before) != 0)
-            Doc.Push(new EditTransponderCommand(Doc, ShownView(), col, column.stepName, c,
-                                                static_cast<uint16_t>(tp), before, after));
-        return;
-    }
-    TChannelRec after = rec;
-    if (column.field == ChannelField::Name) {
-        const QByteArray name = textToName(text, static_cast<int>(column.limits.max));
-        std::memset(after.Name, 0, sizeof after.Name);
-        std::memcpy(after.Name, name.constData(), static_cast<std::size_t>(name.size()));
-    } else if (column.field == ChannelField::Word) {
-        channelcolumns::setWord(after, col, static_cast<uint16_t>(value));
-    } else {
-        return;
-    }
-    if (std::memcmp(&rec, &after, sizeof rec) == 0) return;
-    // The document's current-channel copy stays true when the receiver's current channel is the one edited.
-    const bool current = Doc.CurrentChannel() == channel;
-    Doc.Push(new EditChannelCommand(Doc, ShownView(), col, column.stepName, c, rec, after, current));
+    if (channel < 0) return;
+    QString refusal;
+    QUndoCommand* step = Edits->StepFor(col, channel, ChannelGrid->EditorText(), ShownView(), refusal);
+    if (!refusal.isEmpty()) Prompt.ShowMessage("Channels", refusal);
+    if (step) Doc.Push(step);
 }
 
 // The box shows what the list holds afterwards: a full list or no selected list leaves it clear. The box
 // of one of several highlighted rows acts on all of them.
 void ChannelsPage::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
-    if (!Doc.FileLoaded || columnOf(ACol).field != ChannelField::Favourite || ARow < 1) return;
+    if (!Doc.FileLoaded || channelcolumns::column(ACol).field != ChannelField::Favourite || ARow < 1) return;
     const int channel = ChannelModel->channelAt(ARow);
     if (channel < 0) return;
     const int list = SelectedFavList();

@@ -17,6 +17,7 @@
 #include "ui/document/DbChange.h"
 #include "ui/grid/StringGrid.h"
 
+class ChannelCellEdit;
 class ChannelFindBar;
 class ChannelRows;
 class Document;
@@ -138,4 +139,5 @@ class ChannelsPage : public QWidget {
     Document& Doc;
     Prompts& Prompt;
     std::unique_ptr<ChannelRows> Rows;
+    std::unique_ptr<ChannelCellEdit> Edits;
 };
