@@ -164,6 +164,8 @@ ChannelView ChannelsPage::ShownView() const {
     return view;
 }
 
+int ChannelsPage::CurrentRowChannel() const { return ChannelModel->channelAt(ChannelGrid->Row()); }
+
 void ChannelsPage::ShowView(uint8_t kind, int favList) {
     const QSignalBlocker quiet(FavComboBox);
     if (favList >= 0 && favList < FavComboBox->count()) FavComboBox->setCurrentIndex(favList);

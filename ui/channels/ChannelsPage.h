@@ -79,6 +79,8 @@ class ChannelsPage : public QWidget {
     int SelectedFavList() const;
     // The view the page shows, as a step records it.
     ChannelView ShownView() const;
+    // The channel of the grid's current row, or -1.
+    int CurrentRowChannel() const;
 
     // --- Handlers ---------------------------------------------------------------------------------------
     void FillChannelGrid();

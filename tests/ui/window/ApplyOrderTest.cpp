@@ -12,6 +12,7 @@
 
 #include "tests/ui/support/EditorFixture.h"
 #include "tests/ui/support/UserActions.h"
+#include "ui/channels/ChannelFindBar.h"
 #include "ui/window/ApplyOrderDialog.h"
 
 using dbfile::DbFileBuilder;
@@ -222,6 +223,23 @@ class ApplyOrderTest : public QObject {
         f.w().ApplyOrderFrom->trigger();
         QCOMPARE(f.preview.shown, 1);
         QVERIFY(f.messages.empty());
+    }
+
+    // The row shown after the step is the one the user was on, also while the find shows only some of the
+    // view's rows: a grid row is no row of the view then.
+    void theCurrentChannelStaysCurrentWhileFound() {
+        Window f;
+        QVERIFY(f.exposed);
+        QVERIFY(f.open(builder().build()));
+        StringGrid* grid = f.w().Channels->ChannelGrid;
+        QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+        griddriver::typeText(f.w().Channels->FindBar->FindEdit, "TV 007");
+        QCOMPARE(column(*grid, Name), tvNames({7}));
+        user::clickCell(grid, Name, 1);
+        f.applyOrderFrom(changed(builder().build(), reverseTv));
+        QCOMPARE(f.w().UndoAction->text(), QString("Undo Apply Order"));
+        QCOMPARE(column(*grid, Name), tvNames({7}));
+        QCOMPARE(grid->GetCellEx(Name, grid->Row()), tvNames({7}).first());
     }
 
     // The order the channels already have leaves nothing to undo, so no step.
