@@ -41,6 +41,7 @@ class QTabWidget;
 class RecentFiles;
 class StatusPanel;
 class TMoveToForm;
+class UserGuideWindow;
 class ScanImportDialog;
 struct ScanImportPlan;
 
@@ -175,7 +176,10 @@ class TEditorForm : public QMainWindow {
     QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
     QMenu* OpenRecent = nullptr;
     QMenu* Help1 = nullptr;
+    QAction* UserGuide = nullptr;  // F1
     QAction* About = nullptr;
+    QAction* AboutQt = nullptr;
+    UserGuideWindow* Guide = nullptr;  // made when first asked for
     RecentFiles* Recent = nullptr;
     StatusPanel* Status = nullptr;
 

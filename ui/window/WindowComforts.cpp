@@ -16,6 +16,7 @@
 #include "ui/window/FileDrop.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/StatusPanel.h"
+#include "ui/window/UserGuideWindow.h"
 #include "ui/window/VELOX9_Editor.h"
 #include "ui/window/WindowSettings.h"
 
@@ -73,8 +74,18 @@ void TEditorForm::BuildComforts() {
     connect(SaveCurrentFile, &QAction::triggered, this, [this] { SaveCurrentFileClick(); });
 
     Help1 = menuBar()->addMenu("&Help");
+    UserGuide = Help1->addAction("&User Guide");
+    UserGuide->setShortcut(QKeySequence::HelpContents);      // F1
+    UserGuide->setShortcutContext(Qt::ApplicationShortcut);  // from the "Move to" dialog too
+    connect(UserGuide, &QAction::triggered, this, [this] {
+        if (!Guide) Guide = new UserGuideWindow(this);
+        Guide->ShowGuide();
+    });
+    Help1->addSeparator();
     About = Help1->addAction("&About");
     connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+    AboutQt = Help1->addAction("About &Qt");
+    connect(AboutQt, &QAction::triggered, this, [this] { Prompt->ShowAboutQt(); });
 
     Status = new StatusPanel(statusBar());
     new FileDrop(this, [this](const QString& path) { OpenDroppedFile(path); });

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
@@ -25,8 +26,10 @@
 
 #include "tests/support/DbSetup.h"
 #include "tests/ui/support/EditorFixture.h"
+#include "tests/ui/support/UserActions.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/StatusPanel.h"
+#include "ui/window/UserGuideWindow.h"
 
 using dbfile::DbFileBuilder;
 using namespace channelcol;
@@ -537,6 +540,33 @@ class WindowComfortsTest : public QObject {
         QCOMPARE(shown.size(), std::size_t{1});
         QVERIFY(shown[0].text.contains(QRegularExpression("version \\d+\\.\\d+")));
         QVERIFY(shown[0].text.contains(QString("Qt ") + qVersion()));
+    }
+
+    // F1 from a grid's cell or the menu item shows the guide the editor carries, at its start; About Qt
+    // is Qt's own box.
+    void helpShowsTheUserGuideAndAboutQt() {
+        EditorFixture f;
+        TEditorForm& w = *f.form;
+        QVERIFY(showActive(w));
+        QVERIFY(f.open(DbFileBuilder().channels(3).transponders(1).build()));
+        QCOMPARE(w.Help1->actions().first(), w.UserGuide);
+        user::clickCell(w.Channels->ChannelGrid, 2, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        auto* guide = w.findChild<UserGuideWindow*>();
+        QVERIFY(guide && guide->isVisible());
+        QCOMPARE(guide->windowTitle(), QString("ORBITA-X Editor: User Guide"));
+        QVERIFY(guide->Browser->toPlainText().contains("Opening a database from the receiver's USB stick"));
+        guide->Browser->setSource(QUrl("#satellites"));  // a link of its contents list
+        QVERIFY(guide->Browser->verticalScrollBar()->value() > 0);
+        w.UserGuide->trigger();  // asked again: the same window, back at the start
+        QCOMPARE(w.findChildren<UserGuideWindow*>().size(), 1);
+        QVERIFY2(guide->Browser->verticalScrollBar()->value() < guide->Browser->fontMetrics().height(),
+                 "the guide's title shows again");
+
+        int aboutQt = 0;
+        f.answers.ShowAboutQt = [&] { ++aboutQt; };
+        w.AboutQt->trigger();
+        QCOMPARE(aboutQt, 1);
     }
 
     // --- Size, maximising, memory ----------------------------------------------------------------
