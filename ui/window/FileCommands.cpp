@@ -1,12 +1,13 @@
 // "&Open" and "&Save to": the one way into the file-loaded state, and saving that says when it failed.
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
+#include "model/ReceiverRules.h"
 #include "ui/document/FilePath.h"
+#include "ui/favourites/FavouritesPage.h"
 #include "ui/grid/Latin1.h"
+#include "ui/satellites/SatellitesPage.h"
 #include "ui/window/VELOX9_Editor.h"
 
 void TEditorForm::OpenFileClick() {
@@ -49,30 +50,19 @@ bool TEditorForm::OpenPath(const QString& path) {
     }
     // Show the view that ViewKind and the radio buttons name, so that buttons and grid agree.
     ChannelModel->setFileLoaded(true);
-    FavListModel->setFileLoaded(true);
     FillChannelGrid();
-    FillTransponderGrid(1);
     SaveFile->setEnabled(true);
     for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
-    FillSatelliteCombos();
-    FillFavListGrid();
-    UpdateAddList1();
+    FillSatComboBox();
+    Favourites->FileOpened();
 
     RadioButton1->setEnabled(true);
     RadioButton2->setEnabled(true);
     SatComboBox->setEnabled(false);
     ChannelGrid->setEnabled(true);
-    {
-        const QSignalBlocker quiet(SatComboBox2);
-        SatComboBox2->setCurrentIndex(SatComboBox2->count() > 0 ? 0 : -1);
-    }
-    SatComboBox2->setEnabled(true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{TransponderGrid, AddSatBtn, RenSatBtn, DelSatBtn, SatNameEdit,
-                                         FavRadioBtn, DegreeEdit, SatDegreeComboBox, DegreeBtn})
-        w->setEnabled(true);
+    FavRadioBtn->setEnabled(true);
+    Satellites->FileOpened();
     ApplyOrderFrom->setEnabled(true);
-    UpdateDeleteCommands();
     DiscardConfirmed = false;
     FileOpened();
     return true;
@@ -111,7 +101,19 @@ void TEditorForm::FillFavComboBox() {
     if (selected >= 0 && selected < FavComboBox->count()) FavComboBox->setCurrentIndex(selected);
 }
 
-unsigned TEditorForm::SelectedSatellite() const {
-    const int entry = SatComboBox2->currentIndex();
-    return entry >= 0 ? static_cast<unsigned>(entry) + 1 : 0;
+void TEditorForm::FillSatelliteCombos() {
+    FillSatComboBox();
+    Satellites->FillSatComboBox2();
+}
+
+void TEditorForm::FillSatComboBox() {
+    QStringList texts;
+    for (unsigned i = 1; i < Db.SatelliteCount(); ++i) {
+        TSatPosition position{};
+        Db.GetSatellitePosition(i, &position);
+        texts << nameToText(SatelliteListText(Db.SatelliteName(i), position.Position));
+    }
+    // All items in one insertion: a full table is 255 of them.
+    SatComboBox->clear();
+    SatComboBox->addItems(texts);
 }

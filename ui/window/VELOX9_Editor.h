@@ -1,7 +1,8 @@
 // TEditorForm: the editor's one main window over one database. The window owns no data: its grids'
 // models read the database when they paint, and every change is a step (EditCommands.h) pushed on the
 // open document's history; after a step ran, was undone or redone, ShowChange repaints what it touched.
-// Its handlers live in one file per page: ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp,
+// The satellite and favourites tabs are pages of their own (SatellitesPage, FavouritesPage) that the
+// window hands each step's change to. Its handlers live in one file per part: ChannelPage.cpp,
 // FileCommands.cpp, ExportCommands.cpp, SaveChecks.cpp; the Edit menu and ShowChange in EditMenu.cpp;
 // layout and exit in VELOX9_Editor.cpp; caption, status bar, "&Save", recent and dropped files in
 // WindowComforts.cpp.
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,25 +27,22 @@
 #include "ui/document/Document.h"
 #include "ui/document/Prompts.h"
 #include "ui/grid/StringGrid.h"
-#include "ui/satellites/TransponderGridModel.h"
 
 class ApplyOrderDialog;
 class ChannelFindBar;
+class FavouritesPage;
 class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class QRadioButton;
 class QSettings;
 class QTabWidget;
 class RecentFiles;
+class SatellitesPage;
 class StatusPanel;
 class TMoveToForm;
-class ScanImportDialog;
-struct ScanImportPlan;
 
 // ORBITAX_VERSION is the project's version, set once by project() in CMakeLists.txt.
 inline constexpr const char* EditorCaption = "ORBITA-X Editor " ORBITAX_VERSION;
@@ -96,9 +95,9 @@ class TEditorForm : public QMainWindow {
     QAction* RedoAction = nullptr;
     QTabWidget* AdvOfficePager1 = nullptr;
     QWidget* AdvOfficePage1 = nullptr;
-    QWidget* AdvOfficePage2 = nullptr;
+    SatellitesPage* Satellites = nullptr;  // "Satellite Transponders"
     QWidget* AdvOfficePage3 = nullptr;
-    QWidget* AdvOfficePage4 = nullptr;
+    FavouritesPage* Favourites = nullptr;  // "Favorites"
 
     // Channels
     QGroupBox* AdvNavBarPanel1 = nullptr;
@@ -117,34 +116,6 @@ class TEditorForm : public QMainWindow {
     QAction* RenumberPop = nullptr;  // "Renumber in This Order"
     QAction* FindAction = nullptr;   // "Find Channels..." (Ctrl+F)
     ChannelFindBar* FindBar = nullptr;
-
-    // Satellite Transponders
-    QGroupBox* AdvNavBarPanel2 = nullptr;
-    QLabel* Label5 = nullptr;
-    QComboBox* SatComboBox2 = nullptr;
-    QPushButton* DelSatBtn = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* SatNameEdit = nullptr;
-    QPushButton* RenSatBtn = nullptr;
-    QPushButton* AddSatBtn = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* DegreeEdit = nullptr;
-    QComboBox* SatDegreeComboBox = nullptr;
-    QPushButton* DegreeBtn = nullptr;
-    StringGrid* TransponderGrid = nullptr;
-    TransponderGridModel* TransponderModel = nullptr;
-    QMenu* AdvPopupMenu2 = nullptr;
-    QAction* DeleteSatelliteTransponders1 = nullptr;
-    QAction* AddSatTransponder = nullptr;
-    QAction* ImportTransponders = nullptr;
-
-    // Favorites
-    StringGrid* FavListGrid = nullptr;
-    FavListGridModel* FavListModel = nullptr;
-    QMenu* AdvPopupMenu3 = nullptr;
-    QAction* AddList1 = nullptr;
-    QAction* DeleteList1 = nullptr;
 
     TMoveToForm* MoveToForm = nullptr;
 
@@ -192,37 +163,7 @@ class TEditorForm : public QMainWindow {
     // Highlights the rows of these channels that are shown; the first of them becomes the current row.
     void SelectChannelRows(const std::vector<uint16_t>& channels, int current);
 
-    // --- Satellite Transponders page (SatellitePage.cpp) -------------------------------------------
-    void FillSatelliteCombos();
-    void FillTransponderGrid(unsigned satellite);
-    static void ClampScanTp(TScanTpRec& entry);
-    void SatComboBox2Select(int entry);
-    void TransponderGridGetAlignment(int ARow, int ACol, Qt::Alignment& align);
-    void TransponderGridCanEditCell(int ARow, int ACol, bool& canEdit);
-    void TransponderGridHasComboBox(int ACol, int ARow, bool& hasCombo);
-    void TransponderGridGetEditorType(int ACol, int ARow, StringGrid::EditorType& editor);
-    void TransponderGridEditingDone();
-    void DeleteSatelliteTransponders1Click();
-    void AddSatTransponderClick();
-    // "Import Transponders..." (ScanImport.cpp); ApplyScanImportPlan pushes the one step it makes.
-    void ImportTranspondersClick();
-    void ApplyScanImportPlan(unsigned satellite, const ScanImportPlan& plan);
-    void AddSatBtnClick();
-    void RenSatBtnClick();
-    void DegreeBtnClick();
-    void DelSatBtnClick();
-
-    // --- Favorites page (FavouritesPage.cpp) -------------------------------------------------------
-    void FillFavListGrid();
-    void FavListGridGetAlignment(int ARow, int ACol, Qt::Alignment& align);
-    void FavListGridCanEditCell(int ARow, int ACol, bool& canEdit);
-    void FavListGridEditingDone();
-    void AddList1Click();
-    // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
-    void UpdateAddList1();
-    void DeleteList1Click();
-
-    // --- Window comforts (WindowComforts.cpp, SatelliteFields.cpp) ---------------------------------
+    // --- Window comforts (WindowComforts.cpp) ------------------------------------------------------
     QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
     QMenu* OpenRecent = nullptr;
     QMenu* Help1 = nullptr;
@@ -246,24 +187,18 @@ class TEditorForm : public QMainWindow {
     // The same, right after the document noted its image (an open or a save): nothing can differ from
     // it yet, so the modified mark goes without building the image again.
     void RefreshWindowStateUnmodified();
-    // Name and position fields show the satellite's values.
-    void ShowSatelliteFields(unsigned satellite);
 
     // --- Shared by the pages -----------------------------------------------------------------------
+    // The satellites' names and positions in the boxes of the channel and satellite pages.
+    void FillSatelliteCombos();
     // The favourite list selected in FavComboBox, or -1 when none is.
     int SelectedFavList() const;
     // Refills FavComboBox from the lists, keeping the selected list where it still exists.
     void FillFavComboBox();
-    // The selected satellite: entry of SatComboBox2 + 1.
-    unsigned SelectedSatellite() const;
     // The view the channel page shows, as a step records it.
     ChannelView ShownView() const;
     // After a step ran, was undone or redone: repaints what it touched and shows its page and row.
     void ShowChange(const DbChange& change);
-    // "Delete List" and the satellite page's "Delete" are enabled while there is something to delete.
-    void UpdateDeleteCommands();
-    // "Add Transponder" and "Delete Transponder" are enabled while they have something to act on.
-    void UpdateTransponderCommands();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -276,19 +211,19 @@ class TEditorForm : public QMainWindow {
     void FileOpened();
     void FileSaved(const QString& path);
     void StopWatchingChanges();
-    std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
-    void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();
     void BuildPageKeys();
     void StepPage(int step);
     void BuildEditMenu();
     void ShowChannelChange(const DbChange& change);
-    void ShowSatelliteChange(const DbChange& change);
     // Shows view `kind` (of list `favList` for the favourite view) with its radio button and column.
     void ShowView(uint8_t kind, int favList);
     void AddExportActions();
     bool WriteExport(const QString& path, const std::string& bytes);
     void BuildChannelPage();
+    // SatComboBox of the channel page.
+    void FillSatComboBox();
+    // The satellite and favourites pages, and what the window does for them.
     void BuildSatellitePage();
     void BuildFavouritesPage();
     void ConnectChannelPage();
@@ -298,14 +233,12 @@ class TEditorForm : public QMainWindow {
     void ConnectChannelRows();
     // Ticks or clears the boxes of the rows in the selected list, as far as the list has room.
     void TickChannelRows(uint8_t list, const QList<int>& rows, bool add);
-    void ConnectSatellitePage();
-    void ConnectScanImport();
-    void ConnectFavouritesPage();
+    // The grids of the pages, in the order of the tabs.
+    std::array<StringGrid*, 3> PageGrids() const;
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
     void CommitOpenEdits();
     // Drops an edit still open in a grid, as Esc would.
     void CancelOpenEdits();
-    void ConnectDeleting();  // Deleting.cpp
     void BuildApplyOrder();  // ApplyOrderFrom.cpp
     void ShowFavListsReshaped(int favList);
     // True when the window may close: nothing unsaved, or the user saved or discarded it.

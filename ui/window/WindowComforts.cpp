@@ -11,8 +11,10 @@
 
 #include "model/ReceiverRules.h"
 #include "ui/document/FilePath.h"
+#include "ui/favourites/FavouritesPage.h"
 #include "ui/grid/ColumnTips.h"
 #include "ui/grid/Latin1.h"
+#include "ui/satellites/SatellitesPage.h"
 #include "ui/window/FileDrop.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/StatusPanel.h"
@@ -55,31 +57,11 @@ const QStringList& channelTips() {
     return tips;
 }
 
-const QStringList& transponderTips() {
-    static const QStringList tips{
-        "The entry's place in the satellite's transponder list",
-        "The transponder's frequency in MHz, " + range(FrequencyLimitsMhz),
-        "The transponder's symbol rate in kS/s, " + range(SymbolRateLimits),
-        "Polarisation: H horizontal, V vertical",
-        "DVB-S or DVB-S2",
-        "QPSK, or 8PSK with DVB-S2",
-        "The code rate of the forward error correction; the choices depend on standard and modulation",
-        "Whether the DVB-S2 signal carries pilot symbols"};
-    return tips;
-}
-
-const QStringList& favListTips() {
-    static const QStringList tips{
-        "The list's number",
-        "The list's name, at most " + QString::number(FavListNameLength) + " characters"};
-    return tips;
-}
-
 // The grids whose column widths the window remembers, by the names they are stored under.
 std::vector<NamedGrid> rememberedGrids(const TEditorForm& w) {
     return {{"ChannelGrid", w.ChannelGrid},
-            {"TransponderGrid", w.TransponderGrid},
-            {"FavListGrid", w.FavListGrid}};
+            {"TransponderGrid", w.Satellites->TransponderGrid},
+            {"FavListGrid", w.Favourites->FavListGrid}};
 }
 
 }  // namespace
@@ -101,8 +83,6 @@ void TEditorForm::BuildComforts() {
     Status = new StatusPanel(statusBar());
     new FileDrop(this, [this](const QString& path) { OpenDroppedFile(path); });
     new ColumnTips(ChannelGrid, channelTips());
-    new ColumnTips(TransponderGrid, transponderTips());
-    new ColumnTips(FavListGrid, favListTips());
 
     WatchForChanges();
     windowsettings::PlaceToShowAllColumns(*this, *ChannelGrid, OpeningHeight);
@@ -121,19 +101,19 @@ void TEditorForm::WatchForChanges() {
         connect(model, &QAbstractItemModel::modelReset, this, schedule);
         connect(model, &QAbstractItemModel::layoutChanged, this, schedule);
     };
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) watch(grid->model());
-    for (QComboBox* box : {SatComboBox2, FavComboBox}) {
-        watch(box->model());
-        connect(box, &QComboBox::currentIndexChanged, this, [this] { ScheduleRefresh(); });
-    }
+    watch(ChannelGrid->model());
+    watch(FavComboBox->model());
+    connect(FavComboBox, &QComboBox::currentIndexChanged, this, [this] { ScheduleRefresh(); });
+    connect(Satellites, &SatellitesPage::contentChanged, this, [this] { ScheduleRefresh(); });
+    connect(Favourites, &FavouritesPage::contentChanged, this, [this] { ScheduleRefresh(); });
 }
 
 void TEditorForm::StopWatchingChanges() {
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->model()->disconnect(this);
-    for (QComboBox* box : {SatComboBox2, FavComboBox}) {
-        box->model()->disconnect(this);
-        box->disconnect(this);
-    }
+    ChannelGrid->model()->disconnect(this);
+    FavComboBox->model()->disconnect(this);
+    FavComboBox->disconnect(this);
+    Satellites->disconnect(this);
+    Favourites->disconnect(this);
 }
 
 void TEditorForm::ScheduleRefresh() {
@@ -166,7 +146,7 @@ void TEditorForm::RefreshWindowState(bool justNoted) {
     counts.viewChannels = Db.ViewCount();
     counts.fileVersion = Doc->FileVersion();
     counts.savedVersion = Db.SavedVersion();
-    const unsigned satellite = SelectedSatellite();
+    const unsigned satellite = Satellites->SelectedSatellite();
     if (Doc->FileLoaded && satellite >= 1 && satellite < Db.SatelliteCount()) {
         counts.satellite = nameToText(Db.SatelliteName(satellite));
         counts.satelliteEntries = Db.ScanTpCount(satellite);
@@ -177,7 +157,7 @@ void TEditorForm::RefreshWindowState(bool justNoted) {
 void TEditorForm::FileOpened() {
     statusBar()->clearMessage();  // what it said was about the file opened before
     Recent->Add(Doc->Path());
-    ShowSatelliteFields(SelectedSatellite());
+    Satellites->ShowSatelliteFields(Satellites->SelectedSatellite());
     RefreshWindowStateUnmodified();
 }
 
