@@ -10,10 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -27,6 +25,7 @@
 #include "ui/grid/Latin1.h"
 #include "ui/grid/NameEditing.h"
 #include "ui/grid/PageLayout.h"
+#include "ui/satellites/SatelliteRefusals.h"
 #include "ui/satellites/TransponderColumns.h"
 #include "ui/satellites/TransponderImport.h"
 
@@ -44,18 +43,6 @@ QString satelliteText(std::string_view name, int16_t position) {
     const std::string text = SatelliteListText(name, position);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// A decimal number of degrees with "." or "," before the fraction and an optional sign.
-bool parseDegrees(const QString& text, double& degrees) {
-    static const QRegularExpression number("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$");
-    const QString trimmed = text.trimmed();
-    if (!number.match(trimmed).hasMatch()) return false;
-    bool ok = false;
-    degrees = QString(trimmed).replace(',', '.').toDouble(&ok);
-    return ok && std::isfinite(degrees);
-}
-
-QString channelsText(unsigned n) { return QString("%1 channel%2").arg(n).arg(n == 1 ? "" : "s"); }
 
 const TransponderColumn* columnAt(int col) {
     return col >= 0 && col < tpcol::Count ? &TransponderColumns[col] : nullptr;
@@ -404,17 +391,9 @@ void SatellitesPage::AddSatBtnClick() {
     if (!Doc.FileLoaded || SatNameEdit->text().isEmpty() || holdsOnlyRefusedTyping(SatNameEdit)) return;
     const QByteArray name = textToName(SatNameEdit->text(), SatelliteNameLength);
     if (name.isEmpty()) return;
-    // A full table, or no Id left to give: the name stays for another try.
-    if (Db.Satellites.empty() || Db.SatelliteCount() >= MaxSatellites || Db.NewSatelliteId() < 0) {
-        const QString why =
-            Db.SatelliteCount() >= MaxSatellites
-                ? QString("the channel list already holds %1 satellites, as many as the receiver keeps")
-                      .arg(MaxSatellites - 1)
-                : QString("the channel list has no free satellite number left");
-        Prompt.ShowMessage("Add  Satellite",
-                           QString("\"%1\" cannot be added: %2. Rename a satellite you do not use "
-                                   "instead.")
-                               .arg(SatNameEdit->text(), why));
+    // The name stays for another try.
+    if (const QString why = satelliterefusals::addRefusal(Db, SatNameEdit->text()); !why.isEmpty()) {
+        Prompt.ShowMessage("Add  Satellite", why);
         return;
     }
     const unsigned shown = SelectedSatellite();
@@ -431,33 +410,16 @@ void SatellitesPage::RenSatBtnClick() {
     SatNameEdit->clear();
 }
 
-// The position is refused, with the satellite unchanged, when it is no number or lies beyond 180.0
-// degrees: the 16-bit field would otherwise wrap a far east position into a west one.
 void SatellitesPage::DegreeBtnClick() {
     const unsigned s = SelectedSatellite();
     if (!OnSatellite(s)) return;
-    const QString typed = DegreeEdit->text();
-    double degrees = 0;
-    if (!parseDegrees(typed, degrees)) {
-        Prompt.ShowMessage(
-            "Change",
-            "\"" + typed +
-                "\" is not a number of degrees.\n\nType the orbital position as a number such as 19.2 "
-                "(with \".\" or \",\" before the tenths) and choose E or W beside it. The satellite is "
-                "unchanged.");
+    const satelliterefusals::TypedPosition typed = satelliterefusals::readPosition(DegreeEdit->text());
+    if (!typed.refusal.isEmpty()) {
+        Prompt.ShowMessage("Change", typed.refusal);
         return;
     }
-    const double tenths = std::fabs(degrees * 10.0);
-    if (tenths > MaxPositionTenths) {
-        Prompt.ShowMessage(
-            "Change", "\"" + typed +
-                          "\" degrees is beyond the largest orbital position, 180.0 east or west.\n\nThe "
-                          "satellite is unchanged.");
-        return;
-    }
-    const int magnitude = static_cast<int>(std::trunc(tenths));
     const TSatPosition position{
-        static_cast<int16_t>(SatDegreeComboBox->currentIndex() == 0 ? magnitude : -magnitude), 0};
+        static_cast<int16_t>(SatDegreeComboBox->currentIndex() == 0 ? typed.tenths : -typed.tenths), 0};
     Doc.Push(new SetPositionCommand(Doc, s, position));
 }
 
@@ -466,21 +428,8 @@ void SatellitesPage::DegreeBtnClick() {
 void SatellitesPage::DelSatBtnClick() {
     const unsigned s = SelectedSatellite();
     if (!OnSatellite(s)) return;
-    const QString name = nameToText(Db.SatelliteName(s));
-    if (const unsigned channels = Db.ChannelsOnSatellite(s); channels > 0) {
-        Prompt.ShowMessage("Delete Satellite",
-                           QString("\"%1\" cannot be deleted: %2 use%3 it.\n\nDelete those channels first.")
-                               .arg(name, channelsText(channels), channels == 1 ? "s" : ""));
-        return;
-    }
-    // Transponders that no channel uses are kept by the channel list all the same.
-    if (const unsigned transponders = Db.TranspondersOnSatellite(s); transponders > 0) {
-        Prompt.ShowMessage("Delete Satellite",
-                           QString("\"%1\" cannot be deleted: %2 transponder%3 of the channel list "
-                                   "name%4 it.")
-                               .arg(name)
-                               .arg(transponders)
-                               .arg(transponders == 1 ? "" : "s", transponders == 1 ? "s" : ""));
+    if (const QString why = satelliterefusals::deleteRefusal(Db, s); !why.isEmpty()) {
+        Prompt.ShowMessage("Delete Satellite", why);
         return;
     }
     Doc.Push(new DeleteSatelliteCommand(Doc, s));
