@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
 #include "ui/satellites/ScanImportDialog.h"
 #include "ui/window/ApplyOrderDialog.h"
@@ -14,13 +15,30 @@
 #include "ui/window/VELOX9_Editor.h"
 
 namespace {
-constexpr const char* DatabaseFilter = "Binary File(*.bin)";
+constexpr const char* DatabaseFilter = "Binary File(*.bin *.BIN);;All files (*)";
+
+QString folderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : slash == 0 ? QString("/") : QString();
+}
+}  // namespace
+
+QString DialogPrompts::StartFolder() const {
+    if (Doc && !Doc->Path().isEmpty()) return folderOf(Doc->Path());
+    return LastFolder;
 }
 
-QString DialogPrompts::AskOpenFileName() { return askFileToOpen(Window, "Open", QString(), DatabaseFilter); }
+QString DialogPrompts::Chosen(const QString& path) {
+    if (!path.isEmpty()) LastFolder = folderOf(filepath::absolute(path));
+    return path;
+}
+
+QString DialogPrompts::AskOpenFileName() {
+    return Chosen(askFileToOpen(Window, "Open", StartFolder(), DatabaseFilter));
+}
 
 QString DialogPrompts::AskSaveFileName() {
-    return askFileToSave(Window, "Save to", QString(), DatabaseFilter, "bin");
+    return Chosen(askFileToSave(Window, "Save to", StartFolder(), DatabaseFilter, "bin"));
 }
 
 void DialogPrompts::ShowMessage(const QString& caption, const QString& text) {
@@ -68,10 +86,12 @@ bool DialogPrompts::AskConfirm(const QString& caption, const QString& text) {
 }
 
 QString DialogPrompts::AskExportFileName(const QString& caption, const QString& suggestedName) {
-    QFileDialog dialog(Window, caption, suggestedName, "CSV File(*.csv)");
+    const QString folder = StartFolder();
+    QFileDialog dialog(Window, caption, folder.isEmpty() ? suggestedName : folder + '/' + suggestedName,
+                       "CSV File(*.csv);;All files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("csv");
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return Chosen(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
 }
 
 QString DialogPrompts::AskScanTableFileName(const QString& folder) {
@@ -81,7 +101,7 @@ QString DialogPrompts::AskScanTableFileName(const QString& folder) {
 int DialogPrompts::RunScanImportDialog(ScanImportDialog& dialog) { return dialog.exec(); }
 
 QString DialogPrompts::AskReferenceFileName() {
-    return askFileToOpen(Window, "Apply Order From", QString(), DatabaseFilter);
+    return Chosen(askFileToOpen(Window, "Apply Order From", StartFolder(), DatabaseFilter));
 }
 
 int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }

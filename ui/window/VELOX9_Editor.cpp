@@ -89,7 +89,7 @@ TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidg
     : QMainWindow(parent),
       Db(db),
       Doc(new Document(db, this)),
-      Prompt(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>(this)) {
+      Prompt(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>(this, Doc)) {
     setWindowTitle(EditorCaption);
 
     BuildMenu();
