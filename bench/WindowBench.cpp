@@ -13,6 +13,7 @@
 #include "bench/BenchDatabases.h"
 #include "bench/BenchWindow.h"
 #include "ui/grid/GridDelegate.h"
+#include "ui/satellites/SatellitesPage.h"
 #include "ui/window/VELOX9_Editor.h"
 
 namespace {
@@ -105,7 +106,7 @@ void ShowSatellite(benchmark::State& state) {
     w.form->ShowPage(1);
     unsigned satellite = 1;
     for (auto _ : state) {
-        w.form->FillTransponderGrid(satellite);
+        w.form->Satellites->FillTransponderGrid(satellite);
         satellite = 3 - satellite;
         QApplication::processEvents();
     }

@@ -203,6 +203,14 @@ void ChannelsPage::ShowChange(const DbChange& change) {
     if (row >= 1 && row != ChannelGrid->Row()) ChannelGrid->SetRow(row);
 }
 
+void ChannelsPage::DetachHandlers() {
+    ChannelGrid->OnEditingDone = nullptr;
+    ChannelGrid->OnCheckBoxClick = nullptr;
+    ChannelGrid->OnRowMoved = nullptr;
+    ChannelGrid->OnDeleteKey = nullptr;
+    ChannelGrid->OnEditNote = nullptr;
+}
+
 void ChannelsPage::ShowFavListsReshaped(int favList) {
     {
         const QSignalBlocker quiet(FavComboBox);

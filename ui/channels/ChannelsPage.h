@@ -73,6 +73,9 @@ class ChannelsPage : public QWidget {
     // The lists came, went or moved: the favourite box selects `favList`, and the view or the boxes
     // follow it.
     void ShowFavListsReshaped(int favList);
+    // The grid's handlers let go of the page: the window is being destroyed, and a grid that is
+    // destroyed while shown ends its open edit.
+    void DetachHandlers();
     // A list was added while none was selected: the first list is selected and the boxes follow it.
     void FavListAdded();
     // The favourite list selected in FavComboBox, or -1 when none is.

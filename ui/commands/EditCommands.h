@@ -164,8 +164,9 @@ class DeleteChannelCommand : public RecordedCommand {
 // where it stood.
 class EditScanTpCommand : public DbCommand {
   public:
-    EditScanTpCommand(Document& doc, int column, unsigned satellite, unsigned entry, const TScanTpRec& before,
-                      const TScanTpRec& after);
+    // `name` is the step in the Edit menu; edits of the same column of an entry merge.
+    EditScanTpCommand(Document& doc, int column, const char* name, unsigned satellite, unsigned entry,
+                      const TScanTpRec& before, const TScanTpRec& after);
     int id() const override { return EditScanTpId; }
     bool mergeWith(const QUndoCommand* other) override;
 

@@ -22,26 +22,13 @@ int indexOfId(const TChannelDb& db, uint32_t id) {
     return 1;
 }
 
-const char* scanTpEditName(int col) {
-    switch (col) {
-        case 1: return "Edit Frequency";
-        case 2: return "Edit Symbol Rate";
-        case 3: return "Edit Polarisation";
-        case 4: return "Edit Standard";
-        case 5: return "Edit Modulation";
-        case 6: return "Edit FEC";
-        case 7: return "Edit Pilot";
-        default: return "Edit Transponder";
-    }
-}
-
 }  // namespace
 
 // --- EditScanTpCommand --------------------------------------------------------------------------------
 
-EditScanTpCommand::EditScanTpCommand(Document& doc, int column, unsigned satellite, unsigned entry,
-                                     const TScanTpRec& before, const TScanTpRec& after)
-    : DbCommand(doc, scanTpEditName(column)),
+EditScanTpCommand::EditScanTpCommand(Document& doc, int column, const char* name, unsigned satellite,
+                                     unsigned entry, const TScanTpRec& before, const TScanTpRec& after)
+    : DbCommand(doc, name),
       Column(column),
       Satellite(satellite),
       Entry(entry),

@@ -1,10 +1,9 @@
 #include "ui/satellites/TransponderGridModel.h"
 
-#include "ui/grid/Latin1.h"
-#include "ui/grid/RuleTexts.h"
+#include "ui/satellites/TransponderColumns.h"
 
 TransponderGridModel::TransponderGridModel(const TChannelDb& db, QObject* parent)
-    : GridModel(8, parent), db_(db) {}
+    : GridModel(tpcol::Count, parent), db_(db) {}
 
 void TransponderGridModel::setSatellite(unsigned satellite) {
     satellite_ = satellite;
@@ -28,30 +27,7 @@ QString TransponderGridModel::text(int row, int col) const {
     if (static_cast<unsigned>(row) >= entries()) return {};
     TScanTpRec entry{};
     db_.GetScanTp(satellite_, static_cast<unsigned>(row), &entry);
-    switch (col) {
-        case 0: return QString::number(row + 1);
-        case 1: return QString::number(entry.FrequencyMhz);
-        case 2: return QString::number(entry.SymbolRate);
-        case 3: return ruleText(PolarisationText(polarisation(entry)));
-        case 4: return ruleText(StandardText(systemCode(entry)));
-        case 5: return ruleText(ModulationText(systemCode(entry)));
-        case 6: return ruleText(FecText(fec(entry)));
-        case 7: return ruleText(PilotText(pilot(entry)));
-        default: return {};
-    }
-}
-
-FavListGridModel::FavListGridModel(const TChannelDb& db, QObject* parent) : GridModel(2, parent), db_(db) {}
-
-void FavListGridModel::setFileLoaded(bool loaded) {
-    loaded_ = loaded;
-    rebuild();
-}
-
-int FavListGridModel::dataRows() const { return loaded_ ? static_cast<int>(db_.FavListCount()) : 0; }
-
-QString FavListGridModel::text(int row, int col) const {
-    if (!loaded_ || static_cast<unsigned>(row) >= db_.FavListCount()) return {};
-    if (col == 0) return QString::number(row + 1);
-    return nameToText(db_.FavListName(static_cast<uint8_t>(row)));
+    if (col == tpcol::Number) return QString::number(row + 1);
+    if (col < 0 || col >= tpcol::Count) return {};
+    return TransponderColumns[col].text(entry);
 }

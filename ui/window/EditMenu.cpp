@@ -5,8 +5,9 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QSignalBlocker>
-#include <algorithm>
 
+#include "ui/favourites/FavouritesPage.h"
+#include "ui/satellites/SatellitesPage.h"
 #include "ui/window/VELOX9_Editor.h"
 
 void TEditorForm::BuildEditMenu() {
@@ -38,44 +39,21 @@ void TEditorForm::BuildEditMenu() {
 
 void TEditorForm::ShowChange(const DbChange& change) {
     if (change.favLists && change.page != DbChange::Page::Favourites) {
-        FavListModel->listsChanged();
+        Favourites->ShowChange(change);
         Channels->FillFavComboBox();
-        UpdateAddList1();
     }
     switch (change.page) {
         case DbChange::Page::Channels: Channels->ShowChange(change); break;
         case DbChange::Page::Satellites:
             if (change.satelliteList) Channels->FillSatComboBox();
-            ShowSatelliteChange(change);
+            Satellites->ShowChange(change);
             break;
         case DbChange::Page::Favourites:
-            FavListModel->listsChanged();
             Channels->FillFavComboBox();
             if (change.favListsReshaped) Channels->ShowFavListsReshaped(change.favList);
-            UpdateAddList1();
-            ShowPage(3);
-            if (change.row > 0) FavListGrid->SetRow(change.row);
+            Favourites->ShowChange(change);
             break;
     }
-    UpdateDeleteCommands();
-}
-
-void TEditorForm::ShowSatelliteChange(const DbChange& change) {
-    const int entry = static_cast<int>(change.satellite) - 1;
-    if (change.satelliteList) FillSatelliteCombos();
-    if (change.satelliteList || SatComboBox2->currentIndex() != entry) {
-        const QSignalBlocker quiet(SatComboBox2);
-        SatComboBox2->setCurrentIndex(entry);
-    }
-    const bool otherSatellite = TransponderModel->satellite() != change.satellite;
-    if (otherSatellite || change.listReshaped)
-        FillTransponderGrid(change.satellite);
-    else if (change.entry >= 0 && change.entryFrom >= 0)
-        TransponderModel->entriesChanged(static_cast<unsigned>(std::min(change.entry, change.entryFrom)),
-                                         static_cast<unsigned>(std::max(change.entry, change.entryFrom)));
-    else if (change.entry >= 0)
-        TransponderModel->entryChanged(static_cast<unsigned>(change.entry));
-    if (otherSatellite) ShowSatelliteFields(change.satellite);  // as choosing it in the box does
-    ShowPage(1);
-    if (change.entry >= 0) TransponderGrid->SetRow(change.entry + 1);
+    Favourites->UpdateDeleteCommands();
+    Satellites->UpdateDeleteCommands();
 }

@@ -9,6 +9,7 @@
 #include "listings/Listings.h"
 #include "model/ReceiverRules.h"
 #include "ui/grid/Latin1.h"
+#include "ui/satellites/SatellitesPage.h"
 #include "ui/window/VELOX9_Editor.h"
 
 namespace {
@@ -53,7 +54,7 @@ void TEditorForm::ExportChannelsClick() {
 }
 
 void TEditorForm::ExportTranspondersClick() {
-    const unsigned satellite = SelectedSatellite();
+    const unsigned satellite = Satellites->SelectedSatellite();
     if (!Doc->FileLoaded || satellite == 0 || satellite >= Db.SatelliteCount()) return;
     const QString name = "transponders-" + fileNamePart(nameToText(Db.SatelliteName(satellite))) + ".csv";
     const QString path = Prompt->AskExportFileName("Export Transponders", name);

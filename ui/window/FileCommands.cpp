@@ -1,11 +1,12 @@
 // "&Open" and "&Save to": the one way into the file-loaded state, and saving that says when it failed.
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 
+#include "model/ReceiverRules.h"
 #include "ui/document/FilePath.h"
+#include "ui/favourites/FavouritesPage.h"
 #include "ui/grid/Latin1.h"
+#include "ui/satellites/SatellitesPage.h"
 #include "ui/window/VELOX9_Editor.h"
 
 void TEditorForm::OpenFileClick() {
@@ -38,26 +39,13 @@ bool TEditorForm::OpenPath(const QString& path) {
     Doc->Opened(path, print);
 
     Channels->ShowOpenedFile();
-    FavListModel->setFileLoaded(true);
-    FillTransponderGrid(1);
     SaveFile->setEnabled(true);
     for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
     Channels->FillSatComboBox();
-    FillSatelliteCombos();
-    FillFavListGrid();
-    UpdateAddList1();
-
+    Favourites->FileOpened();
     Channels->EnableControls();
-    {
-        const QSignalBlocker quiet(SatComboBox2);
-        SatComboBox2->setCurrentIndex(SatComboBox2->count() > 0 ? 0 : -1);
-    }
-    SatComboBox2->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{TransponderGrid, AddSatBtn, RenSatBtn, DelSatBtn,
-                                                      SatNameEdit, DegreeEdit, SatDegreeComboBox, DegreeBtn})
-        w->setEnabled(true);
+    Satellites->FileOpened();
     ApplyOrderFrom->setEnabled(true);
-    UpdateDeleteCommands();
     DiscardConfirmed = false;
     FileOpened();
     return true;
@@ -82,7 +70,21 @@ bool TEditorForm::SavePath(const QString& chosen) {
 
 bool TEditorForm::IsModified() { return Doc->FileLoaded && Doc->IsModified(); }
 
-unsigned TEditorForm::SelectedSatellite() const {
-    const int entry = SatComboBox2->currentIndex();
-    return entry >= 0 ? static_cast<unsigned>(entry) + 1 : 0;
+void TEditorForm::FillSatelliteCombos() {
+    Channels->FillSatComboBox();
+    Satellites->FillSatComboBox2();
+}
+
+// The file to save to once any question about a file changed on disk is answered; empty when the user
+// cancelled.
+QString TEditorForm::ConfirmTarget(const QString& path) {
+    QString target = path;
+    while (!target.isEmpty() && Doc->ChangedOnDisk(target)) {
+        switch (Prompt->AskChangedFile(target)) {
+            case ChangedFileAnswer::Overwrite: return target;
+            case ChangedFileAnswer::SaveElsewhere: target = Prompt->AskSaveFileName(); break;
+            case ChangedFileAnswer::Cancel: return {};
+        }
+    }
+    return target;
 }

@@ -21,26 +21,15 @@
 #include <QVBoxLayout>
 
 #include "ui/channels/VELOX9_MoveTo.h"
+#include "ui/favourites/FavouritesPage.h"
 #include "ui/grid/NameEditing.h"
 #include "ui/grid/PageLayout.h"
 #include "ui/grid/RuleTexts.h"
+#include "ui/satellites/SatellitesPage.h"
 #include "ui/window/DialogPrompts.h"
 #include "ui/window/FileDialogs.h"
 #include "ui/window/MessageParent.h"
 #include "ui/window/SaveChecks.h"
-
-namespace {
-
-using namespace pagelayout;
-
-void setColumns(StringGrid* grid, const std::vector<std::pair<const char*, int>>& columns) {
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        grid->SetCellEx(c, 0, columns[c].first);
-        grid->SetColWidth(c, columns[c].second);
-    }
-}
-
-}  // namespace
 
 TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidget* parent)
     : QMainWindow(parent),
@@ -66,17 +55,11 @@ TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidg
     // edit's step would show that page again over the one clicked.
     connect(AdvOfficePager1->tabBar(), &QTabBar::tabBarClicked, this, [this] { CommitOpenEdits(); });
 
-    ConnectSatellitePage();
-    ConnectFavouritesPage();
-    ConnectDeleting();
     BuildApplyOrder();
 
     SaveFile->setEnabled(false);
-    UpdateAddList1();
 
     statusBar();  // made now, so that the window keeps its height when the first message comes
-    for (StringGrid* grid : {TransponderGrid, FavListGrid})
-        grid->OnEditNote = [this](const QString& note) { ShowStatusMessage(note); };
 
     MoveToForm = new TMoveToForm(*Channels, *Prompt, this);
     ConnectChannelsPage();
@@ -87,13 +70,9 @@ TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidg
 // A grid that is destroyed while shown ends its open edit; the handlers must not reach a half-gone form.
 TEditorForm::~TEditorForm() {
     StopWatchingChanges();
-    for (StringGrid* grid : {Channels->ChannelGrid, TransponderGrid, FavListGrid}) {
-        grid->OnEditingDone = nullptr;
-        grid->OnCheckBoxClick = nullptr;
-        grid->OnRowMoved = nullptr;
-        grid->OnDeleteKey = nullptr;
-        grid->OnEditNote = nullptr;
-    }
+    Channels->DetachHandlers();
+    Satellites->DetachHandlers();
+    Favourites->DetachHandlers();
     disconnect(Doc, nullptr, this, nullptr);
 }
 
@@ -113,90 +92,22 @@ void TEditorForm::BuildMenu() {
 }
 
 void TEditorForm::BuildSatellitePage() {
-    AdvOfficePage2 = new QWidget(AdvOfficePager1);
-    TransponderModel = new TransponderGridModel(Db);
-    TransponderGrid = new StringGrid(TransponderModel, AdvOfficePage2);
-    TransponderGrid->setObjectName("TransponderGrid");
-    setColumns(TransponderGrid, {{"TP#", 64},
-                                 {"Frequency", 85},
-                                 {"Symbol Rate", 90},
-                                 {"Plarisation", 74},
-                                 {"Standard", 68},
-                                 {"Modulation", 79},
-                                 {"FEC", 64},
-                                 {"Pilot", 64}});
-    TransponderGrid->SetDefaultRowHeight(21);
-    TransponderGrid->FitColumnToChoices(3, polarisationTexts());
-    TransponderGrid->FitColumnToChoices(
-        4, {ruleText(StandardText(SystemDvbS)), ruleText(StandardText(SystemDvbS2Qpsk))});
-    TransponderGrid->FitColumnToChoices(
-        5, {ruleText(ModulationText(SystemDvbS2Qpsk)), ruleText(ModulationText(SystemDvbS28psk))});
-    QStringList fecs;
-    for (unsigned code = 0; code < FecCodeCount; ++code) fecs << ruleText(FecText(code));
-    TransponderGrid->FitColumnToChoices(6, fecs);
-    TransponderGrid->FitColumnToChoices(7, {ruleText(PilotText(0)), ruleText(PilotText(1))});
-    AdvNavBarPanel2 = sidePanel(AdvOfficePage2, TransponderGrid);
-    // The transponder grid leaves room beside it: the panel widens so the box shows its longest entry.
-    AdvNavBarPanel2->setMinimumWidth(AdvNavBarPanel2->maximumWidth());
-    AdvNavBarPanel2->setMaximumWidth(QWIDGETSIZE_MAX);
-    Label5 = sectionLabel("  Select Satellite", AdvNavBarPanel2);
-    SatComboBox2 = new QComboBox(AdvNavBarPanel2);
-    SatComboBox2->setObjectName("SatComboBox2");
-    SatComboBox2->setPlaceholderText("Choose Satellites ...");
-    SatComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    showEntryAsToolTip(SatComboBox2);
-    DelSatBtn = new QPushButton("Delete", AdvNavBarPanel2);
-    Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);
-    Label3 = new QLabel("Satellite Name :", AdvNavBarPanel2);
-    SatNameEdit = new QLineEdit(AdvNavBarPanel2);
-    SatNameEdit->setMaxLength(SatelliteNameLength);
-    makeLatin1NameEdit(SatNameEdit, [this](const QString& hint) { ShowStatusMessage(hint); });
-    RenSatBtn = new QPushButton("Rename", AdvNavBarPanel2);
-    AddSatBtn = new QPushButton("Add  Satellite", AdvNavBarPanel2);
-    Label4 = new QLabel("Degree :", AdvNavBarPanel2);
-    DegreeEdit = new QLineEdit("0.0", AdvNavBarPanel2);
-    DegreeEdit->setMaxLength(5);  // "180.0"
-    SatDegreeComboBox = new QComboBox(AdvNavBarPanel2);
-    SatDegreeComboBox->addItems({"E", "W"});
-    SatDegreeComboBox->setCurrentIndex(0);
-    DegreeBtn = new QPushButton("Change", AdvNavBarPanel2);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label5, SatComboBox2, DelSatBtn, Label6, Label3,
-                                                      SatNameEdit, RenSatBtn, AddSatBtn, Label4, DegreeEdit,
-                                                      SatDegreeComboBox, DegreeBtn})
-        addToPanel(AdvNavBarPanel2, w);
-    finishPanel(AdvNavBarPanel2);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{SatComboBox2, DelSatBtn, SatNameEdit, RenSatBtn, AddSatBtn,
-                                         DegreeEdit, SatDegreeComboBox, DegreeBtn, TransponderGrid})
-        w->setEnabled(false);
-
-    AdvPopupMenu2 = contextMenu(TransponderGrid);
-    DeleteSatelliteTransponders1 = AdvPopupMenu2->addAction("Delete Transponder");
-    AddSatTransponder = AdvPopupMenu2->addAction("Add Transponder");
-    ImportTransponders = AdvPopupMenu2->addAction("Import Transponders...");
-    AdvOfficePager1->addTab(AdvOfficePage2, "Satellite Transponders");
+    Satellites = new SatellitesPage(Db, *Doc, *Prompt, AdvOfficePager1);
+    AdvOfficePager1->addTab(Satellites, "Satellite Transponders");
+    connect(Satellites, &SatellitesPage::statusMessage, this,
+            [this](const QString& text) { ShowStatusMessage(text); });
+    connect(Satellites, &SatellitesPage::showRequested, this, [this] { ShowPage(1); });
 }
 
 void TEditorForm::BuildFavouritesPage() {
-    AdvOfficePage4 = new QWidget(AdvOfficePager1);
-    FavListModel = new FavListGridModel(Db);
-    FavListGrid = new StringGrid(FavListModel, AdvOfficePage4);
-    FavListGrid->setObjectName("FavListGrid");
-    setColumns(FavListGrid, {{"No.", 64}, {"List Name", 219}});
-    FavListGrid->SetDefaultRowHeight(21);
-    FavListGrid->MaxEditLength = FavListNameLength;
-    FavListGrid->Latin1Only = true;
-    FavListGrid->FitColumnToContents(1);
-    // The grid fills the page; the name column takes the width the number leaves.
-    auto* layout = new QHBoxLayout(AdvOfficePage4);
-    layout->addWidget(FavListGrid);
-    FavListGrid->horizontalHeader()->setStretchLastSection(true);
-
-    AdvPopupMenu3 = contextMenu(FavListGrid);
-    AdvPopupMenu3->setToolTipsVisible(true);  // "Add List" says why it is disabled
-    AddList1 = AdvPopupMenu3->addAction("Add List");
-    DeleteList1 = AdvPopupMenu3->addAction("Delete List");
-    AdvOfficePager1->addTab(AdvOfficePage4, "Favorites");
+    Favourites = new FavouritesPage(Db, *Doc, *Prompt, AdvOfficePager1);
+    AdvOfficePager1->addTab(Favourites, "Favorites");
+    Favourites->SelectedFavList = [this] { return Channels->SelectedFavList(); };
+    connect(Favourites, &FavouritesPage::statusMessage, this,
+            [this](const QString& text) { ShowStatusMessage(text); });
+    connect(Favourites, &FavouritesPage::showRequested, this, [this] { ShowPage(3); });
+    // The first list: the channel page selects it, and its check boxes follow it.
+    connect(Favourites, &FavouritesPage::listAdded, this, [this] { Channels->FavListAdded(); });
 }
 
 // The page talks up by signals; Ctrl+F is the window's, so that it finds channels from every page.
@@ -229,8 +140,7 @@ void TEditorForm::BuildPageKeys() {
     connect(PreviousPageAction, &QAction::triggered, this, [this] { StepPage(-1); });
     QList<QKeySequence> windowKeys = NextPageAction->shortcuts() + PreviousPageAction->shortcuts();
     windowKeys += RedoAction->shortcuts();
-    for (StringGrid* grid : {Channels->ChannelGrid, TransponderGrid, FavListGrid})
-        grid->SetWindowKeys(windowKeys);
+    for (StringGrid* grid : PageGrids()) grid->SetWindowKeys(windowKeys);
 }
 
 // The next shown page in that direction, round the end; its grid takes the focus the old page's had.
@@ -243,19 +153,24 @@ void TEditorForm::StepPage(int step) {
         if (AdvOfficePager1->isTabVisible(page) && AdvOfficePager1->isTabEnabled(page)) break;
     }
     ShowPage(page);
-    StringGrid* grids[] = {Channels->ChannelGrid, TransponderGrid, nullptr, FavListGrid};
+    StringGrid* grids[] = {Channels->ChannelGrid, Satellites->TransponderGrid, nullptr,
+                           Favourites->FavListGrid};
     if (page >= 0 && page < 4 && grids[page] && grids[page]->isEnabled())
         grids[page]->setFocus(Qt::TabFocusReason);
 }
 
 void TEditorForm::ShowStatusMessage(const QString& text) { statusBar()->showMessage(text, 15000); }
 
+std::array<StringGrid*, 3> TEditorForm::PageGrids() const {
+    return {Channels->ChannelGrid, Satellites->TransponderGrid, Favourites->FavListGrid};
+}
+
 void TEditorForm::CommitOpenEdits() {
-    for (StringGrid* grid : {Channels->ChannelGrid, TransponderGrid, FavListGrid}) grid->CommitEdit();
+    for (StringGrid* grid : PageGrids()) grid->CommitEdit();
 }
 
 void TEditorForm::CancelOpenEdits() {
-    for (StringGrid* grid : {Channels->ChannelGrid, TransponderGrid, FavListGrid}) grid->CancelEdit();
+    for (StringGrid* grid : PageGrids()) grid->CancelEdit();
 }
 
 // Unsaved changes are asked about first; a cancelled question keeps the program running.

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,9 +26,9 @@
 #include "ui/document/Document.h"
 #include "ui/document/Prompts.h"
 #include "ui/grid/StringGrid.h"
-#include "ui/satellites/TransponderGridModel.h"
 
 class ApplyOrderDialog;
+class FavouritesPage;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -39,11 +40,10 @@ class QRadioButton;
 class QSettings;
 class QTabWidget;
 class RecentFiles;
+class SatellitesPage;
 class StatusPanel;
 class TMoveToForm;
 class UserGuideWindow;
-class ScanImportDialog;
-struct ScanImportPlan;
 
 // ORBITAX_VERSION is the project's version, set once by project() in CMakeLists.txt.
 inline constexpr const char* EditorCaption = "ORBITA-X Editor " ORBITAX_VERSION;
@@ -93,40 +93,12 @@ class TEditorForm : public QMainWindow {
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
     QTabWidget* AdvOfficePager1 = nullptr;
-    QWidget* AdvOfficePage2 = nullptr;
+    SatellitesPage* Satellites = nullptr;  // "Satellite Transponders"
     QWidget* AdvOfficePage3 = nullptr;
-    QWidget* AdvOfficePage4 = nullptr;
+    FavouritesPage* Favourites = nullptr;  // "Favorites"
 
     // The pages.
     ChannelsPage* Channels = nullptr;
-
-    // Satellite Transponders
-    QGroupBox* AdvNavBarPanel2 = nullptr;
-    QLabel* Label5 = nullptr;
-    QComboBox* SatComboBox2 = nullptr;
-    QPushButton* DelSatBtn = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* SatNameEdit = nullptr;
-    QPushButton* RenSatBtn = nullptr;
-    QPushButton* AddSatBtn = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* DegreeEdit = nullptr;
-    QComboBox* SatDegreeComboBox = nullptr;
-    QPushButton* DegreeBtn = nullptr;
-    StringGrid* TransponderGrid = nullptr;
-    TransponderGridModel* TransponderModel = nullptr;
-    QMenu* AdvPopupMenu2 = nullptr;
-    QAction* DeleteSatelliteTransponders1 = nullptr;
-    QAction* AddSatTransponder = nullptr;
-    QAction* ImportTransponders = nullptr;
-
-    // Favorites
-    StringGrid* FavListGrid = nullptr;
-    FavListGridModel* FavListModel = nullptr;
-    QMenu* AdvPopupMenu3 = nullptr;
-    QAction* AddList1 = nullptr;
-    QAction* DeleteList1 = nullptr;
 
     TMoveToForm* MoveToForm = nullptr;
 
@@ -141,36 +113,6 @@ class TEditorForm : public QMainWindow {
     // anyway.
     bool ConfirmSaveChecks();
     void ApplyOrderFromClick();
-
-    // --- Satellite Transponders page (SatellitePage.cpp) -------------------------------------------
-    void FillSatelliteCombos();
-    void FillTransponderGrid(unsigned satellite);
-    static void ClampScanTp(TScanTpRec& entry);
-    void SatComboBox2Select(int entry);
-    void TransponderGridGetAlignment(int ARow, int ACol, Qt::Alignment& align);
-    void TransponderGridCanEditCell(int ARow, int ACol, bool& canEdit);
-    void TransponderGridHasComboBox(int ACol, int ARow, bool& hasCombo);
-    void TransponderGridGetEditorType(int ACol, int ARow, StringGrid::EditorType& editor);
-    void TransponderGridEditingDone();
-    void DeleteSatelliteTransponders1Click();
-    void AddSatTransponderClick();
-    // "Import Transponders..." (ScanImport.cpp); ApplyScanImportPlan pushes the one step it makes.
-    void ImportTranspondersClick();
-    void ApplyScanImportPlan(unsigned satellite, const ScanImportPlan& plan);
-    void AddSatBtnClick();
-    void RenSatBtnClick();
-    void DegreeBtnClick();
-    void DelSatBtnClick();
-
-    // --- Favorites page (FavouritesPage.cpp) -------------------------------------------------------
-    void FillFavListGrid();
-    void FavListGridGetAlignment(int ARow, int ACol, Qt::Alignment& align);
-    void FavListGridCanEditCell(int ARow, int ACol, bool& canEdit);
-    void FavListGridEditingDone();
-    void AddList1Click();
-    // "Add List" is enabled only while a list can be added; its tooltip says why when it cannot.
-    void UpdateAddList1();
-    void DeleteList1Click();
 
     // --- Window comforts (WindowComforts.cpp, SatelliteFields.cpp) ---------------------------------
     QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
@@ -199,18 +141,12 @@ class TEditorForm : public QMainWindow {
     // The same, right after the document noted its image (an open or a save): nothing can differ from
     // it yet, so the modified mark goes without building the image again.
     void RefreshWindowStateUnmodified();
-    // Name and position fields show the satellite's values.
-    void ShowSatelliteFields(unsigned satellite);
 
     // --- Shared by the pages -----------------------------------------------------------------------
-    // The selected satellite: entry of SatComboBox2 + 1.
-    unsigned SelectedSatellite() const;
+    // The satellites' names and positions in the boxes of the channel and satellite pages.
+    void FillSatelliteCombos();
     // After a step ran, was undone or redone: repaints what it touched and shows its page and row.
     void ShowChange(const DbChange& change);
-    // "Delete List" and the satellite page's "Delete" are enabled while there is something to delete.
-    void UpdateDeleteCommands();
-    // "Add Transponder" and "Delete Transponder" are enabled while they have something to act on.
-    void UpdateTransponderCommands();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -223,31 +159,26 @@ class TEditorForm : public QMainWindow {
     void FileOpened();
     void FileSaved(const QString& path);
     void StopWatchingChanges();
-    std::vector<TScanTpRec> ScanTpList(unsigned satellite) const;
-    void SelectNewTransponder(const std::vector<TScanTpRec>& before, unsigned satellite);
     void BuildMenu();
     void BuildPageKeys();
     void StepPage(int step);
     void BuildEditMenu();
-    void ShowSatelliteChange(const DbChange& change);
     void AddExportActions();
     bool WriteExport(const QString& path, const std::string& bytes);
     void ConnectChannelsPage();
     void BuildSatellitePage();
     void BuildFavouritesPage();
-    void ConnectSatellitePage();
-    void ConnectScanImport();
-    void ConnectFavouritesPage();
+    // The grids of the pages, in the order of the tabs.
+    std::array<StringGrid*, 3> PageGrids() const;
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
     void CommitOpenEdits();
     // Drops an edit still open in a grid, as Esc would.
     void CancelOpenEdits();
-    void ConnectDeleting();  // Deleting.cpp
     void BuildApplyOrder();  // ApplyOrderFrom.cpp
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 
-    // The file to save to once any question about a file changed on disk is answered (DiskFile.cpp);
+    // The file to save to once any question about a file changed on disk is answered;
     // empty when the user cancelled.
     QString ConfirmTarget(const QString& path);
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again

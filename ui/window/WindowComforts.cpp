@@ -11,8 +11,10 @@
 
 #include "model/ReceiverRules.h"
 #include "ui/document/FilePath.h"
+#include "ui/favourites/FavouritesPage.h"
 #include "ui/grid/ColumnTips.h"
 #include "ui/grid/Latin1.h"
+#include "ui/satellites/SatellitesPage.h"
 #include "ui/window/FileDrop.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/StatusPanel.h"
@@ -25,40 +27,14 @@ namespace {
 // The outer height the window has always opened with.
 constexpr int OpeningHeight = 680;
 
-// An imported version-1 database is written in the newer layout.
-
 // Qt takes "[*]" in a caption for the modified mark; a file name holding it is shown as it is.
 QString captionText(const QString& fileName) { return QString(fileName).replace("[*]", "[*][*]"); }
-
-QString range(const ValueLimits& limits) {
-    return QString::number(limits.min) + " to " + QString::number(limits.max);
-}
-
-const QStringList& transponderTips() {
-    static const QStringList tips{
-        "The entry's place in the satellite's transponder list",
-        "The transponder's frequency in MHz, " + range(FrequencyLimitsMhz),
-        "The transponder's symbol rate in kS/s, " + range(SymbolRateLimits),
-        "Polarisation: H horizontal, V vertical",
-        "DVB-S or DVB-S2",
-        "QPSK, or 8PSK with DVB-S2",
-        "The code rate of the forward error correction; the choices depend on standard and modulation",
-        "Whether the DVB-S2 signal carries pilot symbols"};
-    return tips;
-}
-
-const QStringList& favListTips() {
-    static const QStringList tips{
-        "The list's number",
-        "The list's name, at most " + QString::number(FavListNameLength) + " characters"};
-    return tips;
-}
 
 // The grids whose column widths the window remembers, by the names they are stored under.
 std::vector<NamedGrid> rememberedGrids(const TEditorForm& w) {
     return {{"ChannelGrid", w.Channels->ChannelGrid},
-            {"TransponderGrid", w.TransponderGrid},
-            {"FavListGrid", w.FavListGrid}};
+            {"TransponderGrid", w.Satellites->TransponderGrid},
+            {"FavListGrid", w.Favourites->FavListGrid}};
 }
 
 }  // namespace
@@ -89,41 +65,24 @@ void TEditorForm::BuildComforts() {
 
     Status = new StatusPanel(statusBar());
     new FileDrop(this, [this](const QString& path) { OpenDroppedFile(path); });
-    new ColumnTips(TransponderGrid, transponderTips());
-    new ColumnTips(FavListGrid, favListTips());
 
     WatchForChanges();
     windowsettings::PlaceToShowAllColumns(*this, *Channels->ChannelGrid, OpeningHeight);
     RefreshWindowState();
 }
 
-// Every change of the database ends in a redraw of a grid or a satellite box; the caption and the
+// Every change of the database ends in a redraw on a page, which the page says; the caption and the
 // counts follow once the change has run.
 void TEditorForm::WatchForChanges() {
-    const auto watch = [this](QAbstractItemModel* model) {
-        const auto schedule = [this] { ScheduleRefresh(); };
-        connect(model, &QAbstractItemModel::dataChanged, this, schedule);
-        connect(model, &QAbstractItemModel::rowsInserted, this, schedule);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, schedule);
-        connect(model, &QAbstractItemModel::rowsMoved, this, schedule);
-        connect(model, &QAbstractItemModel::modelReset, this, schedule);
-        connect(model, &QAbstractItemModel::layoutChanged, this, schedule);
-    };
-    for (StringGrid* grid : {TransponderGrid, FavListGrid}) watch(grid->model());
-    for (QComboBox* box : {SatComboBox2}) {
-        watch(box->model());
-        connect(box, &QComboBox::currentIndexChanged, this, [this] { ScheduleRefresh(); });
-    }
     connect(Channels, &ChannelsPage::contentChanged, this, [this] { ScheduleRefresh(); });
+    connect(Satellites, &SatellitesPage::contentChanged, this, [this] { ScheduleRefresh(); });
+    connect(Favourites, &FavouritesPage::contentChanged, this, [this] { ScheduleRefresh(); });
 }
 
 void TEditorForm::StopWatchingChanges() {
-    for (StringGrid* grid : {TransponderGrid, FavListGrid}) grid->model()->disconnect(this);
     Channels->disconnect(this);
-    for (QComboBox* box : {SatComboBox2}) {
-        box->model()->disconnect(this);
-        box->disconnect(this);
-    }
+    Satellites->disconnect(this);
+    Favourites->disconnect(this);
 }
 
 void TEditorForm::ScheduleRefresh() {
@@ -156,7 +115,7 @@ void TEditorForm::RefreshWindowState(bool justNoted) {
     counts.viewChannels = Db.ViewCount();
     counts.fileVersion = Doc->FileVersion();
     counts.savedVersion = Db.SavedVersion();
-    const unsigned satellite = SelectedSatellite();
+    const unsigned satellite = Satellites->SelectedSatellite();
     if (Doc->FileLoaded && satellite >= 1 && satellite < Db.SatelliteCount()) {
         counts.satellite = nameToText(Db.SatelliteName(satellite));
         counts.satelliteEntries = Db.ScanTpCount(satellite);
@@ -167,7 +126,7 @@ void TEditorForm::RefreshWindowState(bool justNoted) {
 void TEditorForm::FileOpened() {
     statusBar()->clearMessage();  // what it said was about the file opened before
     Recent->Add(Doc->Path());
-    ShowSatelliteFields(SelectedSatellite());
+    Satellites->ShowSatelliteFields(Satellites->SelectedSatellite());
     RefreshWindowStateUnmodified();
 }
 

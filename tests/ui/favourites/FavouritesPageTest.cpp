@@ -14,11 +14,11 @@ class FavouritesPageTest : public QObject {
     void noListsShowsTheTitleRowAndAddListMakesFavorite1() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(3).build()));
-        QCOMPARE(f.form->FavListGrid->RowCount(), 1);
-        f.form->AddList1Click();
-        QCOMPARE(f.form->FavListGrid->RowCount(), 2);
-        QCOMPARE(f.form->FavListGrid->GetCellEx(0, 1), QString("1"));
-        QCOMPARE(f.form->FavListGrid->GetCellEx(1, 1), QString("Favorite 1"));
+        QCOMPARE(f.form->Favourites->FavListGrid->RowCount(), 1);
+        f.form->Favourites->AddList1Click();
+        QCOMPARE(f.form->Favourites->FavListGrid->RowCount(), 2);
+        QCOMPARE(f.form->Favourites->FavListGrid->GetCellEx(0, 1), QString("1"));
+        QCOMPARE(f.form->Favourites->FavListGrid->GetCellEx(1, 1), QString("Favorite 1"));
         // The channel page can use the new list at once.
         QCOMPARE(f.form->Channels->FavComboBox->count(), 1);
         QCOMPARE(f.form->Channels->FavComboBox->currentIndex(), 0);
@@ -27,21 +27,21 @@ class FavouritesPageTest : public QObject {
     void addingTheTwentiethListDisablesAddList() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(18, 1).build()));
-        f.form->AddList1Click();
-        QVERIFY(f.form->AddList1->isEnabled());
-        f.form->AddList1Click();
-        QVERIFY(!f.form->AddList1->isEnabled());
+        f.form->Favourites->AddList1Click();
+        QVERIFY(f.form->Favourites->AddList1->isEnabled());
+        f.form->Favourites->AddList1Click();
+        QVERIFY(!f.form->Favourites->AddList1->isEnabled());
         QCOMPARE(f.db->FavListCount(), 20u);
-        f.form->AddList1Click();
+        f.form->Favourites->AddList1Click();
         QCOMPARE(f.db->FavListCount(), 20u);
-        QCOMPARE(f.form->FavListGrid->RowCount(), 21);
+        QCOMPARE(f.form->Favourites->FavListGrid->RowCount(), 21);
     }
 
     void addListBeforeAnyFileDoesNothing() {
         EditorFixture f;
-        f.form->AddList1Click();
+        f.form->Favourites->AddList1Click();
         QCOMPARE(f.db->FavListCount(), 0u);
-        QCOMPARE(f.form->FavListGrid->RowCount(), 1);
+        QCOMPARE(f.form->Favourites->FavListGrid->RowCount(), 1);
     }
 
     void renameStoresTheTypedName_data() {
@@ -61,8 +61,8 @@ class FavouritesPageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(3, 1).build()));
         f.form->Channels->FavComboBox->setCurrentIndex(2);
-        QVERIFY(f.form->FavListGrid->EditCell(1, 2, typed));
-        QCOMPARE(f.form->FavListGrid->GetCellEx(1, 2), stored);
+        QVERIFY(f.form->Favourites->FavListGrid->EditCell(1, 2, typed));
+        QCOMPARE(f.form->Favourites->FavListGrid->GetCellEx(1, 2), stored);
         QCOMPARE(
             QString::fromLatin1(f.db->FavListName(1).data(), static_cast<int>(f.db->FavListName(1).size())),
             stored);
@@ -73,7 +73,7 @@ class FavouritesPageTest : public QObject {
     void aLongerNameIsCutTo24Characters() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(1, 1).build()));
-        QVERIFY(f.form->FavListGrid->EditCell(1, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+        QVERIFY(f.form->Favourites->FavListGrid->EditCell(1, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
         QCOMPARE(std::string(f.db->FavListName(0)), std::string("ABCDEFGHIJKLMNOPQRSTUVWX"));
     }
 
@@ -88,7 +88,7 @@ class FavouritesPageTest : public QObject {
         QFETCH(int, row);
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(1, 1).build()));
-        QVERIFY(!f.form->FavListGrid->EditCell(col, row, "X"));
+        QVERIFY(!f.form->Favourites->FavListGrid->EditCell(col, row, "X"));
         QCOMPARE(std::string(f.db->FavListName(0)), std::string("List 001"));
     }
 };

@@ -67,8 +67,8 @@ QString storedName(const TChannelDb& db, unsigned satellite) {
 
 // The user picks a satellite from the drop-down list.
 void chooseSatellite(TEditorForm& w, int entry) {
-    w.SatComboBox2->setCurrentIndex(entry);
-    emit w.SatComboBox2->activated(entry);
+    w.Satellites->SatComboBox2->setCurrentIndex(entry);
+    emit w.Satellites->SatComboBox2->activated(entry);
 }
 
 int16_t positionOf(const TChannelDb& db, unsigned satellite, uint16_t* word34 = nullptr) {
@@ -107,9 +107,9 @@ class SatellitePageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, name.toStdString(), static_cast<int16_t>(position)}, {129, "Z"}})));
         // The placeholder is not listed; both boxes list the same.
-        QCOMPARE(comboItems(*f.form->SatComboBox2), (QStringList{text, "Z  (0.0 E)"}));
-        QCOMPARE(comboItems(*f.form->Channels->SatComboBox), comboItems(*f.form->SatComboBox2));
-        QCOMPARE(f.form->SatComboBox2->currentIndex(), 0);
+        QCOMPARE(comboItems(*f.form->Satellites->SatComboBox2), (QStringList{text, "Z  (0.0 E)"}));
+        QCOMPARE(comboItems(*f.form->Channels->SatComboBox), comboItems(*f.form->Satellites->SatComboBox2));
+        QCOMPARE(f.form->Satellites->SatComboBox2->currentIndex(), 0);
     }
 
     // The box is as wide as its longest entry needs, so no entry's end is cut off, however long the name.
@@ -120,7 +120,7 @@ class SatellitePageTest : public QObject {
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         f.form->ShowPage(1);
-        QComboBox* box = f.form->SatComboBox2;
+        QComboBox* box = f.form->Satellites->SatComboBox2;
         chooseSatellite(*f.form, 1);
         QCoreApplication::processEvents();
         QStyleOptionComboBox option;
@@ -129,7 +129,7 @@ class SatellitePageTest : public QObject {
             box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
         QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(1)) <= field.width(),
                  qPrintable(QString("%1 px for \"%2\"").arg(field.width()).arg(box->itemText(1))));
-        QVERIFY(f.form->TransponderGrid->width() > 500);
+        QVERIFY(f.form->Satellites->TransponderGrid->width() > 500);
     }
 
     void choosingASatelliteShowsItsList() {
@@ -138,15 +138,15 @@ class SatellitePageTest : public QObject {
             f.open(imageOf({{128, "A"}, {129, "B"}, {130, "C"}},
                            {entry(128, 10700), entry(129, 11000), entry(129, 11500), entry(129, 12000)})));
         TEditorForm& w = *f.form;
-        QCOMPARE(w.TransponderGrid->RowCount(), 2);
-        QCOMPARE(w.TransponderGrid->GetCellEx(1, 1), QString("10700"));
+        QCOMPARE(w.Satellites->TransponderGrid->RowCount(), 2);
+        QCOMPARE(w.Satellites->TransponderGrid->GetCellEx(1, 1), QString("10700"));
         chooseSatellite(w, 1);
-        QCOMPARE(w.TransponderGrid->RowCount(), 4);
-        QCOMPARE(w.TransponderGrid->GetCellEx(1, 3), QString("12000"));
-        QCOMPARE(w.TransponderGrid->GetCellEx(0, 3), QString("3"));
+        QCOMPARE(w.Satellites->TransponderGrid->RowCount(), 4);
+        QCOMPARE(w.Satellites->TransponderGrid->GetCellEx(1, 3), QString("12000"));
+        QCOMPARE(w.Satellites->TransponderGrid->GetCellEx(0, 3), QString("3"));
         chooseSatellite(w, 2);
-        QCOMPARE(w.TransponderGrid->RowCount(), 2);
-        QCOMPARE(rowTexts(*w.TransponderGrid, 1), QStringList(8, QString()));
+        QCOMPARE(w.Satellites->TransponderGrid->RowCount(), 2);
+        QCOMPARE(rowTexts(*w.Satellites->TransponderGrid, 1), QStringList(8, QString()));
     }
 
     // --- The transponder grid ---------------------------------------------------------------------
@@ -176,7 +176,7 @@ class SatellitePageTest : public QObject {
         QFETCH(QStringList, texts);
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, 11000, system, fecCode, pol, pilot, 22000)})));
-        QCOMPARE(rowTexts(*f.form->TransponderGrid, 1), texts);
+        QCOMPARE(rowTexts(*f.form->Satellites->TransponderGrid, 1), texts);
     }
 
     void everyEntryOfALongListIsShown() {
@@ -184,9 +184,9 @@ class SatellitePageTest : public QObject {
         for (unsigned i = 0; i < 8000; ++i) entries.push_back(entry(128, static_cast<uint16_t>(1000 + i)));
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}}, entries)));
-        QCOMPARE(f.form->TransponderGrid->RowCount(), 8001);
-        QCOMPARE(f.form->TransponderGrid->GetCellEx(0, 8000), QString("8000"));
-        QCOMPARE(f.form->TransponderGrid->GetCellEx(1, 8000), QString("8999"));
+        QCOMPARE(f.form->Satellites->TransponderGrid->RowCount(), 8001);
+        QCOMPARE(f.form->Satellites->TransponderGrid->GetCellEx(0, 8000), QString("8000"));
+        QCOMPARE(f.form->Satellites->TransponderGrid->GetCellEx(1, 8000), QString("8999"));
     }
 
     void columnsHaveTheirEditors_data() {
@@ -215,7 +215,7 @@ class SatellitePageTest : public QObject {
         QFETCH(QStringList, items);
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, 11000, system, 3), entry(128, 12000, 1, 1)})));
-        StringGrid& grid = *f.form->TransponderGrid;
+        StringGrid& grid = *f.form->Satellites->TransponderGrid;
         // Another row's list first, so that a list left over from it would show.
         StringGrid::EditorType other = StringGrid::edNormal;
         grid.OnGetEditorType(col, 2, other);
@@ -241,7 +241,7 @@ class SatellitePageTest : public QObject {
         QFETCH(int, max);
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, 11000)})));
-        StringGrid& grid = *f.form->TransponderGrid;
+        StringGrid& grid = *f.form->Satellites->TransponderGrid;
         StringGrid::EditorType editor = StringGrid::edNormal;
         grid.OnGetEditorType(col, 1, editor);
         QCOMPARE(editor, StringGrid::edSpinEdit);
@@ -356,8 +356,8 @@ class SatellitePageTest : public QObject {
                                                     static_cast<uint16_t>(rate)),
                                               second})));
         TEditorForm& w = *f.form;
-        const QStringList secondRow = rowTexts(*w.TransponderGrid, 2);
-        QVERIFY(w.TransponderGrid->EditCell(col, 1, text));
+        const QStringList secondRow = rowTexts(*w.Satellites->TransponderGrid, 2);
+        QVERIFY(w.Satellites->TransponderGrid->EditCell(col, 1, text));
 
         TScanTpRec stored{};
         f.db->GetScanTp(1, 0, &stored);
@@ -367,11 +367,11 @@ class SatellitePageTest : public QObject {
         QCOMPARE(int(fec(stored)), storedFec);
         QCOMPARE(satId(stored), 128u);
         QCOMPARE(bit2(stored), 1u);
-        QCOMPARE(rowTexts(*w.TransponderGrid, 1), QStringList{"1"} + shown);
+        QCOMPARE(rowTexts(*w.Satellites->TransponderGrid, 1), QStringList{"1"} + shown);
         // The row shows what a fresh fill shows; the other entry is untouched.
-        w.FillTransponderGrid(1);
-        QCOMPARE(rowTexts(*w.TransponderGrid, 1), QStringList{"1"} + shown);
-        QCOMPARE(rowTexts(*w.TransponderGrid, 2), secondRow);
+        w.Satellites->FillTransponderGrid(1);
+        QCOMPARE(rowTexts(*w.Satellites->TransponderGrid, 1), QStringList{"1"} + shown);
+        QCOMPARE(rowTexts(*w.Satellites->TransponderGrid, 2), secondRow);
         TScanTpRec other{};
         f.db->GetScanTp(1, 1, &other);
         QVERIFY(std::memcmp(&other, &second, sizeof other) == 0);
@@ -391,7 +391,7 @@ class SatellitePageTest : public QObject {
         for (int code = 0; code < 16; ++code) {
             TScanTpRec e = entry(300, 11000, system, code, 1, 1);
             e.Packed |= 0xFFE00000u;  // Spare21
-            TEditorForm::ClampScanTp(e);
+            SatellitesPage::ClampScanTp(e);
             QCOMPARE(int(fec(e)), fecs[code]);
             QCOMPARE(int(systemCode(e)), system);
             QCOMPARE(e.Packed & ~(0xFu << 7), entry(300, 11000, system, 0, 1, 1).Packed | 0xFFE00000u);
@@ -410,7 +410,7 @@ class SatellitePageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, 11000)})));
         const auto before = savedBytes(*f.db);
-        QVERIFY(!f.form->TransponderGrid->EditCell(col, row, "5000"));
+        QVERIFY(!f.form->Satellites->TransponderGrid->EditCell(col, row, "5000"));
         QVERIFY(savedBytes(*f.db) == before);
     }
 
@@ -419,7 +419,7 @@ class SatellitePageTest : public QObject {
     void emptyListShowsOneRowThatCannotBeEdited() {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}, {129, "B"}}, {entry(129, 11000)})));
-        StringGrid& grid = *f.form->TransponderGrid;
+        StringGrid& grid = *f.form->Satellites->TransponderGrid;
         QCOMPARE(grid.RowCount(), 2);
         QCOMPARE(rowTexts(grid, 1), QStringList(8, QString()));
         for (int col = 0; col < 8; ++col) {
@@ -434,23 +434,23 @@ class SatellitePageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}, {129, "B"}}, {entry(129, 11000)})));
         const auto before = savedBytes(*f.db);
-        f.form->TransponderGrid->SetRow(1);
-        f.form->DeleteSatelliteTransponders1->trigger();
+        f.form->Satellites->TransponderGrid->SetRow(1);
+        f.form->Satellites->DeleteSatelliteTransponders1->trigger();
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(f.form->TransponderGrid->RowCount(), 2);
+        QCOMPARE(f.form->Satellites->TransponderGrid->RowCount(), 2);
     }
 
     void addOnAnEmptyListShowsTheDefaults() {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}, {129, "B"}}, {entry(129, 11000)})));
-        f.form->AddSatTransponder->trigger();
-        QCOMPARE(f.form->TransponderGrid->RowCount(), 2);
-        QCOMPARE(rowTexts(*f.form->TransponderGrid, 1),
+        f.form->Satellites->AddSatTransponder->trigger();
+        QCOMPARE(f.form->Satellites->TransponderGrid->RowCount(), 2);
+        QCOMPARE(rowTexts(*f.form->Satellites->TransponderGrid, 1),
                  (QStringList{"1", "1000", "27500", "H", "DVB-S", "QPSK", "Auto", "Off"}));
         QCOMPARE(f.db->ScanTpCount(1), 1u);
         QCOMPARE(f.db->ScanTpCount(2), 1u);
         bool can = false;
-        f.form->TransponderGrid->OnCanEditCell(1, 1, can);
+        f.form->Satellites->TransponderGrid->OnCanEditCell(1, 1, can);
         QVERIFY(can);
     }
 
@@ -497,7 +497,7 @@ class SatellitePageTest : public QObject {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.ShowPage(1);
-        StringGrid& grid = *w.TransponderGrid;
+        StringGrid& grid = *w.Satellites->TransponderGrid;
         const auto opened = savedBytes(*f.db);
         const QStringList typedRow = rowTexts(grid, row);
 
@@ -540,7 +540,7 @@ class SatellitePageTest : public QObject {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.ShowPage(1);
-        StringGrid& grid = *w.TransponderGrid;
+        StringGrid& grid = *w.Satellites->TransponderGrid;
         const auto opened = savedBytes(*f.db);
         QVERIFY(user::typeIntoCell(&grid, 1, 1, "11500"));
         QCOMPARE(grid.Row(), 2);
@@ -575,9 +575,9 @@ class SatellitePageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}, {129, "B"}}, {entry(128, 10700), entry(128, 11000),
                                                           entry(128, 11500), entry(129, 12000)})));
-        StringGrid& grid = *f.form->TransponderGrid;
+        StringGrid& grid = *f.form->Satellites->TransponderGrid;
         grid.SetRow(row);
-        f.form->DeleteSatelliteTransponders1->trigger();
+        f.form->Satellites->DeleteSatelliteTransponders1->trigger();
         QCOMPARE(grid.RowCount(), 3);
         for (int r = 1; r <= 2; ++r)
             QCOMPARE(rowTexts(grid, r).mid(0, 2),
@@ -590,8 +590,8 @@ class SatellitePageTest : public QObject {
     void addPutsTheNewEntryInFrequencyOrder() {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, 10700), entry(128, 11000)})));
-        f.form->AddSatTransponder->trigger();
-        StringGrid& grid = *f.form->TransponderGrid;
+        f.form->Satellites->AddSatTransponder->trigger();
+        StringGrid& grid = *f.form->Satellites->TransponderGrid;
         QCOMPARE(grid.RowCount(), 4);
         QCOMPARE(rowTexts(grid, 1), (QStringList{"1", "1000", "27500", "H", "DVB-S", "QPSK", "Auto", "Off"}));
         QCOMPARE(rowTexts(grid, 3).mid(0, 2), (QStringList{"3", "11000"}));
@@ -604,7 +604,7 @@ class SatellitePageTest : public QObject {
         QVERIFY(f.open(imageOf({{5, "A"}, {517, "B"}}, {entry(5, 11000)})));
         chooseSatellite(*f.form, 1);
         const auto before = savedBytes(*f.db);
-        f.form->AddSatTransponder->trigger();
+        f.form->Satellites->AddSatTransponder->trigger();
         QVERIFY(savedBytes(*f.db) == before);
         QCOMPARE(f.db->ScanTpCount(1), 1u);
     }
@@ -626,17 +626,17 @@ class SatellitePageTest : public QObject {
         QVERIFY(f.open(imageOf({{128, "Bravo", 192}, {129, "Charlie", -50}},
                                {::entry(128, 10700), ::entry(128, 11000), ::entry(129, 12000)})));
         TEditorForm& w = *f.form;
-        w.SatNameEdit->setText(name);
-        w.AddSatBtn->click();
+        w.Satellites->SatNameEdit->setText(name);
+        w.Satellites->AddSatBtn->click();
         QStringList expected{"Bravo  (19.2 E)", "Charlie  (5.0 W)"};
         expected.insert(entry, name + "  (0.0 E)");
-        QCOMPARE(comboItems(*w.SatComboBox2), expected);
+        QCOMPARE(comboItems(*w.Satellites->SatComboBox2), expected);
         QCOMPARE(comboItems(*w.Channels->SatComboBox), expected);
-        QCOMPARE(w.SatComboBox2->currentIndex(), entry);
+        QCOMPARE(w.Satellites->SatComboBox2->currentIndex(), entry);
         QCOMPARE(storedName(*f.db, static_cast<unsigned>(entry) + 1), name);
-        QCOMPARE(w.TransponderGrid->RowCount(), 2);
-        QCOMPARE(rowTexts(*w.TransponderGrid, 1), QStringList(8, QString()));
-        QVERIFY(w.SatNameEdit->text().isEmpty());
+        QCOMPARE(w.Satellites->TransponderGrid->RowCount(), 2);
+        QCOMPARE(rowTexts(*w.Satellites->TransponderGrid, 1), QStringList(8, QString()));
+        QVERIFY(w.Satellites->SatNameEdit->text().isEmpty());
         // The others keep their lists.
         QCOMPARE(dbsetup::listFrequencies(*f.db, entry == 0 ? 2 : 1), (std::vector<uint16_t>{10700, 11000}));
     }
@@ -644,12 +644,12 @@ class SatellitePageTest : public QObject {
     void addWithAnEmptyNameDoesNothing() {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}}, {entry(128, 11000)})));
-        f.form->SatNameEdit->clear();  // it shows the selected satellite's name
+        f.form->Satellites->SatNameEdit->clear();  // it shows the selected satellite's name
         const auto before = savedBytes(*f.db);
-        f.form->AddSatBtn->click();
+        f.form->Satellites->AddSatBtn->click();
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(f.form->SatComboBox2->count(), 1);
-        QCOMPARE(f.form->TransponderGrid->GetCellEx(1, 1), QString("11000"));
+        QCOMPARE(f.form->Satellites->SatComboBox2->count(), 1);
+        QCOMPARE(f.form->Satellites->TransponderGrid->GetCellEx(1, 1), QString("11000"));
     }
 
     void addToAFullTableChangesNothingAndSaysWhy() {
@@ -658,12 +658,12 @@ class SatellitePageTest : public QObject {
         TEditorForm& w = *f.form;
         chooseSatellite(w, 100);
         const auto before = savedBytes(*f.db);
-        w.SatNameEdit->setText("ONE MORE");
-        w.AddSatBtn->click();
+        w.Satellites->SatNameEdit->setText("ONE MORE");
+        w.Satellites->AddSatBtn->click();
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(w.SatComboBox2->count(), 255);
-        QCOMPARE(w.SatComboBox2->currentIndex(), 100);
-        QCOMPARE(w.SatNameEdit->text(), QString("ONE MORE"));
+        QCOMPARE(w.Satellites->SatComboBox2->count(), 255);
+        QCOMPARE(w.Satellites->SatComboBox2->currentIndex(), 100);
+        QCOMPARE(w.Satellites->SatNameEdit->text(), QString("ONE MORE"));
         QCOMPARE(f.messages.size(), std::size_t{1});
         QCOMPARE(f.messages[0].caption, QString("Add  Satellite"));
         QVERIFY(f.messages[0].text.contains("\"ONE MORE\" cannot be added"));
@@ -676,30 +676,30 @@ class SatellitePageTest : public QObject {
                                {entry(129, 11000), entry(129, 12000)})));
         TEditorForm& w = *f.form;
         chooseSatellite(w, 1);
-        w.TransponderGrid->SetRow(2);
-        QSignalSpy refills(w.TransponderGrid->model(), &QAbstractItemModel::modelReset);
-        w.SatNameEdit->setText("Zulu");
-        w.RenSatBtn->click();
+        w.Satellites->TransponderGrid->SetRow(2);
+        QSignalSpy refills(w.Satellites->TransponderGrid->model(), &QAbstractItemModel::modelReset);
+        w.Satellites->SatNameEdit->setText("Zulu");
+        w.Satellites->RenSatBtn->click();
         // Not re-sorted: Zulu stays where Bravo stood.
-        QCOMPARE(comboItems(*w.SatComboBox2),
+        QCOMPARE(comboItems(*w.Satellites->SatComboBox2),
                  (QStringList{"Alpha  (1.0 E)", "Zulu  (2.0 W)", "Charlie  (0.0 E)"}));
-        QCOMPARE(comboItems(*w.Channels->SatComboBox), comboItems(*w.SatComboBox2));
-        QCOMPARE(w.SatComboBox2->currentIndex(), 1);
+        QCOMPARE(comboItems(*w.Channels->SatComboBox), comboItems(*w.Satellites->SatComboBox2));
+        QCOMPARE(w.Satellites->SatComboBox2->currentIndex(), 1);
         QCOMPARE(storedName(*f.db, 2), QString("Zulu"));
-        QVERIFY(w.SatNameEdit->text().isEmpty());
-        QCOMPARE(w.TransponderGrid->RowCount(), 3);
-        QCOMPARE(w.TransponderGrid->Row(), 2);
+        QVERIFY(w.Satellites->SatNameEdit->text().isEmpty());
+        QCOMPARE(w.Satellites->TransponderGrid->RowCount(), 3);
+        QCOMPARE(w.Satellites->TransponderGrid->Row(), 2);
         QCOMPARE(refills.count(), 0);
     }
 
     void renameWithAnEmptyNameDoesNothing() {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "Alpha"}})));
-        f.form->SatNameEdit->clear();  // it shows the selected satellite's name
+        f.form->Satellites->SatNameEdit->clear();  // it shows the selected satellite's name
         const auto before = savedBytes(*f.db);
-        f.form->RenSatBtn->click();
+        f.form->Satellites->RenSatBtn->click();
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(f.form->SatComboBox2->itemText(0), QString("Alpha  (0.0 E)"));
+        QCOMPARE(f.form->Satellites->SatComboBox2->itemText(0), QString("Alpha  (0.0 E)"));
     }
 
     void namesAreStoredAsTyped_data() {
@@ -723,14 +723,14 @@ class SatellitePageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(imageOf({{128, "A"}})));
         TEditorForm& w = *f.form;
-        w.SatNameEdit->setText(typed);
-        QCOMPARE(w.SatNameEdit->text(), typed);
-        (rename ? w.RenSatBtn : w.AddSatBtn)->click();
-        const unsigned satellite = static_cast<unsigned>(w.SatComboBox2->currentIndex()) + 1;
+        w.Satellites->SatNameEdit->setText(typed);
+        QCOMPARE(w.Satellites->SatNameEdit->text(), typed);
+        (rename ? w.Satellites->RenSatBtn : w.Satellites->AddSatBtn)->click();
+        const unsigned satellite = static_cast<unsigned>(w.Satellites->SatComboBox2->currentIndex()) + 1;
         QCOMPARE(QByteArray(f.db->SatelliteName(satellite).data(),
                             static_cast<qsizetype>(f.db->SatelliteName(satellite).size())),
                  stored);
-        QCOMPARE(w.SatComboBox2->currentText(), typed + "  (0.0 E)");
+        QCOMPARE(w.Satellites->SatComboBox2->currentText(), typed + "  (0.0 E)");
     }
 
     // --- Change (orbital position) --------------------------------------------------------------
@@ -762,17 +762,17 @@ class SatellitePageTest : public QObject {
         QVERIFY(f.open(imageOf({{128, "A", 50, 0x1234}, {129, "B", -70, 0x5678}}, {entry(129, 11000)})));
         TEditorForm& w = *f.form;
         chooseSatellite(w, 1);
-        w.DegreeEdit->setText(typed);
-        w.SatDegreeComboBox->setCurrentIndex(side);
-        w.DegreeBtn->click();
+        w.Satellites->DegreeEdit->setText(typed);
+        w.Satellites->SatDegreeComboBox->setCurrentIndex(side);
+        w.Satellites->DegreeBtn->click();
         uint16_t word34 = 1;
         QCOMPARE(int{positionOf(*f.db, 2, &word34)}, stored);
         QCOMPARE(word34, uint16_t{0});
         QCOMPARE(int{positionOf(*f.db, 1)}, 50);
-        QCOMPARE(comboItems(*w.SatComboBox2), (QStringList{"A  (5.0 E)", "B  (" + shown + ")"}));
-        QCOMPARE(w.SatComboBox2->currentIndex(), 1);
-        QCOMPARE(w.DegreeEdit->text(), typed);
-        QCOMPARE(w.TransponderGrid->GetCellEx(1, 1), QString("11000"));
+        QCOMPARE(comboItems(*w.Satellites->SatComboBox2), (QStringList{"A  (5.0 E)", "B  (" + shown + ")"}));
+        QCOMPARE(w.Satellites->SatComboBox2->currentIndex(), 1);
+        QCOMPARE(w.Satellites->DegreeEdit->text(), typed);
+        QCOMPARE(w.Satellites->TransponderGrid->GetCellEx(1, 1), QString("11000"));
         QVERIFY(f.messages.empty());
     }
 
@@ -782,8 +782,9 @@ class SatellitePageTest : public QObject {
         QVERIFY(f.open(imageOf({{128, "A"}})));
         TEditorForm& w = *f.form;
         for (int tenths = 0; tenths <= 1800; ++tenths) {
-            w.DegreeEdit->setText(QString::number(tenths / 10) + "." + QString::number(tenths % 10));
-            w.DegreeBtn->click();
+            w.Satellites->DegreeEdit->setText(QString::number(tenths / 10) + "." +
+                                              QString::number(tenths % 10));
+            w.Satellites->DegreeBtn->click();
             QCOMPARE(int{positionOf(*f.db, 1)}, tenths);
         }
     }
@@ -812,18 +813,18 @@ class SatellitePageTest : public QObject {
         QVERIFY(f.open(imageOf({{128, "A", 192, 0x1234}})));
         TEditorForm& w = *f.form;
         const auto before = savedBytes(*f.db);
-        w.DegreeEdit->setText(typed);
-        w.SatDegreeComboBox->setCurrentIndex(side);
-        w.DegreeBtn->click();
+        w.Satellites->DegreeEdit->setText(typed);
+        w.Satellites->SatDegreeComboBox->setCurrentIndex(side);
+        w.Satellites->DegreeBtn->click();
         QCOMPARE(f.messages.size(), std::size_t{1});
         QVERIFY(!f.messages[0].caption.isEmpty());
         QVERIFY2(f.messages[0].text.contains(says), qPrintable(f.messages[0].text));
         QVERIFY(f.messages[0].text.contains("\"" + typed + "\""));
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(w.SatComboBox2->itemText(0), QString("A  (19.2 E)"));
+        QCOMPARE(w.Satellites->SatComboBox2->itemText(0), QString("A  (19.2 E)"));
         // The program goes on: the next good input is taken.
-        w.DegreeEdit->setText("13");
-        w.DegreeBtn->click();
+        w.Satellites->DegreeEdit->setText("13");
+        w.Satellites->DegreeBtn->click();
         QCOMPARE(int{positionOf(*f.db, 1)}, side == 0 ? 130 : -130);
     }
 
@@ -839,31 +840,31 @@ class SatellitePageTest : public QObject {
         EditorFixture f;
         if (loaded) QVERIFY(f.open(DbFileBuilder().channels(1).satellites(1).build()));
         TEditorForm& w = *f.form;
-        QCOMPARE(w.SelectedSatellite(), 0u);
+        QCOMPARE(w.Satellites->SelectedSatellite(), 0u);
         const auto before = savedBytes(*f.db);
-        const int rows = w.TransponderGrid->RowCount();
-        w.SatNameEdit->setText("NAME");
-        w.DegreeEdit->setText("abc");
-        w.TransponderGrid->SetRow(1);
-        w.RenSatBtnClick();
-        w.DegreeBtnClick();
-        w.DeleteSatelliteTransponders1Click();
-        w.AddSatTransponderClick();
-        w.ImportTranspondersClick();
-        w.SatComboBox2Select(0);
+        const int rows = w.Satellites->TransponderGrid->RowCount();
+        w.Satellites->SatNameEdit->setText("NAME");
+        w.Satellites->DegreeEdit->setText("abc");
+        w.Satellites->TransponderGrid->SetRow(1);
+        w.Satellites->RenSatBtnClick();
+        w.Satellites->DegreeBtnClick();
+        w.Satellites->DeleteSatelliteTransponders1Click();
+        w.Satellites->AddSatTransponderClick();
+        w.Satellites->ImportTranspondersClick();
+        w.Satellites->SatComboBox2Select(0);
         bool can = true;
-        w.TransponderGrid->OnCanEditCell(1, 1, can);
+        w.Satellites->TransponderGrid->OnCanEditCell(1, 1, can);
         QVERIFY(!can);
         QVERIFY(savedBytes(*f.db) == before);
         QVERIFY(f.messages.empty());
         QCOMPARE(f.scanTableQuestions, 0);
-        QCOMPARE(w.TransponderGrid->RowCount(), rows);
-        QCOMPARE(w.SatComboBox2->count(), 0);
-        QCOMPARE(w.SatNameEdit->text(), QString("NAME"));
+        QCOMPARE(w.Satellites->TransponderGrid->RowCount(), rows);
+        QCOMPARE(w.Satellites->SatComboBox2->count(), 0);
+        QCOMPARE(w.Satellites->SatNameEdit->text(), QString("NAME"));
         if (!loaded) {
-            w.AddSatBtnClick();
+            w.Satellites->AddSatBtnClick();
             QCOMPARE(f.db->SatelliteCount(), 0u);
-            QCOMPARE(w.SatComboBox2->count(), 0);
+            QCOMPARE(w.Satellites->SatComboBox2->count(), 0);
         }
     }
 
@@ -872,12 +873,12 @@ class SatellitePageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(1).satellites(1).build()));
         TEditorForm& w = *f.form;
-        w.SatNameEdit->setText("FIRST");
-        w.AddSatBtn->click();
-        QCOMPARE(comboItems(*w.SatComboBox2), QStringList{"FIRST  (0.0 E)"});
-        QCOMPARE(w.SelectedSatellite(), 1u);
-        w.AddSatTransponder->trigger();
-        QCOMPARE(w.TransponderGrid->GetCellEx(1, 1), QString("1000"));
+        w.Satellites->SatNameEdit->setText("FIRST");
+        w.Satellites->AddSatBtn->click();
+        QCOMPARE(comboItems(*w.Satellites->SatComboBox2), QStringList{"FIRST  (0.0 E)"});
+        QCOMPARE(w.Satellites->SelectedSatellite(), 1u);
+        w.Satellites->AddSatTransponder->trigger();
+        QCOMPARE(w.Satellites->TransponderGrid->GetCellEx(1, 1), QString("1000"));
     }
 };
 

@@ -60,8 +60,8 @@ QStringList gridRow(const StringGrid& grid, int row) {
 }
 
 void chooseSatellite(TEditorForm& w, int entry) {
-    w.SatComboBox2->setCurrentIndex(entry);
-    emit w.SatComboBox2->activated(entry);
+    w.Satellites->SatComboBox2->setCurrentIndex(entry);
+    emit w.Satellites->SatComboBox2->activated(entry);
 }
 
 // The window over image(), with the tuning file the chooser gives and a preview answered by clicking one of
@@ -105,13 +105,13 @@ class ScanImportTest : public QObject {
     void contextMenuOffersTheImportLast() {
         EditorFixture f;
         QStringList texts;
-        for (QAction* a : f.form->AdvPopupMenu2->actions()) texts << a->text();
+        for (QAction* a : f.form->Satellites->AdvPopupMenu2->actions()) texts << a->text();
         QCOMPARE(texts, (QStringList{"Delete Transponder", "Add Transponder", "Import Transponders..."}));
     }
 
     void chooserStartsInThePackagesFolder() {
         ImportFixture f;
-        f.form->ImportTransponders->trigger();
+        f.form->Satellites->ImportTransponders->trigger();
         QCOMPARE(f.scanTableQuestions, 1);
         const bool installed = std::filesystem::is_directory("/usr/share/dvb/dvb-s");
         QCOMPARE(f.askedFolder, installed ? QString("/usr/share/dvb/dvb-s") : QString());
@@ -134,7 +134,7 @@ class ScanImportTest : public QObject {
             for (int r = 0; r < d.CannotHold->rowCount(); ++r) notHeld << rowTexts(*d.CannotHold, r);
             importEnabled = d.ImportButton->isEnabled();
         };
-        f.form->ImportTransponders->trigger();
+        f.form->Satellites->ImportTransponders->trigger();
         QCOMPARE(f.previews, 1);
         QCOMPARE(summary, QString("To add: 2\nAlready present: 2\nCannot hold: 1"));
         QCOMPARE(tabs, (QStringList{"To add (2)", "Already present (2)", "Cannot hold (1)"}));
@@ -154,8 +154,8 @@ class ScanImportTest : public QObject {
     void importAddsTheNewEntriesToTheList() {
         ImportFixture f;
         f.writeTuningFile(HandMadeFile);
-        f.form->ImportTransponders->trigger();
-        const StringGrid& grid = *f.form->TransponderGrid;
+        f.form->Satellites->ImportTransponders->trigger();
+        const StringGrid& grid = *f.form->Satellites->TransponderGrid;
         QCOMPARE(grid.RowCount(), 5);
         QCOMPARE(gridRow(grid, 1), (QStringList{"1", "10700", "22000", "V", "DVB-S", "QPSK", "7/8", "Off"}));
         QCOMPARE(gridRow(grid, 4), (QStringList{"4", "12100", "27500", "H", "DVB-S2", "8PSK", "3/4", "On"}));
@@ -169,17 +169,17 @@ class ScanImportTest : public QObject {
         ImportFixture f;
         f.writeTuningFile(HandMadeFile);
         const auto opened = savedBytes(*f.db);
-        f.form->ImportTransponders->trigger();
+        f.form->Satellites->ImportTransponders->trigger();
         const auto imported = savedBytes(*f.db);
         QVERIFY(imported != opened);
         QCOMPARE(f.form->UndoAction->text(), QString("Undo Import Transponders"));
         f.form->UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == opened);
-        QCOMPARE(f.form->TransponderGrid->RowCount(), 3);
+        QCOMPARE(f.form->Satellites->TransponderGrid->RowCount(), 3);
         QVERIFY(!f.form->UndoAction->isEnabled());
         f.form->RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == imported);
-        QCOMPARE(f.form->TransponderGrid->RowCount(), 5);
+        QCOMPARE(f.form->Satellites->TransponderGrid->RowCount(), 5);
     }
 
     void cancelChangesNothing() {
@@ -187,10 +187,10 @@ class ScanImportTest : public QObject {
         f.writeTuningFile(HandMadeFile);
         f.clickImport = false;
         const auto before = savedBytes(*f.db);
-        f.form->ImportTransponders->trigger();
+        f.form->Satellites->ImportTransponders->trigger();
         QCOMPARE(f.previews, 1);
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(f.form->TransponderGrid->RowCount(), 3);
+        QCOMPARE(f.form->Satellites->TransponderGrid->RowCount(), 3);
     }
 
     void nothingNewLeavesOnlyCancel() {
@@ -199,7 +199,7 @@ class ScanImportTest : public QObject {
         bool importEnabled = true;
         f.look = [&](ScanImportDialog& d) { importEnabled = d.ImportButton->isEnabled(); };
         const auto before = savedBytes(*f.db);
-        f.form->ImportTransponders->trigger();
+        f.form->Satellites->ImportTransponders->trigger();
         QCOMPARE(f.previews, 1);
         QVERIFY(!importEnabled);
         QVERIFY(savedBytes(*f.db) == before);
@@ -209,10 +209,10 @@ class ScanImportTest : public QObject {
         ImportFixture f;
         f.writeTuningFile("S 12000000 H 27500000\nS 12100000 H 27500000\n");
         chooseSatellite(*f.form, 1);
-        f.form->ImportTransponders->trigger();
+        f.form->Satellites->ImportTransponders->trigger();
         QCOMPARE(dbsetup::listFrequencies(*f.db, 2), (std::vector<uint16_t>{12000, 12100}));
         QCOMPARE(dbsetup::listFrequencies(*f.db, 1), (std::vector<uint16_t>{10714, 11836}));
-        QCOMPARE(f.form->TransponderGrid->GetCellEx(1, 2), QString("12100"));
+        QCOMPARE(f.form->Satellites->TransponderGrid->GetCellEx(1, 2), QString("12100"));
     }
 
     void refusalsSayWhyAndImportNothing_data() {
@@ -253,7 +253,7 @@ class ScanImportTest : public QObject {
             f.writeTuningFile(file.toStdString());
         chooseSatellite(*f.form, satelliteEntry);
         const auto before = savedBytes(*f.db);
-        f.form->ImportTransponders->trigger();
+        f.form->Satellites->ImportTransponders->trigger();
         QCOMPARE(f.previews, 0);
         QVERIFY(savedBytes(*f.db) == before);
         QCOMPARE(f.messages.size(), std::size_t{1});
@@ -274,11 +274,11 @@ class ScanImportTest : public QObject {
             summary = d.Summary->text();
         };
         chooseSatellite(*f.form, 1);
-        f.form->ImportTransponders->trigger();
+        f.form->Satellites->ImportTransponders->trigger();
         QVERIFY2(summary.contains("Cannot hold: 2"), qPrintable(summary));
         QVERIFY(added > 40);
         QCOMPARE(f.db->ScanTpCount(2), unsigned(added) + 1);
-        QCOMPARE(f.form->TransponderGrid->RowCount(), added + 2);
+        QCOMPARE(f.form->Satellites->TransponderGrid->RowCount(), added + 2);
     }
 };
 

@@ -12,6 +12,8 @@
 #include "tests/support/DbFileBuilder.h"
 #include "tests/support/SavedBytes.h"
 #include "tests/ui/support/TestPrompts.h"
+#include "ui/favourites/FavouritesPage.h"
+#include "ui/satellites/SatellitesPage.h"
 #include "ui/satellites/ScanImportDialog.h"
 #include "ui/window/VELOX9_Editor.h"
 

@@ -188,7 +188,7 @@ class ApplyOrderTest : public QObject {
                  QString("Taken over: lists 1 \"Sport\", 2 \"News\", 3 \"Films\"; each replaces the open "
                          "list of its number, or is added after the last."));
         QCOMPARE(comboItems(*f.w().Channels->FavComboBox), lists);
-        QCOMPARE(column(*f.w().FavListGrid, 1), lists);
+        QCOMPARE(column(*f.w().Favourites->FavListGrid, 1), lists);
         f.w().ShowPage(0);
         user::click(f.w().Channels->FavRadioBtn);
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tick ? tvNames({3, 1, 2}) : tvNames({1, 2, 3}));

@@ -47,14 +47,14 @@ struct Window : EditorFixture {
     // The favourite list's row clicked on the Favorites page, then "Delete List".
     void deleteListAtRow(int row) {
         w().ShowPage(3);
-        user::clickCell(w().FavListGrid, 1, row);
-        w().DeleteList1->trigger();
+        user::clickCell(w().Favourites->FavListGrid, 1, row);
+        w().Favourites->DeleteList1->trigger();
     }
     // The satellite picked from the box with the keyboard, then "Delete" clicked.
     void deleteSatellite(int entry) {
         w().ShowPage(1);
-        chooseWithKeys(w().SatComboBox2, entry);
-        QTest::mouseClick(w().DelSatBtn, Qt::LeftButton);
+        chooseWithKeys(w().Satellites->SatComboBox2, entry);
+        QTest::mouseClick(w().Satellites->DelSatBtn, Qt::LeftButton);
     }
     static void chooseWithKeys(QComboBox* box, int index) {
         box->setFocus();
@@ -110,8 +110,9 @@ class DeletingTest : public QObject {
         QVERIFY(f.questions[0].text.contains("\"List 003\""));
         QVERIFY(f.questions[0].text.contains("3 channels stay"));
         QCOMPARE(f.db->FavListCount(), 3u);
-        QCOMPARE(column(*f.w().FavListGrid, 0), (QStringList{"1", "2", "3"}));
-        QCOMPARE(column(*f.w().FavListGrid, 1), (QStringList{"List 001", "List 002", "List 004"}));
+        QCOMPARE(column(*f.w().Favourites->FavListGrid, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(column(*f.w().Favourites->FavListGrid, 1),
+                 (QStringList{"List 001", "List 002", "List 004"}));
         // The list that took its index is selected, and the favourite view shows it.
         QCOMPARE(comboItems(*f.w().Channels->FavComboBox), (QStringList{"List 001", "List 002", "List 004"}));
         QCOMPARE(f.w().Channels->FavComboBox->currentIndex(), 2);
@@ -131,11 +132,12 @@ class DeletingTest : public QObject {
         Window f;
         QVERIFY(f.open(listsImage(4)));
         f.w().ShowPage(3);
-        user::clickCell(f.w().FavListGrid, 1, 4);
-        QTest::keyClick(f.w().FavListGrid, Qt::Key_Delete);
+        user::clickCell(f.w().Favourites->FavListGrid, 1, 4);
+        QTest::keyClick(f.w().Favourites->FavListGrid, Qt::Key_Delete);
         QCOMPARE(f.questions.size(), std::size_t(1));
         QVERIFY(f.questions[0].text.contains("\"List 004\""));
-        QCOMPARE(column(*f.w().FavListGrid, 1), (QStringList{"List 001", "List 002", "List 003"}));
+        QCOMPARE(column(*f.w().Favourites->FavListGrid, 1),
+                 (QStringList{"List 001", "List 002", "List 003"}));
     }
 
     void deleteListAnsweredNoChangesNothing() {
@@ -146,7 +148,7 @@ class DeletingTest : public QObject {
         f.deleteListAtRow(1);
         QCOMPARE(f.questions.size(), std::size_t(1));
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(f.w().FavListGrid->RowCount(), 5);
+        QCOMPARE(f.w().Favourites->FavListGrid->RowCount(), 5);
         QVERIFY(!f.w().UndoAction->isEnabled());
     }
 
@@ -205,25 +207,25 @@ class DeletingTest : public QObject {
 
     void deleteListIsEnabledOnlyOnAList() {
         Window f;
-        QVERIFY(!f.w().DeleteList1->isEnabled());
+        QVERIFY(!f.w().Favourites->DeleteList1->isEnabled());
         QVERIFY(f.open(listsImage(2)));
-        QVERIFY(!f.w().DeleteList1->isEnabled());  // no row chosen yet
+        QVERIFY(!f.w().Favourites->DeleteList1->isEnabled());  // no row chosen yet
         // A right click on a list, as for its context menu, chooses it.
         f.w().ShowPage(3);
-        const QModelIndex second = user::cell(f.w().FavListGrid, 1, 2);
-        QTest::mouseClick(f.w().FavListGrid->viewport(), Qt::RightButton, {},
-                          f.w().FavListGrid->visualRect(second).center());
-        QVERIFY(f.w().DeleteList1->isEnabled());
-        QCOMPARE(f.w().FavListGrid->Row(), 2);
-        f.w().DeleteList1->trigger();
-        QVERIFY(f.w().DeleteList1->isEnabled());  // the row moved to the list that is left
-        f.w().DeleteList1->trigger();
+        const QModelIndex second = user::cell(f.w().Favourites->FavListGrid, 1, 2);
+        QTest::mouseClick(f.w().Favourites->FavListGrid->viewport(), Qt::RightButton, {},
+                          f.w().Favourites->FavListGrid->visualRect(second).center());
+        QVERIFY(f.w().Favourites->DeleteList1->isEnabled());
+        QCOMPARE(f.w().Favourites->FavListGrid->Row(), 2);
+        f.w().Favourites->DeleteList1->trigger();
+        QVERIFY(f.w().Favourites->DeleteList1->isEnabled());  // the row moved to the list that is left
+        f.w().Favourites->DeleteList1->trigger();
         QCOMPARE(f.db->FavListCount(), 0u);
-        QVERIFY(!f.w().DeleteList1->isEnabled());
-        f.w().DeleteList1->trigger();
+        QVERIFY(!f.w().Favourites->DeleteList1->isEnabled());
+        f.w().Favourites->DeleteList1->trigger();
         QCOMPARE(f.questions.size(), std::size_t(2));
         // An emptied table lets a list be added again.
-        QVERIFY(f.w().AddList1->isEnabled());
+        QVERIFY(f.w().Favourites->AddList1->isEnabled());
     }
 
     // --- Delete (satellite) -------------------------------------------------------------------------
@@ -232,24 +234,24 @@ class DeletingTest : public QObject {
         Window f;
         QVERIFY(f.open(satellitesImage()));
         f.w().ShowPage(1);
-        QVERIFY(f.w().DelSatBtn->isVisible());
+        QVERIFY(f.w().Satellites->DelSatBtn->isVisible());
         const std::vector<uint8_t> before = savedBytes(*f.db);
         f.deleteSatellite(3);  // SAT 004
         QCOMPARE(f.db->SatelliteCount(), 5u);
-        QCOMPARE(comboItems(*f.w().SatComboBox2).size(), 4);
-        QVERIFY(f.w().SatComboBox2->itemText(3).startsWith("SAT 005"));
-        QCOMPARE(comboItems(*f.w().Channels->SatComboBox), comboItems(*f.w().SatComboBox2));
+        QCOMPARE(comboItems(*f.w().Satellites->SatComboBox2).size(), 4);
+        QVERIFY(f.w().Satellites->SatComboBox2->itemText(3).startsWith("SAT 005"));
+        QCOMPARE(comboItems(*f.w().Channels->SatComboBox), comboItems(*f.w().Satellites->SatComboBox2));
         // The satellite that took its place is shown with its list.
-        QCOMPARE(f.w().SatComboBox2->currentIndex(), 3);
-        QCOMPARE(f.w().TransponderGrid->RowCount(), 4);
+        QCOMPARE(f.w().Satellites->SatComboBox2->currentIndex(), 3);
+        QCOMPARE(f.w().Satellites->TransponderGrid->RowCount(), 4);
         QCOMPARE(f.db->ScanTpCount(4), 3u);
         const std::vector<uint8_t> deleted = savedBytes(*f.db);
         QVERIFY(deleted.size() < before.size());  // three scan transponders and a satellite fewer
 
         f.w().UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(f.w().SatComboBox2->currentIndex(), 3);
-        QVERIFY(f.w().SatComboBox2->currentText().startsWith("SAT 004"));
+        QCOMPARE(f.w().Satellites->SatComboBox2->currentIndex(), 3);
+        QVERIFY(f.w().Satellites->SatComboBox2->currentText().startsWith("SAT 004"));
         f.w().RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == deleted);
         QCOMPARE(f.w().UndoAction->text(), QString("Undo Delete Satellite"));
@@ -279,7 +281,7 @@ class DeletingTest : public QObject {
         QCOMPARE(f.messages.size(), std::size_t(1));
         QVERIFY2(f.messages[0].text.startsWith(said), qPrintable(f.messages[0].text));
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(f.w().SatComboBox2->count(), 5);
+        QCOMPARE(f.w().Satellites->SatComboBox2->count(), 5);
         QVERIFY(!f.w().UndoAction->isEnabled());
     }
 
@@ -301,14 +303,14 @@ class DeletingTest : public QObject {
         Window f;
         QVERIFY(f.open(satellitesImage(static_cast<unsigned>(satellites), 0, 2)));
         f.deleteSatellite(entry);
-        QCOMPARE(f.w().SatComboBox2->currentIndex(), entryAfter);
-        QCOMPARE(f.w().SatComboBox2->currentText().left(shown.size()), shown);
-        QCOMPARE(f.w().TransponderGrid->RowCount(), entryAfter >= 0 ? 4 : 2);
-        QCOMPARE(f.w().DelSatBtn->isEnabled(), entryAfter >= 0);
+        QCOMPARE(f.w().Satellites->SatComboBox2->currentIndex(), entryAfter);
+        QCOMPARE(f.w().Satellites->SatComboBox2->currentText().left(shown.size()), shown);
+        QCOMPARE(f.w().Satellites->TransponderGrid->RowCount(), entryAfter >= 0 ? 4 : 2);
+        QCOMPARE(f.w().Satellites->DelSatBtn->isEnabled(), entryAfter >= 0);
         // With none left to choose, the button does nothing.
         if (entryAfter < 0) {
             const std::vector<uint8_t> none = savedBytes(*f.db);
-            QTest::mouseClick(f.w().DelSatBtn, Qt::LeftButton);
+            QTest::mouseClick(f.w().Satellites->DelSatBtn, Qt::LeftButton);
             QVERIFY(savedBytes(*f.db) == none);
             QCOMPARE(f.db->SatelliteCount(), 1u);  // the placeholder stays
         }
@@ -316,9 +318,9 @@ class DeletingTest : public QObject {
 
     void deleteSatelliteIsDisabledWithoutAFile() {
         Window f;
-        QVERIFY(!f.w().DelSatBtn->isEnabled());
+        QVERIFY(!f.w().Satellites->DelSatBtn->isEnabled());
         QVERIFY(f.open(satellitesImage()));
-        QVERIFY(f.w().DelSatBtn->isEnabled());
+        QVERIFY(f.w().Satellites->DelSatBtn->isEnabled());
     }
 };
 

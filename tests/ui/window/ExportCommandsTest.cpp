@@ -131,8 +131,8 @@ class ExportCommandsTest : public QObject {
         QVERIFY(f.open(database()));
         QVERIFY(showWindow(f));
         f.form->ShowPage(1);
-        QTest::keyClick(f.form->SatComboBox2, Qt::Key_Down);
-        QCOMPARE(f.form->SelectedSatellite(), 2u);
+        QTest::keyClick(f.form->Satellites->SatComboBox2, Qt::Key_Down);
+        QCOMPARE(f.form->Satellites->SelectedSatellite(), 2u);
         f.nextExportName = f.folder.filePath("tps.csv");
         f.form->ExportTransponders->trigger();
         QCOMPARE(f.exportQuestions.size(), std::size_t{1});

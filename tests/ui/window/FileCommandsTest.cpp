@@ -30,12 +30,13 @@ class FileCommandsTest : public QObject {
         QVERIFY(w.OpenFile->isEnabled() && w.Exit->isEnabled());
         for (QWidget* c : std::initializer_list<QWidget*>{
                  w.Channels->RadioButton1, w.Channels->RadioButton2, w.Channels->FavRadioBtn,
-                 w.Channels->ChannelGrid, w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
-                 w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
+                 w.Channels->ChannelGrid, w.Satellites->TransponderGrid, w.Satellites->SatComboBox2,
+                 w.Satellites->SatNameEdit, w.Satellites->AddSatBtn, w.Satellites->RenSatBtn,
+                 w.Satellites->DegreeEdit, w.Satellites->SatDegreeComboBox, w.Satellites->DegreeBtn})
             QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
         QVERIFY(w.Channels->FavComboBox->isEnabled());
         QCOMPARE(w.Channels->FavComboBox->count(), 0);
-        QVERIFY(w.FavListGrid->isEnabled());
+        QVERIFY(w.Favourites->FavListGrid->isEnabled());
         QCOMPARE(w.Channels->ChannelGrid->RowCount(), 25);
         QVERIFY(w.Channels->RadioButton1->isChecked());
         QCOMPARE(w.Channels->ViewKind, uint8_t{5});
@@ -74,17 +75,18 @@ class FileCommandsTest : public QObject {
         QVERIFY(w.SaveFile->isEnabled());
         for (QWidget* c : std::initializer_list<QWidget*>{
                  w.Channels->RadioButton1, w.Channels->RadioButton2, w.Channels->FavRadioBtn,
-                 w.Channels->ChannelGrid, w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
-                 w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
+                 w.Channels->ChannelGrid, w.Satellites->TransponderGrid, w.Satellites->SatComboBox2,
+                 w.Satellites->SatNameEdit, w.Satellites->AddSatBtn, w.Satellites->RenSatBtn,
+                 w.Satellites->DegreeEdit, w.Satellites->SatDegreeComboBox, w.Satellites->DegreeBtn})
             QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
         QVERIFY(!w.Channels->SatComboBox->isEnabled());
-        QVERIFY(!w.DelSatBtn->isVisible());
+        QVERIFY(!w.Satellites->DelSatBtn->isVisible());
         QCOMPARE(w.Channels->FavComboBox->count(), 3);
         QCOMPARE(w.Channels->FavComboBox->itemText(1), QString("List 002"));
         QCOMPARE(w.Channels->FavComboBox->currentIndex(), 0);
-        QCOMPARE(w.SatComboBox2->currentIndex(), 0);
-        QVERIFY(w.AddList1->isEnabled());
-        QCOMPARE(w.FavListGrid->RowCount(), 4);
+        QCOMPARE(w.Satellites->SatComboBox2->currentIndex(), 0);
+        QVERIFY(w.Favourites->AddList1->isEnabled());
+        QCOMPARE(w.Favourites->FavListGrid->RowCount(), 4);
     }
 
     void addListIsDisabledWithTwentyLists_data() {
@@ -99,7 +101,7 @@ class FileCommandsTest : public QObject {
         QFETCH(bool, enabled);
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(static_cast<unsigned>(lists), 1).build()));
-        QCOMPARE(f.form->AddList1->isEnabled(), enabled);
+        QCOMPARE(f.form->Favourites->AddList1->isEnabled(), enabled);
         QCOMPARE(f.form->Channels->FavComboBox->count(), lists);
     }
 
@@ -146,7 +148,7 @@ class FileCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(b.section(Section::Favourites, fav).build()));
         QCOMPARE(f.form->Channels->FavComboBox->itemText(0), QString("50% off %s%n"));
-        QCOMPARE(f.form->FavListGrid->GetCellEx(1, 1), QString("50% off %s%n"));
+        QCOMPARE(f.form->Favourites->FavListGrid->GetCellEx(1, 1), QString("50% off %s%n"));
     }
 
     void saveWritesTheDatabaseAndClearsTheChangedState() {

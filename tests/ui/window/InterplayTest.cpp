@@ -342,16 +342,16 @@ class InterplayTest : public QObject {
         QTest::keyClick(e.g(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(e.form->Channels->FindBar->isVisible(), loaded);
         QCOMPARE(e.form->Channels->FindAction->isEnabled(), loaded);
-        bool adds = e.form->AddSatTransponder->isEnabled();
-        bool deletes = e.form->DeleteSatelliteTransponders1->isEnabled();
+        bool adds = e.form->Satellites->AddSatTransponder->isEnabled();
+        bool deletes = e.form->Satellites->DeleteSatelliteTransponders1->isEnabled();
         if (loaded) {
             QTabBar* tabs = e.form->AdvOfficePager1->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-            user::clickCell(e.form->TransponderGrid, 1, 1);
-            openMenuOver(e.form->TransponderGrid, e.form->AdvPopupMenu2);
-            adds = e.form->AddSatTransponder->isEnabled();
-            deletes = e.form->DeleteSatelliteTransponders1->isEnabled();
-            e.form->AdvPopupMenu2->close();
+            user::clickCell(e.form->Satellites->TransponderGrid, 1, 1);
+            openMenuOver(e.form->Satellites->TransponderGrid, e.form->Satellites->AdvPopupMenu2);
+            adds = e.form->Satellites->AddSatTransponder->isEnabled();
+            deletes = e.form->Satellites->DeleteSatelliteTransponders1->isEnabled();
+            e.form->Satellites->AdvPopupMenu2->close();
         }
         QCOMPARE(adds, add);
         QCOMPARE(deletes, del);
@@ -430,10 +430,10 @@ class InterplayTest : public QObject {
         QFETCH(int, page);
         Window e;
         QVERIFY(e.exposed);
-        StringGrid* grids[] = {e.form->Channels->ChannelGrid, e.form->TransponderGrid, nullptr,
-                               e.form->FavListGrid};
-        QMenu* menus[] = {e.form->Channels->AdvPopupMenu1, e.form->AdvPopupMenu2, nullptr,
-                          e.form->AdvPopupMenu3};
+        StringGrid* grids[] = {e.form->Channels->ChannelGrid, e.form->Satellites->TransponderGrid, nullptr,
+                               e.form->Favourites->FavListGrid};
+        QMenu* menus[] = {e.form->Channels->AdvPopupMenu1, e.form->Satellites->AdvPopupMenu2, nullptr,
+                          e.form->Favourites->AdvPopupMenu3};
         e.form->ShowPage(page);
         user::clickCell(grids[page], 1, 1);
         QTest::keyClick(grids[page], Qt::Key_F10, Qt::ShiftModifier);

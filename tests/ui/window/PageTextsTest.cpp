@@ -40,7 +40,7 @@ class PageTextsTest : public QObject {
     void satelliteRowsShowTheTableTexts() {
         EditorFixture f;
         QVERIFY(f.open(everyCodeImage()));
-        const StringGrid* grid = f.form->TransponderGrid;
+        const StringGrid* grid = f.form->Satellites->TransponderGrid;
         for (int code = 0; code < 16; ++code) {
             const int row = code + 1;  // the entries are sorted by frequency, which follows the code
             QCOMPARE(grid->GetCellEx(3, row), text(rt::Polarisation[code % 4]));
@@ -56,7 +56,7 @@ class PageTextsTest : public QObject {
         QVERIFY(f.show());
         QVERIFY(f.open(everyCodeImage()));
         f.form->ShowPage(1);
-        StringGrid* grid = f.form->TransponderGrid;
+        StringGrid* grid = f.form->Satellites->TransponderGrid;
         for (int code = 0; code < 16; ++code) {
             QStringList fecs;
             if (code < int(rt::AllowedFecs.size()))

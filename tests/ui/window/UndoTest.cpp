@@ -48,8 +48,8 @@ struct Window : EditorFixture {
     void redo() { form->RedoAction->trigger(); }
     void satellite(int entry) {
         form->ShowPage(1);
-        form->SatComboBox2->setCurrentIndex(entry);
-        emit form->SatComboBox2->activated(entry);
+        form->Satellites->SatComboBox2->setCurrentIndex(entry);
+        emit form->Satellites->SatComboBox2->activated(entry);
     }
     void moveTo(int row, const QString& typed) {
         user::clickCell(form->Channels->ChannelGrid, Ch, row);
@@ -100,47 +100,47 @@ const std::map<QString, Action>& actions() {
         {"Edit Frequency (satellite)",
          [](Window& f) {
              f.satellite(1);
-             user::typeIntoCell(f.w().TransponderGrid, 1, 2, "500");
+             user::typeIntoCell(f.w().Satellites->TransponderGrid, 1, 2, "500");
          }},
         {"Edit Standard",
          [](Window& f) {
              f.satellite(0);
-             const bool s2 = f.w().TransponderGrid->GetCellEx(4, 1) == "DVB-S2";
-             user::chooseInCell(f.w().TransponderGrid, 4, 1, s2 ? "DVB-S" : "DVB-S2");
+             const bool s2 = f.w().Satellites->TransponderGrid->GetCellEx(4, 1) == "DVB-S2";
+             user::chooseInCell(f.w().Satellites->TransponderGrid, 4, 1, s2 ? "DVB-S" : "DVB-S2");
          }},
         {"Edit FEC",
          [](Window& f) {
              f.satellite(2);
-             user::chooseInCell(f.w().TransponderGrid, 6, 3, "1/2");
+             user::chooseInCell(f.w().Satellites->TransponderGrid, 6, 3, "1/2");
          }},
         {"Add Transponder",
          [](Window& f) {
              f.satellite(1);
-             f.w().AddSatTransponder->trigger();
+             f.w().Satellites->AddSatTransponder->trigger();
          }},
         {"Delete Transponder",
          [](Window& f) {
              f.satellite(2);
-             user::clickCell(f.w().TransponderGrid, 1, 2);
-             f.w().DeleteSatelliteTransponders1->trigger();
+             user::clickCell(f.w().Satellites->TransponderGrid, 1, 2);
+             f.w().Satellites->DeleteSatelliteTransponders1->trigger();
          }},
         {"Add Satellite",
          [](Window& f) {
              f.satellite(2);
-             user::typeInto(f.w().SatNameEdit, "ALPHA");  // sorts first: every reference moves
-             user::click(f.w().AddSatBtn);
+             user::typeInto(f.w().Satellites->SatNameEdit, "ALPHA");  // sorts first: every reference moves
+             user::click(f.w().Satellites->AddSatBtn);
          }},
         {"Rename Satellite",
          [](Window& f) {
              f.satellite(1);
-             user::typeInto(f.w().SatNameEdit, "ZULU");
-             user::click(f.w().RenSatBtn);
+             user::typeInto(f.w().Satellites->SatNameEdit, "ZULU");
+             user::click(f.w().Satellites->RenSatBtn);
          }},
         {"Change Position",
          [](Window& f) {
              f.satellite(0);
-             user::typeInto(f.w().DegreeEdit, "28.2");
-             user::click(f.w().DegreeBtn);
+             user::typeInto(f.w().Satellites->DegreeEdit, "28.2");
+             user::click(f.w().Satellites->DegreeBtn);
          }},
         {"Import Transponders",
          [](Window& f) {
@@ -155,13 +155,13 @@ const std::map<QString, Action>& actions() {
                  user::click(dialog.ImportButton);
                  return dialog.result();
              };
-             f.w().ImportTransponders->trigger();
+             f.w().Satellites->ImportTransponders->trigger();
          }},
-        {"Add List", [](Window& f) { f.w().AddList1->trigger(); }},
+        {"Add List", [](Window& f) { f.w().Favourites->AddList1->trigger(); }},
         {"Rename List",
          [](Window& f) {
              f.w().ShowPage(3);
-             user::typeIntoCell(f.w().FavListGrid, 1, 2, "Sport");
+             user::typeIntoCell(f.w().Favourites->FavListGrid, 1, 2, "Sport");
          }},
     };
     return all;
@@ -329,7 +329,7 @@ class UndoTest : public QObject {
         QVERIFY(f.open(richImage()));
         if (satellitePage) f.satellite(1);
         const QAbstractItemModel* model =
-            satellitePage ? f.w().TransponderGrid->model() : f.w().Channels->ChannelGrid->model();
+            satellitePage ? f.w().Satellites->TransponderGrid->model() : f.w().Channels->ChannelGrid->model();
         actions().at(action)(f);
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
@@ -414,11 +414,11 @@ class UndoTest : public QObject {
                 user::typeIntoCell(f.w().Channels->ChannelGrid, Frequency, 1, value);
             } else if (page == "scan") {
                 f.satellite(0);
-                user::typeIntoCell(f.w().TransponderGrid, 1, scanRow, value);
-                scanRow = f.w().TransponderGrid->Row();
+                user::typeIntoCell(f.w().Satellites->TransponderGrid, 1, scanRow, value);
+                scanRow = f.w().Satellites->TransponderGrid->Row();
             } else {
                 f.w().ShowPage(3);
-                user::typeIntoCell(f.w().FavListGrid, 1, 1, value);
+                user::typeIntoCell(f.w().Favourites->FavListGrid, 1, 1, value);
             }
         }
         QCOMPARE(f.w().Doc->Stack->count(), 1);
@@ -588,46 +588,49 @@ class UndoTest : public QObject {
                 if (w.Channels->ViewKind != ViewFavourite) f.moveTo(row, QString::number(1 + pick(r, rows)));
                 break;
             case 8: {
-                f.satellite(pick(r, w.SatComboBox2->count()));
-                const int tps = w.TransponderGrid->RowCount() - 1;
+                f.satellite(pick(r, w.Satellites->SatComboBox2->count()));
+                const int tps = w.Satellites->TransponderGrid->RowCount() - 1;
                 const int col = 1 + pick(r, 7);
                 const int at = 1 + pick(r, tps);
                 if (col <= 2) {
-                    user::typeIntoCell(w.TransponderGrid, col, at, QString::number(pick(r, 50000)));
-                } else if (QWidget* editor = user::openEditor(w.TransponderGrid, col, at)) {
+                    user::typeIntoCell(w.Satellites->TransponderGrid, col, at,
+                                       QString::number(pick(r, 50000)));
+                } else if (QWidget* editor = user::openEditor(w.Satellites->TransponderGrid, col, at)) {
                     QTest::keyClick(editor, Qt::Key_Escape);
-                    const QStringList items = w.TransponderGrid->ComboStrings();
+                    const QStringList items = w.Satellites->TransponderGrid->ComboStrings();
                     if (!items.isEmpty())
-                        user::chooseInCell(w.TransponderGrid, col, at, items[pick(r, items.size())]);
+                        user::chooseInCell(w.Satellites->TransponderGrid, col, at,
+                                           items[pick(r, items.size())]);
                 }
                 break;
             }
             case 9:
-                f.satellite(pick(r, w.SatComboBox2->count()));
+                f.satellite(pick(r, w.Satellites->SatComboBox2->count()));
                 if (pick(r, 2)) {
-                    w.AddSatTransponder->trigger();
+                    w.Satellites->AddSatTransponder->trigger();
                 } else {
-                    user::clickCell(w.TransponderGrid, 1, 1 + pick(r, w.TransponderGrid->RowCount() - 1));
-                    w.DeleteSatelliteTransponders1->trigger();
+                    user::clickCell(w.Satellites->TransponderGrid, 1,
+                                    1 + pick(r, w.Satellites->TransponderGrid->RowCount() - 1));
+                    w.Satellites->DeleteSatelliteTransponders1->trigger();
                 }
                 break;
             case 10:
-                f.satellite(pick(r, w.SatComboBox2->count()));
-                user::typeInto(w.SatNameEdit, randomName(r).toUpper());
-                user::click(pick(r, 2) ? w.AddSatBtn : w.RenSatBtn);
+                f.satellite(pick(r, w.Satellites->SatComboBox2->count()));
+                user::typeInto(w.Satellites->SatNameEdit, randomName(r).toUpper());
+                user::click(pick(r, 2) ? w.Satellites->AddSatBtn : w.Satellites->RenSatBtn);
                 break;
             case 11:
-                f.satellite(pick(r, w.SatComboBox2->count()));
-                user::typeInto(w.DegreeEdit, QString::number(pick(r, 1800) / 10.0, 'f', 1));
-                w.SatDegreeComboBox->setCurrentIndex(pick(r, 2));
-                user::click(w.DegreeBtn);
+                f.satellite(pick(r, w.Satellites->SatComboBox2->count()));
+                user::typeInto(w.Satellites->DegreeEdit, QString::number(pick(r, 1800) / 10.0, 'f', 1));
+                w.Satellites->SatDegreeComboBox->setCurrentIndex(pick(r, 2));
+                user::click(w.Satellites->DegreeBtn);
                 break;
-            case 12: w.AddList1->trigger(); break;
+            case 12: w.Favourites->AddList1->trigger(); break;
             case 13:
                 w.ShowPage(3);
-                if (w.FavListGrid->RowCount() > 1)
-                    user::typeIntoCell(w.FavListGrid, 1, 1 + pick(r, w.FavListGrid->RowCount() - 1),
-                                       randomName(r));
+                if (w.Favourites->FavListGrid->RowCount() > 1)
+                    user::typeIntoCell(w.Favourites->FavListGrid, 1,
+                                       1 + pick(r, w.Favourites->FavListGrid->RowCount() - 1), randomName(r));
                 break;
         }
     }

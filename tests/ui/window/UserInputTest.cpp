@@ -88,8 +88,8 @@ struct ShownEditor {
     TEditorForm& w() { return *f.form; }
     StringGrid* grid(int which) {
         return which == Channels       ? w().Channels->ChannelGrid
-               : which == Transponders ? w().TransponderGrid
-                                       : w().FavListGrid;
+               : which == Transponders ? w().Satellites->TransponderGrid
+                                       : w().Favourites->FavListGrid;
     }
     QString status() { return w().statusBar()->currentMessage(); }
 };
@@ -247,12 +247,12 @@ class UserInputTest : public QObject {
         QLineEdit* edit = nullptr;
         StringGrid* grid = nullptr;
         if (editor == "satellite name") {
-            edit = w.SatNameEdit;
+            edit = w.Satellites->SatNameEdit;
             QTest::mouseClick(edit, Qt::LeftButton);
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // it shows the satellite's name
             typeText(edit, typed);
         } else {
-            grid = editor == "channel name" ? w.Channels->ChannelGrid : w.FavListGrid;
+            grid = editor == "channel name" ? w.Channels->ChannelGrid : w.Favourites->FavListGrid;
             const int col = editor == "channel name" ? int(Name) : 1;
             clickCell(grid, col, 1);
             typeOnGrid(grid, typed);
@@ -273,10 +273,10 @@ class UserInputTest : public QObject {
             QCOMPARE(grid->GetCellEx(col, 1), stored ? kept : before);
         } else {
             const unsigned satellites = e.f.db->SatelliteCount();
-            const QString shown = w.SatComboBox2->currentText();
-            w.AddSatBtn->click();
+            const QString shown = w.Satellites->SatComboBox2->currentText();
+            w.Satellites->AddSatBtn->click();
             QCOMPARE(e.f.db->SatelliteCount(), stored ? satellites + 1 : satellites);
-            QCOMPARE(w.SatComboBox2->currentText(), stored ? kept + "  (0.0 E)" : shown);
+            QCOMPARE(w.Satellites->SatComboBox2->currentText(), stored ? kept + "  (0.0 E)" : shown);
         }
     }
 
@@ -406,14 +406,14 @@ class UserInputTest : public QObject {
 
     void addListSaysWhyItCannotBeUsed() {
         EditorFixture f;
-        QVERIFY(!f.form->AddList1->isEnabled());
-        QVERIFY(f.form->AddList1->toolTip().contains("Open a channel list first"));
-        QVERIFY(f.form->AdvPopupMenu3->toolTipsVisible());
+        QVERIFY(!f.form->Favourites->AddList1->isEnabled());
+        QVERIFY(f.form->Favourites->AddList1->toolTip().contains("Open a channel list first"));
+        QVERIFY(f.form->Favourites->AdvPopupMenu3->toolTipsVisible());
         QVERIFY(f.open(DbFileBuilder().channels(1).favLists(19, 0).build()));
-        QVERIFY(f.form->AddList1->isEnabled());
-        f.form->AddList1->trigger();
-        QVERIFY(!f.form->AddList1->isEnabled());
-        QVERIFY(f.form->AddList1->toolTip().contains("at most 20 favourite lists"));
+        QVERIFY(f.form->Favourites->AddList1->isEnabled());
+        f.form->Favourites->AddList1->trigger();
+        QVERIFY(!f.form->Favourites->AddList1->isEnabled());
+        QVERIFY(f.form->Favourites->AddList1->toolTip().contains("at most 20 favourite lists"));
     }
 
     // --- Texts and boxes that fit ---------------------------------------------------------------------
@@ -421,7 +421,7 @@ class UserInputTest : public QObject {
     void dropDownCellsShowTheirTextBesideTheHintAndTheirEditorWhole() {
         DbFileBuilder b;
         ShownEditor e(b.channels(1).satellites(2).scanTps(1).build(), 1);
-        StringGrid* g = e.w().TransponderGrid;
+        StringGrid* g = e.w().Satellites->TransponderGrid;
         const QFontMetrics metrics(g->font());
         // Column 4 reads "DVB-S" or "DVB-S2"; the hint takes 16 pixels at the right.
         QVERIFY(g->columnWidth(4) >= metrics.horizontalAdvance("DVB-S2") + 16 + 6);
@@ -450,7 +450,7 @@ class UserInputTest : public QObject {
         const QFontMetrics metrics(w.Channels->ChannelGrid->font());
         QVERIFY(w.Channels->ChannelGrid->columnWidth(Name) > metrics.horizontalAdvance(QString(wide)));
         w.ShowPage(3);
-        QVERIFY(w.FavListGrid->columnWidth(1) > metrics.horizontalAdvance(QString(24, 'W')));
+        QVERIFY(w.Favourites->FavListGrid->columnWidth(1) > metrics.horizontalAdvance(QString(24, 'W')));
     }
 
     void satelliteEntriesShowWholeInTheOpenList() {
@@ -463,13 +463,14 @@ class UserInputTest : public QObject {
         f.form->ShowPage(1);
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        const QString entry = f.form->SatComboBox2->itemText(0);
-        f.form->SatComboBox2->showPopup();
-        QAbstractItemView* list = f.form->SatComboBox2->view();
+        const QString entry = f.form->Satellites->SatComboBox2->itemText(0);
+        f.form->Satellites->SatComboBox2->showPopup();
+        QAbstractItemView* list = f.form->Satellites->SatComboBox2->view();
         QVERIFY(list->isVisible());
         QVERIFY(list->viewport()->width() > QFontMetrics(list->font()).horizontalAdvance(entry));
-        f.form->SatComboBox2->hidePopup();
-        QCOMPARE(f.form->SatComboBox2->toolTip(), f.form->SatComboBox2->currentText());
+        f.form->Satellites->SatComboBox2->hidePopup();
+        QCOMPARE(f.form->Satellites->SatComboBox2->toolTip(),
+                 f.form->Satellites->SatComboBox2->currentText());
     }
 
     void theFavoriteBoxIsCentredUnderItsTitle() {
@@ -490,9 +491,10 @@ class UserInputTest : public QObject {
     void theFavoritesGridUsesThePage() {
         ShownEditor e(smallFile(), 3);
         TEditorForm& w = e.w();
-        QVERIFY(w.FavListGrid->width() > w.AdvOfficePage4->width() * 8 / 10);
-        const int columns = w.FavListGrid->columnWidth(0) + w.FavListGrid->columnWidth(1);
-        QVERIFY(columns >= w.FavListGrid->viewport()->width() - 1);
+        QVERIFY(w.Favourites->FavListGrid->width() > w.Favourites->width() * 8 / 10);
+        const int columns =
+            w.Favourites->FavListGrid->columnWidth(0) + w.Favourites->FavListGrid->columnWidth(1);
+        QVERIFY(columns >= w.Favourites->FavListGrid->viewport()->width() - 1);
     }
 
     void theChColumnStaysInViewWhenTheGridScrollsRight() {

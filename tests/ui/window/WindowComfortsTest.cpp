@@ -469,12 +469,12 @@ class WindowComfortsTest : public QObject {
         QCOMPARE(w.Status->ChannelsLabel->text(), QString("1 channel in view"));
 
         w.ShowPage(1);
-        w.SatComboBox2->setFocus();
-        QTest::keyClick(w.SatComboBox2, Qt::Key_Down);
+        w.Satellites->SatComboBox2->setFocus();
+        QTest::keyClick(w.Satellites->SatComboBox2, Qt::Key_Down);
         QCoreApplication::processEvents();
         QCOMPARE(w.Status->SatelliteLabel->text(), QString("SAT 002: 2 transponders"));
-        w.TransponderGrid->SetRow(1);
-        w.DeleteSatelliteTransponders1->trigger();
+        w.Satellites->TransponderGrid->SetRow(1);
+        w.Satellites->DeleteSatelliteTransponders1->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(w.Status->SatelliteLabel->text(), QString("SAT 002: 1 transponder"));
 
@@ -512,7 +512,7 @@ class WindowComfortsTest : public QObject {
         QVERIFY(f.open(
             DbFileBuilder().channels(2).transponders(1).satellites(2).scanTps(1).favLists(1, 1).build()));
         auto* view = w.findChild<StringGrid*>(grid);
-        w.ShowPage(view == w.Channels->ChannelGrid ? 0 : view == w.TransponderGrid ? 1 : 3);
+        w.ShowPage(view == w.Channels->ChannelGrid ? 0 : view == w.Satellites->TransponderGrid ? 1 : 3);
         QCoreApplication::processEvents();
         QVERIFY(tipAt(view->horizontalHeader(), col).contains(says));
     }
@@ -614,7 +614,7 @@ class WindowComfortsTest : public QObject {
         const QRect normal = w.geometry();
         w.Channels->ChannelGrid->horizontalHeader()->resizeSection(Name, 201);
         w.Channels->ChannelGrid->horizontalHeader()->resizeSection(Favorite, 77);
-        w.TransponderGrid->horizontalHeader()->resizeSection(6, 99);
+        w.Satellites->TransponderGrid->horizontalHeader()->resizeSection(6, 99);
         if (favouriteView) clickButton(w.Channels->FavRadioBtn);
         QVERIFY(w.Channels->ChannelGrid->isColumnHidden(Favorite) == favouriteView);
         if (maximised) {
@@ -632,7 +632,7 @@ class WindowComfortsTest : public QObject {
         if (!maximised) QCOMPARE(next.geometry(), normal);
         QCOMPARE(next.Channels->ChannelGrid->columnWidth(Name), 201);
         QCOMPARE(next.Channels->ChannelGrid->columnWidth(Favorite), 77);
-        QCOMPARE(next.TransponderGrid->columnWidth(6), 99);
+        QCOMPARE(next.Satellites->TransponderGrid->columnWidth(6), 99);
     }
 
     void columnWidthsThatDoNotFitTheGridAreIgnored_data() {
@@ -683,15 +683,15 @@ class WindowComfortsTest : public QObject {
         QVERIFY(showActive(w));
         QVERIFY(f.open(imageWithSatellites({{"ALPHA", 130}, {"BRAVO", static_cast<int16_t>(position)}})));
         // The first satellite is selected when the file opens.
-        QCOMPARE(w.SatNameEdit->text(), QString("ALPHA"));
-        QCOMPARE(w.DegreeEdit->text(), QString("13.0"));
-        QCOMPARE(w.SatDegreeComboBox->currentText(), QString("E"));
+        QCOMPARE(w.Satellites->SatNameEdit->text(), QString("ALPHA"));
+        QCOMPARE(w.Satellites->DegreeEdit->text(), QString("13.0"));
+        QCOMPARE(w.Satellites->SatDegreeComboBox->currentText(), QString("E"));
         w.ShowPage(1);
-        w.SatComboBox2->setFocus();
-        QTest::keyClick(w.SatComboBox2, Qt::Key_Down);
-        QCOMPARE(w.SatNameEdit->text(), QString("BRAVO"));
-        QCOMPARE(w.DegreeEdit->text(), degrees);
-        QCOMPARE(w.SatDegreeComboBox->currentText(), side);
+        w.Satellites->SatComboBox2->setFocus();
+        QTest::keyClick(w.Satellites->SatComboBox2, Qt::Key_Down);
+        QCOMPARE(w.Satellites->SatNameEdit->text(), QString("BRAVO"));
+        QCOMPARE(w.Satellites->DegreeEdit->text(), degrees);
+        QCOMPARE(w.Satellites->SatDegreeComboBox->currentText(), side);
     }
 
     void changeWithTheShownPositionKeepsIt() {
@@ -699,8 +699,8 @@ class WindowComfortsTest : public QObject {
         TEditorForm& w = *f.form;
         QVERIFY(f.open(imageWithSatellites({{"ALPHA", -75}, {"BRAVO", 282}})));
         const auto before = savedBytes(*f.db);
-        w.DegreeBtn->click();
-        w.RenSatBtn->click();
+        w.Satellites->DegreeBtn->click();
+        w.Satellites->RenSatBtn->click();
         QVERIFY(savedBytes(*f.db) == before);
     }
 
@@ -722,14 +722,14 @@ class WindowComfortsTest : public QObject {
         QVERIFY(showActive(w));
         QVERIFY(f.open(imageWithSatellites({{"ALPHA", 0}}, entries)));
         w.ShowPage(1);
-        StringGrid& grid = *w.TransponderGrid;
+        StringGrid& grid = *w.Satellites->TransponderGrid;
         // The user looks at the other end of the list.
         if (row == 1)
             grid.scrollToBottom();
         else
             grid.scrollToTop();
         QCoreApplication::processEvents();
-        w.AddSatTransponder->trigger();
+        w.Satellites->AddSatTransponder->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(grid.RowCount(), 302);
         QCOMPARE(grid.GetCellEx(1, row), QString("1000"));
