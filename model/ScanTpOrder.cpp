@@ -1,10 +1,14 @@
 // The order check reads each entry as one little-endian word and builds its key with shifts and masks;
 // a descent shows in the sign of the difference of two neighbouring keys (keys are 43 bits wide), so the
-// loop has no branch and the compiler turns fixed-size blocks of it into vector code.
+// loop has no branch. On x86 the key is one byte shuffle and a mask, four or eight entries at a time.
 #include "ScanTpOrder.h"
 
 #include <algorithm>
 #include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace scantporder {
 namespace {
@@ -26,12 +30,8 @@ constexpr std::size_t Block = 512;  // 4 KB: a copied block is still in the firs
 
 // Nonzero when an entry of [1, n) is below the one before it, n <= Block + 1. Each key is made once into
 // a block on the stack; with n == Block + 1 both loops have a constant trip count, which lets -O2's cheap
-// vectoriser take them (and AVX2, where the processor has it, takes four entries at a time).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-uint64_t
-descents(const TScanTpRec* e, std::size_t n) {
+// vectoriser take them.
+uint64_t portableDescents(const TScanTpRec* e, std::size_t n) {
     uint64_t keys[Block + 1];
     uint64_t found = 0;
     if (n == Block + 1) {
@@ -43,6 +43,66 @@ descents(const TScanTpRec* e, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) keys[i] = wordKey(wordAt(e + i));
     for (std::size_t i = 1; i < n; ++i) found |= (keys[i] - keys[i - 1]) >> 63;
     return found;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SCANTP_ORDER_X86 1
+
+// The same with one byte shuffle per key: within each little-endian entry the bytes are put in the order
+// SatId, frequency, symbol rate, polarisation, and the bits of other fields masked off. The key is below
+// 2^61, so a signed comparison of neighbours finds a descent. Each loop reads every entry twice, as the
+// first and as the second of a pair, straight from the block.
+constexpr int64_t ShuffledKeyMask = 0x1FF0FFFFFFFF0300;
+
+__attribute__((target("avx2"))) uint64_t avx2Descents(const TScanTpRec* e, std::size_t n) {
+    const __m256i order = _mm256_setr_epi8(-1, 4, 2, 3, 0, 1, 5, 6, -1, 12, 10, 11, 8, 9, 13, 14,  //
+                                           -1, 4, 2, 3, 0, 1, 5, 6, -1, 12, 10, 11, 8, 9, 13, 14);
+    const __m256i mask = _mm256_set1_epi64x(ShuffledKeyMask);
+    __m256i found = _mm256_setzero_si256();
+    std::size_t i = 0;
+    for (; i + 5 <= n; i += 4) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(e + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(e + i + 1));
+        const __m256i ka = _mm256_and_si256(_mm256_shuffle_epi8(a, order), mask);
+        const __m256i kb = _mm256_and_si256(_mm256_shuffle_epi8(b, order), mask);
+        found = _mm256_or_si256(found, _mm256_cmpgt_epi64(ka, kb));
+    }
+    const uint64_t seen = _mm256_testz_si256(found, found) ? 0 : 1;
+    return seen | (i + 1 < n ? portableDescents(e + i, n - i) : 0);
+}
+
+__attribute__((target("avx512f,avx512bw"))) uint64_t avx512Descents(const TScanTpRec* e, std::size_t n) {
+    constexpr int64_t low = 0x06050100030204FF, high = 0x0E0D09080B0A0CFF;  // avx2Descents' order
+    const __m512i order = _mm512_set_epi64(high, low, high, low, high, low, high, low);
+    const __m512i mask = _mm512_set1_epi64(ShuffledKeyMask);
+    __mmask8 found = 0;
+    std::size_t i = 0;
+    for (; i + 9 <= n; i += 8) {
+        const __m512i a = _mm512_loadu_si512(e + i);
+        const __m512i b = _mm512_loadu_si512(e + i + 1);
+        const __m512i ka = _mm512_and_si512(_mm512_shuffle_epi8(a, order), mask);
+        const __m512i kb = _mm512_and_si512(_mm512_shuffle_epi8(b, order), mask);
+        found = static_cast<__mmask8>(found | _mm512_cmpgt_epi64_mask(ka, kb));
+    }
+    return (found != 0 ? 1 : 0) | (i + 1 < n ? portableDescents(e + i, n - i) : 0);
+}
+#endif
+
+using Descents = uint64_t (*)(const TScanTpRec*, std::size_t);
+
+// The widest version the processor runs, chosen once.
+Descents chooseDescents() {
+#ifdef SCANTP_ORDER_X86
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw")) return avx512Descents;
+    if (__builtin_cpu_supports("avx2")) return avx2Descents;
+#endif
+    return portableDescents;
+}
+
+uint64_t descents(const TScanTpRec* e, std::size_t n) {
+    static const Descents chosen = chooseDescents();
+    return chosen(e, n);
 }
 
 // Blocks overlap by one entry, so each pair of neighbours is compared once.
