@@ -102,7 +102,7 @@ __attribute__((target("avx2"))) uint64_t avx2Descents(const TScanTpRec* e, std::
 
 template <bool Notes>
 __attribute__((target("avx512f,avx512bw"))) uint64_t avx512Descents(const TScanTpRec* e, std::size_t n,
-                                                                     RunNotes* notes) {
+                                                                    RunNotes* notes) {
     constexpr int64_t low = 0x06050100030204FF, high = 0x0E0D09080B0A0CFF;  // avx2Descents' order
     const __m512i order = _mm512_set_epi64(high, low, high, low, high, low, high, low);
     const __m512i mask = _mm512_set1_epi64(ShuffledKeyMask);
