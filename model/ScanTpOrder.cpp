@@ -126,20 +126,38 @@ __attribute__((target("avx512f,avx512bw"))) uint64_t avx512Descents(const TScanT
 
 using Descents = uint64_t (*)(const TScanTpRec*, std::size_t, RunNotes*);
 
-// The widest version the processor runs, chosen once.
-template <bool Notes>
-Descents chooseDescents() {
+struct Versions {
+    Descents plain, noting;
+};
+
+Versions versionsFor(Isa isa) {
+#ifdef SCANTP_ORDER_X86
+    if (isa == Isa::Avx512) return {avx512Descents<false>, avx512Descents<true>};
+    if (isa == Isa::Avx2) return {avx2Descents<false>, avx2Descents<true>};
+#else
+    (void)isa;
+#endif
+    return {portableDescents<false>, portableDescents<true>};
+}
+
+Isa widestIsa() {
 #ifdef SCANTP_ORDER_X86
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw")) return avx512Descents<Notes>;
-    if (__builtin_cpu_supports("avx2")) return avx2Descents<Notes>;
+    if (__builtin_cpu_supports("avx512bw")) return Isa::Avx512;
+    if (__builtin_cpu_supports("avx2")) return Isa::Avx2;
 #endif
-    return portableDescents<Notes>;
+    return Isa::Portable;
+}
+
+// The widest version the processor runs, chosen once.
+Versions& chosen() {
+    static Versions versions = versionsFor(widestIsa());
+    return versions;
 }
 
 uint64_t descents(const TScanTpRec* e, std::size_t n, RunNotes* notes) {
-    static const Descents plain = chooseDescents<false>(), noting = chooseDescents<true>();
-    return (notes ? noting : plain)(e, n, notes);
+    const Versions& v = chosen();
+    return (notes ? v.noting : v.plain)(e, n, notes);
 }
 
 // Blocks overlap by one entry, so each pair of neighbours is compared once.
@@ -177,6 +195,14 @@ bool checkBlocksNotingRuns(const TScanTpRec* first, std::size_t n, Runs* runs, B
 }
 
 }  // namespace
+
+bool runsOn(Isa isa) { return isa <= widestIsa(); }
+
+bool useIsa(Isa isa) {
+    if (!runsOn(isa)) return false;
+    chosen() = versionsFor(isa);
+    return true;
+}
 
 bool inOrder(const TScanTpRec* first, std::size_t n, Runs* runs) {
     return checkBlocksNotingRuns(first, n, runs, [](std::size_t, std::size_t) {});

@@ -31,6 +31,13 @@ bool inOrder(const TScanTpRec* first, std::size_t n, Runs* runs = nullptr);
 // order (with their runs, as inOrder); the check reads each block while it is still in the cache the copy
 // brought it to.
 bool appendInOrder(std::vector<TScanTpRec>& to, const TScanTpRec* from, std::size_t n, Runs* runs = nullptr);
+// The instruction sets the order check has a version for, each wider than the one before. A load uses the
+// widest the processor runs; tests make each one it runs check the same arrays.
+enum class Isa { Portable, Avx2, Avx512 };
+bool runsOn(Isa isa);
+// Makes the check use that version from now on; false (nothing changed) when the processor lacks it.
+bool useIsa(Isa isa);
+
 // The runs of a sorted array: one binary search per run.
 Runs runsOf(const TScanTpRec* first, std::size_t n);
 
