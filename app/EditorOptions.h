@@ -1,16 +1,29 @@
 // The editor's command line:
 //   orbitax-editor [FILE]
 //   orbitax-editor --screenshot OUT.png [--page channels|satellites|favorites] [FILE]
+//   orbitax-editor --help | --version
+// Qt's own options (-platform, -style, -reverse, ...) are taken out by QApplication first, so the
+// arguments given here are the ones left after it.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
 struct EditorOptions {
+    enum class Action { Run, Help, Version, UsageError };
+    Action action = Action::Run;
     QByteArray file;  // the name's bytes as given: they need not be UTF-8
     QString screenshot;
     int page = 0;
-    bool ok = true;
+    QByteArray error;  // for a usage error: one line naming the problem, safe to print on a terminal
 };
 
 EditorOptions parseEditorOptions(int argc, const char* const* argv);
+
+// Whether the argument is given, as Qt's own options are before QApplication takes them out.
+bool hasArgument(int argc, const char* const* argv, const char* name);
+
+const char* editorHelpText();
+const char* editorVersionText();
+// The line after a usage error's own.
+extern const char* const EditorTryHelp;

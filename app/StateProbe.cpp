@@ -1,4 +1,4 @@
-#include "StateProbe.h"
+#include "app/StateProbe.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,7 +27,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "StringGrid.h"
+#include "ui/grid/StringGrid.h"
 
 namespace {
 

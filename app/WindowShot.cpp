@@ -1,4 +1,4 @@
-#include "WindowShot.h"
+#include "app/WindowShot.h"
 
 #include <QPainter>
 #include <QPixmap>

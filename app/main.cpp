@@ -9,43 +9,69 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "EditorOptions.h"
-#include "FilePath.h"
-#include "StateProbe.h"
-#include "VELOX9_Editor.h"
-#include "WindowShot.h"
+#include "app/EditorOptions.h"
+#include "app/StateProbe.h"
+#include "app/WindowShot.h"
+#include "ui/document/FilePath.h"
+#include "ui/window/DialogPrompts.h"
+#include "ui/window/VELOX9_Editor.h"
+
+namespace {
+
+// The window's dialogs, except that a message goes to stderr: a screenshot has no one to answer a box.
+class StderrMessagePrompts : public DialogPrompts {
+  public:
+    StderrMessagePrompts() : DialogPrompts(nullptr) {}
+    void ShowMessage(const QString& caption, const QString& text) override {
+        std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    }
+};
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    const EditorOptions options = parseEditorOptions(argc, argv);
-    if (!options.ok) {
-        std::fprintf(stderr,
-                     "usage: %s [FILE]\n       %s --screenshot OUT.png [--page "
-                     "channels|satellites|favorites] [FILE]\n",
-                     argv[0], argv[0]);
-        return 2;
-    }
-    // A screenshot needs no display.
-    if (!options.screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a display Qt would abort before the arguments are read, so --help, --version and a usage
+    // error would never be answered; offscreen answers them, and a screenshot needs no more.
+    const bool chosePlatform =
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || hasArgument(argc, argv, "-platform");
+    const bool drawnOffscreen = !chosePlatform && !hasDisplay();
+    if (drawnOffscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
+    const EditorOptions options = parseEditorOptions(argc, argv);
+    switch (options.action) {
+        case EditorOptions::Action::Help: std::fputs(editorHelpText(), stdout); return 0;
+        case EditorOptions::Action::Version: std::fputs(editorVersionText(), stdout); return 0;
+        case EditorOptions::Action::UsageError:
+            std::fprintf(stderr, "orbitax-editor: %s\n%s", options.error.constData(), EditorTryHelp);
+            return 2;
+        case EditorOptions::Action::Run: break;
+    }
+    if (drawnOffscreen && options.screenshot.isEmpty()) {
+        std::fputs(
+            "orbitax-editor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
+            stderr);
+        return 1;
+    }
     StateProbe::StartFromEnvironment();  // for the acceptance suite; off unless ORBITAX_PROBE is set
     QApplication::setOrganizationName("ORBITA-X");
     QApplication::setApplicationName("ORBITA-X Editor");
+    QApplication::setApplicationVersion(ORBITAX_VERSION);
     // The installed icon and desktop entry, so the window and the task bar match the menu entry.
     QApplication::setWindowIcon(QIcon::fromTheme("orbitax-editor"));
     QGuiApplication::setDesktopFileName("io.github.orbitax.editor");
-    TEditorForm EditorForm;
+    // In a screenshot no one answers a message box: its text goes to stderr.
+    std::unique_ptr<Prompts> prompts;
+    if (!options.screenshot.isEmpty()) prompts = std::make_unique<StderrMessagePrompts>();
+    TEditorForm EditorForm(ChannelDb, std::move(prompts));
     // A screenshot shows the window as it first opens and leaves the user's settings alone.
     if (options.screenshot.isEmpty()) EditorForm.UseSettings(std::make_unique<QSettings>());
     bool opened = true;
     if (!options.file.isEmpty()) {
-        if (!options.screenshot.isEmpty())  // no one to answer a message box
-            EditorForm.ShowMessage = [](const QString& caption, const QString& text) {
-                std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
-                             text.toLocal8Bit().constData());
-            };
         opened = EditorForm.OpenPath(filepath::fromBytes(options.file));
     }
     if (!options.screenshot.isEmpty()) {

@@ -1,5 +1,5 @@
 // Benchmark databases: shuffled numbers, channels spread over every transponder, full favourite lists.
-#include "BenchDatabases.h"
+#include "bench/BenchDatabases.h"
 
 #include <unistd.h>
 
@@ -12,8 +12,8 @@
 #include <numeric>
 #include <random>
 
-#include "DbSetup.h"
-#include "DemoDatabase.h"
+#include "demo/DemoDatabase.h"
+#include "tests/support/DbSetup.h"
 
 const BenchSize FullSize{"full", MaxChannels, MaxTransponders, MaxSatellites, 20000, MaxFavLists};
 const BenchSize TypicalSize{"typical", 800, 120, 40, 2000, 5};

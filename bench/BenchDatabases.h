@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 struct BenchSize {
     const char* name;   // "full", "typical", "demo" or "maximum", part of each benchmark's name

@@ -9,9 +9,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "BenchDatabases.h"
-#include "ChannelFindBar.h"
-#include "VELOX9_Editor.h"
+#include "bench/BenchDatabases.h"
+#include "bench/BenchWindow.h"
+#include "ui/channels/ChannelFindBar.h"
+#include "ui/window/VELOX9_Editor.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ const BenchSize Full400{"full400", 400, MaxTransponders, MaxSatellites, 20000, M
 
 struct ShownWindow {
     explicit ShownWindow(const BenchSize& size = FullSize)
-        : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
-        form->ShowMessage = [](const QString&, const QString&) {};
+        : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db, quietPrompts())) {
         form->resize(1200, 760);
         form->show();
         form->OpenPath(QString::fromStdString(fileOnDisk(size)));
@@ -92,10 +92,9 @@ void DeleteAllStep(benchmark::State& state, bool timeUndo) {
     Document doc(*db);
     std::vector<uint16_t> all(db->ChannelCount());
     for (unsigned c = 0; c < all.size(); ++c) all[c] = static_cast<uint16_t>(c);
-    TChannelRec current{};
     for (auto _ : state) {
         if (timeUndo) state.PauseTiming();
-        doc.Push(new DeleteChannelCommand(doc, ChannelView{ViewTv, -1}, all, 1, &current));
+        doc.Push(new DeleteChannelCommand(doc, ChannelView{ViewTv, -1}, all, 1));
         if (timeUndo) state.ResumeTiming();
         if (!timeUndo) state.PauseTiming();
         doc.Stack->undo();

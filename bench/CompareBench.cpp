@@ -6,11 +6,11 @@
 #include <numeric>
 #include <random>
 
-#include "BenchDatabases.h"
-#include "ChannelMatch.h"
-#include "ChannelOrder.h"
-#include "DbDiff.h"
-#include "Names.h"
+#include "bench/BenchDatabases.h"
+#include "model/ChannelMatch.h"
+#include "model/ChannelOrder.h"
+#include "model/DbDiff.h"
+#include "model/Names.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <functional>
 
-#include "BenchDatabases.h"
-#include "FileIo.h"
+#include "bench/BenchDatabases.h"
+#include "model/FileIo.h"
 
 namespace {
 

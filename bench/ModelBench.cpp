@@ -4,8 +4,8 @@
 
 #include <numeric>
 
-#include "BenchDatabases.h"
-#include "Checks.h"
+#include "bench/BenchDatabases.h"
+#include "model/Checks.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchDatabases.h"
-#include "ScanImport.h"
+#include "bench/BenchDatabases.h"
+#include "model/ScanImport.h"
 
 namespace {
 

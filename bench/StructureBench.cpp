@@ -6,16 +6,16 @@
 #include <QApplication>
 #include <memory>
 
-#include "ApplyOrderCommand.h"
-#include "BenchDatabases.h"
-#include "DeleteCommands.h"
-#include "VELOX9_Editor.h"
+#include "bench/BenchDatabases.h"
+#include "bench/BenchWindow.h"
+#include "ui/commands/ApplyOrderCommand.h"
+#include "ui/commands/DeleteCommands.h"
+#include "ui/window/VELOX9_Editor.h"
 
 namespace {
 
 struct Window {
-    Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
-        form->ShowMessage = [](const QString&, const QString&) {};
+    Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db, quietPrompts())) {
         form->resize(1200, 760);
         form->show();
         QApplication::processEvents();
@@ -78,9 +78,7 @@ void ApplyOrderStep(benchmark::State& state) {
     Window w;
     const auto reference = reversedReference();
     const OrderPlan plan = PlanOrder(*w.db, *reference, true);
-    for (auto _ : state)
-        w.stepAndUndo(
-            new ApplyOrderCommand(*w.form->Doc, plan, w.form->ShownView(), -1, &w.form->CurrentChannelRec));
+    for (auto _ : state) w.stepAndUndo(new ApplyOrderCommand(*w.form->Doc, plan, w.form->ShownView(), -1));
     state.counters["matched"] = plan.matched;
     state.counters["lists"] = static_cast<double>(plan.favourites.size());
 }

@@ -10,9 +10,10 @@
 #include <chrono>
 #include <memory>
 
-#include "BenchDatabases.h"
-#include "GridDelegate.h"
-#include "VELOX9_Editor.h"
+#include "bench/BenchDatabases.h"
+#include "bench/BenchWindow.h"
+#include "ui/grid/GridDelegate.h"
+#include "ui/window/VELOX9_Editor.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ const BenchSize& sizeOf(const benchmark::State& state) {
 }
 
 struct Window {
-    Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db)) {
-        form->ShowMessage = [](const QString&, const QString&) {};
+    Window() : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db, quietPrompts())) {
         form->resize(1200, 760);
         form->show();
         QApplication::processEvents();
@@ -101,7 +101,7 @@ void ShowSatellite(benchmark::State& state) {
     size.scanTps = 2 * static_cast<unsigned>(state.range(0));  // as many on each satellite
     Window w;
     *w.db = *makeDatabase(size);
-    w.form->FileLoaded = 1;
+    w.form->Doc->FileLoaded = 1;
     w.form->ShowPage(1);
     unsigned satellite = 1;
     for (auto _ : state) {
@@ -160,8 +160,7 @@ void UndoRedoDeleteAll(benchmark::State& state) {
     w.open(sizeOf(state));
     std::vector<uint16_t> all(w.db->ChannelCount());
     for (unsigned c = 0; c < all.size(); ++c) all[c] = static_cast<uint16_t>(c);
-    w.form->Doc->Push(
-        new DeleteChannelCommand(*w.form->Doc, w.form->ShownView(), all, 1, &w.form->CurrentChannelRec));
+    w.form->Doc->Push(new DeleteChannelCommand(*w.form->Doc, w.form->ShownView(), all, 1));
     QApplication::processEvents();
     undoRedo(state, w);
     state.counters["channels"] = static_cast<double>(all.size());

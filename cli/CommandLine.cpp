@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "Excerpt.h"
-#include "ScriptOps.h"
+#include "script/Excerpt.h"
+#include "script/ScriptOps.h"
 
 namespace orbitax {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 namespace orbitax {
 

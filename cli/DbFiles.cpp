@@ -1,8 +1,8 @@
-#include "DbFiles.h"
+#include "cli/DbFiles.h"
 
 #include <ostream>
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 namespace orbitax {
 

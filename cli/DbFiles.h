@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 namespace orbitax {
 

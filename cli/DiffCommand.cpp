@@ -4,13 +4,13 @@
 #include <ostream>
 #include <tuple>
 
-#include "Commands.h"
-#include "DbDiff.h"
-#include "DbFiles.h"
-#include "Names.h"
-#include "ReceiverRules.h"
-#include "Table.h"
-#include "Utf8Text.h"
+#include "cli/Commands.h"
+#include "cli/DbFiles.h"
+#include "listings/Table.h"
+#include "listings/Utf8Text.h"
+#include "model/DbDiff.h"
+#include "model/Names.h"
+#include "model/ReceiverRules.h"
 
 namespace orbitax {
 

@@ -2,11 +2,11 @@
 // the tuning file was read whole and the import was planned.
 #include <ostream>
 
-#include "Commands.h"
-#include "DbFiles.h"
-#include "Numbers.h"
-#include "ScanImport.h"
-#include "Utf8Text.h"
+#include "cli/Commands.h"
+#include "cli/DbFiles.h"
+#include "listings/Utf8Text.h"
+#include "model/ScanImport.h"
+#include "script/Numbers.h"
 
 namespace orbitax {
 

@@ -3,10 +3,10 @@
 #include <iomanip>
 #include <ostream>
 
-#include "Checks.h"
-#include "Commands.h"
-#include "DbFiles.h"
-#include "Utf8Text.h"
+#include "cli/Commands.h"
+#include "cli/DbFiles.h"
+#include "listings/Utf8Text.h"
+#include "model/Checks.h"
 
 namespace orbitax {
 

@@ -1,12 +1,12 @@
 // list, satellites, transponders and favourites: one table each, as CSV or aligned for reading.
 #include <ostream>
 
-#include "Commands.h"
-#include "DbFiles.h"
-#include "Excerpt.h"
-#include "Listings.h"
-#include "Numbers.h"
-#include "Utf8Text.h"
+#include "cli/Commands.h"
+#include "cli/DbFiles.h"
+#include "listings/Listings.h"
+#include "listings/Utf8Text.h"
+#include "script/Excerpt.h"
+#include "script/Numbers.h"
 
 namespace orbitax {
 

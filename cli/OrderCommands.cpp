@@ -3,10 +3,10 @@
 #include <iomanip>
 #include <ostream>
 
-#include "ChannelOrder.h"
-#include "Commands.h"
-#include "DbFiles.h"
-#include "Utf8Text.h"
+#include "cli/Commands.h"
+#include "cli/DbFiles.h"
+#include "listings/Utf8Text.h"
+#include "model/ChannelOrder.h"
 
 namespace orbitax {
 

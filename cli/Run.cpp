@@ -3,9 +3,9 @@
 #include <new>
 #include <ostream>
 
-#include "Commands.h"
-#include "Excerpt.h"
-#include "Utf8Text.h"
+#include "cli/Commands.h"
+#include "listings/Utf8Text.h"
+#include "script/Excerpt.h"
 
 namespace orbitax {
 

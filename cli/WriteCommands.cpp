@@ -2,11 +2,11 @@
 // so a failure never leaves a half-written or replaced output file.
 #include <ostream>
 
-#include "Commands.h"
-#include "DbFiles.h"
-#include "DemoDatabase.h"
-#include "Script.h"
-#include "ScriptInput.h"
+#include "cli/Commands.h"
+#include "cli/DbFiles.h"
+#include "demo/DemoDatabase.h"
+#include "script/Script.h"
+#include "script/ScriptInput.h"
 
 namespace orbitax {
 

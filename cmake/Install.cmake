@@ -4,7 +4,7 @@
 #   share/icons/hicolor/scalable/apps/orbitax-editor.svg and hicolor/NxN/apps/orbitax-editor.png
 #   share/mime/packages/orbitax-editor.xml (application/x-velox9-channel-db, known by its header)
 #   share/man/man1/orbitax.1.gz, orbitax-editor.1.gz; share/bash-completion/completions/orbitax
-#   share/doc/orbitax-editor/copyright, changelog.gz
+#   share/doc/orbitax-editor/copyright, changelog.gz; share/doc/orbitax-editor/guide/ (the user guide)
 include(GNUInstallDirs)
 
 set(data ${PROJECT_SOURCE_DIR}/data)
@@ -46,6 +46,9 @@ if(ORBITAX_UI)
   install(FILES ${data}/orbitax-editor-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
           RENAME orbitax-editor.xml)
   install(FILES ${data}/orbitax-editor.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # The guide's pages and pictures, not the script that makes the pictures.
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/guide/ DESTINATION ${ORBITAX_DOCDIR}/guide
+          FILES_MATCHING PATTERN "*.html" PATTERN "*.png")
 
   # The PNG sizes are rendered from the SVG at build time, so that there is one drawing to keep.
   find_program(RSVG_CONVERT rsvg-convert)

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string_view>
 
-#include "FuzzDatabases.h"
-#include "ReadEverything.h"
-#include "Script.h"
+#include "fuzz/FuzzDatabases.h"
+#include "fuzz/ReadEverything.h"
+#include "script/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const orbitax::ParsedScript parsed =

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "DbFileBuilder.h"
+#include "model/ChannelDb.h"
+#include "tests/support/DbFileBuilder.h"
 
 inline const std::vector<uint8_t>& baseImage() {
     static const std::vector<uint8_t> image = dbfile::DbFileBuilder()

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "FuzzDatabases.h"
-#include "ReadEverything.h"
+#include "fuzz/FuzzDatabases.h"
+#include "fuzz/ReadEverything.h"
+#include "model/ChannelDb.h"
 
 namespace {
 

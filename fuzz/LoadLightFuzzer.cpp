@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "FuzzDatabases.h"
+#include "fuzz/FuzzDatabases.h"
+#include "model/ChannelDb.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "ChannelDb.h"
-#include "DbFileBuilder.h"
-#include "ScriptOps.h"
+#include "model/ChannelDb.h"
+#include "script/ScriptOps.h"
+#include "tests/support/DbFileBuilder.h"
 
 namespace {
 

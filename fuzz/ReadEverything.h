@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "Checks.h"
+#include "model/ChannelDb.h"
+#include "model/Checks.h"
 
 inline void readEverything(TChannelDb& db) {
     for (uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 16}) {

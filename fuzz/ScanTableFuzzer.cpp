@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ChannelDb.h"
-#include "ScanImport.h"
+#include "model/ChannelDb.h"
+#include "model/ScanImport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static TChannelDb db = [] {

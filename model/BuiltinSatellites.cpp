@@ -1,6 +1,6 @@
 // The receiver's built-in satellites, used to give imported version-1 satellites their positions.
 // Positions are stored as the receiver lists them: hundredths of a degree, except EUROBIRD9's tenths.
-#include "BuiltinSatellites.h"
+#include "model/BuiltinSatellites.h"
 
 namespace builtin {
 

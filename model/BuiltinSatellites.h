@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Records.h"
+#include "model/Records.h"
 
 namespace builtin {
 

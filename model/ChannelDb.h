@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ReceiverRules.h"
-#include "Records.h"
+#include "model/ReceiverRules.h"
+#include "model/Records.h"
 
 namespace fileio {
 struct Fingerprint;
@@ -118,6 +118,12 @@ class TChannelDb {
     // zeroed), both flag sets over that range, every favourite list, the counts, the transponder table
     // (compacted) and the caller's list (rewritten as it is walked). Not the view or the settings.
     void DeleteChannels(uint16_t* channels, uint16_t n);
+    // Where `channel` stands after DeleteChannels with the same list: the index it moves to (a hole is
+    // filled with the table's last record), or -1 when it is deleted or names no channel. Changes nothing.
+    int ChannelAfterDelete(int channel, const uint16_t* channels, uint16_t n) const;
+    // The index of the channel with this service id on this transponder, or -1: the channel a copy of
+    // its record stands for.
+    int FindChannel(uint16_t serviceId, uint16_t transponder) const;
     // Renumbers the channels of a view in the order of key: the view's channels take the numbers they
     // already hold, ascending, in the sorted order; channels outside the view keep theirs. The favourite
     // view (kind 16) reorders the list's members instead. Stable: channels equal in key keep their rows.
@@ -215,6 +221,8 @@ class TChannelDb {
     // A database imported from version 1 is written as version 3. After a save, `written` (when given)
     // receives the new file's fingerprint, made from the bytes written.
     int SaveToFile(const char* fileName, fileio::Fingerprint* written = nullptr);
+    // The version a save writes: the one loaded, except that a version-1 import is written as version 3.
+    uint32_t SavedVersion() const { return Version == 1 ? 3 : Version; }
     // The bytes that SaveToFile would write: 0, or -1 when the version has no writer.
     int SaveToBytes(std::vector<uint8_t>& out);
     // Why the last load or save was refused, as one sentence; empty after a success.

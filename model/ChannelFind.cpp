@@ -1,4 +1,4 @@
-#include "ChannelFind.h"
+#include "model/ChannelFind.h"
 
 #include <array>
 #include <cstring>

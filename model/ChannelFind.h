@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Records.h"
+#include "model/Records.h"
 
 class ChannelFind {
   public:

@@ -1,12 +1,12 @@
 // Matching in passes over channels sorted by their identity, so the work grows as n log n: first the
 // same name at the same frequency, then the same name within the tolerance, then any name.
-#include "ChannelMatch.h"
+#include "model/ChannelMatch.h"
 
 #include <algorithm>
 #include <numeric>
 #include <string_view>
 
-#include "Names.h"
+#include "model/Names.h"
 
 namespace {
 

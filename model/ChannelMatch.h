@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 // Frequencies of one transponder seen by two scans may differ by this much.
 inline constexpr uint32_t MatchToleranceKhz = 2000;

@@ -1,12 +1,12 @@
 // Renumbering after the reference: ranks from the reference's number order, then RenumberInOrder per view.
-#include "ChannelOrder.h"
+#include "model/ChannelOrder.h"
 
 #include <algorithm>
 #include <array>
 #include <numeric>
 
-#include "ChannelMatch.h"
-#include "Names.h"
+#include "model/ChannelMatch.h"
+#include "model/Names.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 // A favourite list of the reference that the plan takes over.
 struct FavTakeOver {

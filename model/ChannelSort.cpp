@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "Names.h"
+#include "model/ChannelDb.h"
+#include "model/Names.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Checks.h"
+#include "model/Checks.h"
 
 #include <algorithm>
 #include <bitset>
 
-#include "Names.h"
-#include "ReceiverRules.h"
+#include "model/Names.h"
+#include "model/ReceiverRules.h"
 
 namespace {
 

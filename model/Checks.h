@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 enum class FindingKind {
     DuplicateNumber,     // index: a channel; other: the channel of the same view that has the number first

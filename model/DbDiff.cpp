@@ -1,12 +1,12 @@
 // Comparing two databases: each part paired first, then the pairs compared field by field.
-#include "DbDiff.h"
+#include "model/DbDiff.h"
 
 #include <algorithm>
 #include <map>
 #include <numeric>
 #include <string_view>
 
-#include "Names.h"
+#include "model/Names.h"
 
 bool DbDifferences::Equal() const {
     return channelsAdded.empty() && channelsRemoved.empty() && channelsChanged.empty() &&

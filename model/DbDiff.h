@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "ChannelMatch.h"
+#include "model/ChannelDb.h"
+#include "model/ChannelMatch.h"
 
 // The fields of a matched channel that differ, one bit each.
 enum ChannelField : uint32_t {

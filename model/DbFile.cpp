@@ -2,9 +2,9 @@
 #include <cstring>
 #include <new>
 
-#include "ChannelDb.h"
-#include "FileImage.h"
-#include "ScanTpOrder.h"
+#include "model/ChannelDb.h"
+#include "model/FileImage.h"
+#include "model/ScanTpOrder.h"
 
 using namespace fileimage;
 

@@ -8,7 +8,7 @@
 #include <bitset>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 namespace {
 
@@ -144,6 +144,24 @@ void TChannelDb::DeleteChannels(uint16_t* channels, uint16_t n) {
     SetChannelCount(static_cast<uint16_t>(plan.after));
     CompactTransponders();
     renumberAll();
+}
+
+int TChannelDb::ChannelAfterDelete(int channel, const uint16_t* channels, uint16_t n) const {
+    if (channel < 0 || static_cast<unsigned>(channel) >= ChannelCount()) return -1;
+    DeletionPlan plan;
+    plan.before = ChannelCount();
+    std::vector<uint16_t> list(channels, channels + (channels ? n : 0));  // the plan rewrites it
+    planDeletion(list.data(), static_cast<unsigned>(list.size()), plan);
+    const uint16_t now = plan.finalIndex[static_cast<unsigned>(channel)];
+    return now == Gone ? -1 : now;
+}
+
+int TChannelDb::FindChannel(uint16_t serviceId, uint16_t transponder) const {
+    for (unsigned c = 0; c < ChannelCount(); ++c)
+        if (ChannelServiceId(static_cast<uint16_t>(c)) == serviceId &&
+            ChannelTransponder(static_cast<uint16_t>(c)) == transponder)
+            return static_cast<int>(c);
+    return -1;
 }
 
 // TV and radio channels share one sequence: afterwards the numbers are exactly 1..ChannelCount().

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ChannelDb.h"
-#include "Names.h"
+#include "model/ChannelDb.h"
+#include "model/Names.h"
 
 // A file may claim more lists than the block holds; the extra ones do not exist.
 unsigned TChannelDb::FavListCount() const { return std::min<unsigned>(Fav.ListCount, MaxFavLists); }

@@ -1,5 +1,5 @@
 // Checking a file image's header against its length and the limits of every section.
-#include "FileImage.h"
+#include "model/FileImage.h"
 
 #include <cstring>
 

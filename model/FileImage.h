@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "BuiltinSatellites.h"
-#include "ChannelDb.h"
-#include "Records.h"
-#include "ScanTpOrder.h"
+#include "model/BuiltinSatellites.h"
+#include "model/ChannelDb.h"
+#include "model/Records.h"
+#include "model/ScanTpOrder.h"
 
 class TChannelDb;
 

@@ -1,5 +1,5 @@
 // Reading a database file from disk, and replacing one on disk only once its successor is complete.
-#include "FileIo.h"
+#include "model/FileIo.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "FileImage.h"
-#include "FileMetadata.h"
-#include "Fingerprint.h"
-#include "Temporaries.h"
+#include "model/ChannelDb.h"
+#include "model/FileImage.h"
+#include "model/FileMetadata.h"
+#include "model/Fingerprint.h"
+#include "model/Temporaries.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FileMetadata.h"
+#include "model/FileMetadata.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>

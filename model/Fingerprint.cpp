@@ -1,4 +1,4 @@
-#include "Fingerprint.h"
+#include "model/Fingerprint.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "FileIo.h"
+#include "model/FileIo.h"
 
 namespace fileio {
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <limits>
 
-#include "BuiltinSatellites.h"
-#include "ChannelDb.h"
-#include "FileImage.h"
-#include "Names.h"
+#include "model/BuiltinSatellites.h"
+#include "model/ChannelDb.h"
+#include "model/FileImage.h"
+#include "model/Names.h"
 
 using namespace fileimage;
 

@@ -1,6 +1,6 @@
 // Collecting a numbered view: one branch-free pass over the records, then one counting pass when the
 // numbers are out of order but close together (any renumbered table), or a sort otherwise.
-#include "NumberedView.h"
+#include "model/NumberedView.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include <immintrin.h>
 #endif
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Records.h"
+#include "model/Records.h"
 
 class NumberedView {
   public:

@@ -1,4 +1,4 @@
-#include "ReceiverRules.h"
+#include "model/ReceiverRules.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Records.h"
+#include "model/Records.h"
 
 // --- Scan-transponder codes -------------------------------------------------------------------------
 // System (4 bits): the standard and the modulation in one code. Codes from SystemCodeCount on have no text.

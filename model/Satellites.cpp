@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "Names.h"
-#include "ScanTpOrder.h"
+#include "model/ChannelDb.h"
+#include "model/Names.h"
+#include "model/ScanTpOrder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Sorting a tuning file's transponders into those a satellite's list gains, has, cannot hold or has no
 // room for.
-#include "ScanImport.h"
+#include "model/ScanImport.h"
 
 #include <unordered_map>
 

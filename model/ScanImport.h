@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "ScanTable.h"
+#include "model/ChannelDb.h"
+#include "model/ScanTable.h"
 
 struct PlannedScanTp {
     ScanTableEntry source;  // as the file gave it

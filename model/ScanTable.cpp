@@ -1,6 +1,6 @@
 // Reading DVB-S initial tuning files: both forms, the codes their values map to, and every line that
 // makes no sense, with its number.
-#include "ScanTable.h"
+#include "model/ScanTable.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ReceiverRules.h"
+#include "model/ReceiverRules.h"
 
 // One transponder as the file gives it, with its system, FEC and polarisation already in the codes of a
 // scan-transponder entry. Frequency and symbol rate keep the file's units, so that a value far out of the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The order check reads each entry as one little-endian word and builds its key with shifts and masks;
 // a descent shows in the sign of the difference of two neighbouring keys (keys are 43 bits wide), so the
 // loop has no branch. On x86 the key is one byte shuffle and a mask, four or eight entries at a time.
-#include "ScanTpOrder.h"
+#include "model/ScanTpOrder.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Records.h"
+#include "model/Records.h"
 
 namespace scantporder {
 

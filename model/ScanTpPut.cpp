@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 namespace {
 

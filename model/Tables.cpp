@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 TChannelDb ChannelDb;
 

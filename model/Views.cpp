@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "NumberedView.h"
+#include "model/ChannelDb.h"
+#include "model/NumberedView.h"
 
 namespace {
 bool isTv(const TChannelRec& r) { return r.VideoPid != 0; }

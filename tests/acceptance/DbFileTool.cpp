@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "DbFileBuilder.h"
+#include "tests/support/DbFileBuilder.h"
 
 int main(int argc, char** argv) {
     const int version = argc == 3 ? std::atoi(argv[1]) : 0;

@@ -1,4 +1,4 @@
-#include "CliTest.h"
+#include "tests/cli/CliTest.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,9 +6,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "Commands.h"
-#include "DbSetup.h"
-#include "Names.h"
+#include "cli/Commands.h"
+#include "model/Names.h"
+#include "tests/support/DbSetup.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 // The fixture database, saved as version 3 (index: number, name, kind, transponder):
 //   channels     0: 2 "Das Erste" TV tp 0;  1: 1 "Radio, "One"" radio tp 1;  2: 3 "Lost" TV tp 9 (no such

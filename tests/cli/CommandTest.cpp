@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "CliTest.h"
-#include "Commands.h"
-#include "DbFileBuilder.h"
-#include "ScriptOps.h"
+#include "cli/Commands.h"
+#include "script/ScriptOps.h"
+#include "tests/cli/CliTest.h"
+#include "tests/support/DbFileBuilder.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "ChildProcess.h"
-#include "CliTest.h"
-#include "Commands.h"
-#include "DbFileBuilder.h"
-#include "ScriptInput.h"
+#include "cli/Commands.h"
+#include "script/ScriptInput.h"
+#include "tests/cli/CliTest.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/DbFileBuilder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "CliTest.h"
-#include "DbSetup.h"
+#include "tests/cli/CliTest.h"
+#include "tests/support/DbSetup.h"
 
 namespace {
 

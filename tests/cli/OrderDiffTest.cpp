@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "CliTest.h"
-#include "DbFileBuilder.h"
+#include "tests/cli/CliTest.h"
+#include "tests/support/DbFileBuilder.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <sstream>
 
-#include "CliTest.h"
-#include "CsvReader.h"
-#include "DbSetup.h"
-#include "Names.h"
-#include "ReceiverTexts.h"
-#include "Table.h"
+#include "listings/Table.h"
+#include "model/Names.h"
+#include "tests/cli/CliTest.h"
+#include "tests/support/CsvReader.h"
+#include "tests/support/DbSetup.h"
+#include "tests/support/ReceiverTexts.h"
 
 namespace {
 

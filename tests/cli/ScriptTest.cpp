@@ -5,11 +5,11 @@
 #include <cstring>
 #include <functional>
 
-#include "CliTest.h"
-#include "DbSetup.h"
-#include "Names.h"
-#include "Numbers.h"
-#include "ScriptLexer.h"
+#include "model/Names.h"
+#include "script/Numbers.h"
+#include "script/ScriptLexer.h"
+#include "tests/cli/CliTest.h"
+#include "tests/support/DbSetup.h"
 
 namespace {
 

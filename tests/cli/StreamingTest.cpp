@@ -10,8 +10,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "CliTest.h"
-#include "DbFileBuilder.h"
+#include "tests/cli/CliTest.h"
+#include "tests/support/DbFileBuilder.h"
 
 namespace {
 

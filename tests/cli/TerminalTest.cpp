@@ -3,10 +3,10 @@
 // keeps every byte, quoted as RFC 4180 says.
 #include <gtest/gtest.h>
 
-#include "CliTest.h"
-#include "CsvReader.h"
-#include "Names.h"
-#include "Utf8Text.h"
+#include "listings/Utf8Text.h"
+#include "model/Names.h"
+#include "tests/cli/CliTest.h"
+#include "tests/support/CsvReader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DbFileBuilder.h"
+#include "tests/support/DbFileBuilder.h"
 
 namespace {
 

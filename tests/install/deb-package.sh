@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Looks inside the Debian package that deb-build.sh made: the programs, the data files, the manual pages,
-# the copyright and changelog, the Qt dependencies, the project's version everywhere, the hardening of
-# the programs, and the programs run from the unpacked tree.
+# the copyright and changelog, the user guide, the Qt dependencies, the project's version everywhere, the
+# hardening of the programs, and the programs run from the unpacked tree.
 # Usage: deb-package.sh DEB_DIR VERSION
 set -euo pipefail
 debs=("$1"/orbitax-editor_*.deb)
@@ -24,7 +24,8 @@ for file in ./usr/bin/orbitax ./usr/bin/orbitax-editor ./usr/share/applications/
             ./usr/share/icons/hicolor/48x48/apps/orbitax-editor.png ./usr/share/mime/packages/orbitax-editor.xml \
             ./usr/share/man/man1/orbitax.1.gz ./usr/share/man/man1/orbitax-editor.1.gz \
             ./usr/share/bash-completion/completions/orbitax \
-            ./usr/share/doc/orbitax-editor/copyright ./usr/share/doc/orbitax-editor/changelog.gz; do
+            ./usr/share/doc/orbitax-editor/copyright ./usr/share/doc/orbitax-editor/changelog.gz \
+            ./usr/share/doc/orbitax-editor/guide/index.html ./usr/share/doc/orbitax-editor/guide/images/channels.png; do
     grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
 

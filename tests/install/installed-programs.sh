@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and runs both programs from there, with the desktop entry,
-# icons and MIME type where the desktop looks for them.
-# Usage: installed-programs.sh BUILD_DIR
+# icons and MIME type where the desktop looks for them, and the user guide with its examples run.
+# Usage: installed-programs.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
+source=$2
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/orbitax-install-XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "installed-programs: $*" >&2; exit 1; }
@@ -37,6 +38,38 @@ update-mime-database "$share/mime"
 # The content decides, not the name (tests/install/mime-type.sh asks the desktop about real files).
 grep -aq 'application/x-velox9-channel-db' "$share/mime/magic" || fail "no magic rule for the type"
 ! grep -q 'application/x-velox9-channel-db' "$share/mime/globs2" || fail "a glob claims files by their name alone"
+
+# The user guide: every page and picture of docs/guide, and each file a page links to or shows.
+guide=$share/doc/orbitax-editor/guide
+[ -s "$guide/index.html" ] || fail "the user guide is not installed"
+while read -r file; do
+    [ -s "$guide/$file" ] || fail "the installed guide lacks $file"
+done < <(cd "$source/docs/guide" && find . -name '*.html' -o -name '*.png' | sed 's|^\./||')
+for page in "$guide"/*.html; do
+    while read -r link; do
+        [ -z "$link" ] || [ -f "$guide/$link" ] || fail "$(basename "$page") links to $link, which is not installed"
+    done < <(grep -oE '(href|src)="[^"#]+' "$page" | sed 's/^[a-z]*="//')
+done
+
+# The guide's examples of orbitax run, on a demo database under the names they use.
+examples=$(awk '/<pre class="examples">/ { on = 1; next } /<\/pre>/ { on = 0 } on' "$guide/index.html" |
+           sed 's/&gt;/>/g; s/&lt;/</g; s/&quot;/"/g; s/&amp;/\&/g' | sed -e :a -e '/|$/N; s/|\n */| /; ta' | sed '/^$/d')
+[ "$(grep -c '^orbitax ' <<<"$examples")" -ge 5 ] || fail "the guide shows too few examples: $examples"
+mkdir "$prefix/examples"
+(
+    cd "$prefix/examples"
+    env -u LD_LIBRARY_PATH "$prefix/bin/orbitax" demo DATABASE.BIN >/dev/null
+    printf 'S 11494000 H 22000000 2/3\nS 12603000 V 22000000 5/6\n' >tuning
+    while read -r example; do
+        example=${example//\/media\/usb\//}
+        example=${example//\/usr\/share\/dvb\/dvb-s\/Astra-19.2E/tuning}
+        status=0
+        env -u LD_LIBRARY_PATH PATH="$prefix/bin:$PATH" bash -c "$example" >/dev/null 2>stderr || status=$?
+        # diff answers 1 when the files differ, as the sorted copy does.
+        [ $status -eq 0 ] || { [ $status -eq 1 ] && [[ $example == "orbitax diff "* ]]; } ||
+            fail "the guide's example '$example' failed with status $status: $(cat stderr)"
+    done <<<"$examples"
+)
 
 # Both programs, from the prefix, on a database made there.
 cd "$prefix"

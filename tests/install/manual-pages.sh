@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed manual pages: they render without a warning of man and groff; orbitax(1) describes every
 # command, operation, sort key, option and exit status that `orbitax --help` names, and its examples
-# run; orbitax-editor(1) describes every option its usage names. Exits 77 (skipped) when man is missing.
+# run; orbitax-editor(1) describes every option that `orbitax-editor --help` names, and its exit
+# statuses. Exits 77 (skipped) when man is missing.
 # Usage: manual-pages.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -52,13 +53,17 @@ for status in 0 1 2 3; do
     grep -Eq "^ +$status +[A-Za-z]" <<<"$(section "EXIT STATUS")" || fail "orbitax.1 describes no exit status $status"
 done
 
-# The editor's options, as its usage names them.
+# The editor's options, every one its --help names (its own and the Qt options it points to), and its
+# exit statuses.
 editor_page=$(render "$man1/orbitax-editor.1.gz")
-usage=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/orbitax-editor" --no-such-option 2>&1 || true)
-options=$(grep -o -- '--[a-z-]*' <<<"$usage" | sort -u)
-[ -n "$options" ] || fail "the editor's usage names no option: $usage"
+editor_help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orbitax-editor" --help) ||
+    fail "orbitax-editor --help failed"
+options=$(grep -oE -- '(^|[][ ,(|])--?[a-z][a-z-]*' <<<"$editor_help" | sed 's/^[^-]*//' | sort -u)
+for option in --screenshot --page --help --version -h -platform; do
+    grep -Fxq -- "$option" <<<"$options" || fail "the editor's --help names no $option: $editor_help"
+done
 for option in $options; do
-    grep -Eq "^ +$option( |$)" <<<"$editor_page" || fail "orbitax-editor.1 describes no option $option"
+    grep -Eq "^ +(-[a-z], )?$option([ ,=]|$)" <<<"$editor_page" || fail "orbitax-editor.1 describes no option $option"
 done
 for status in 0 1 2; do
     grep -Eq "^ +$status +[A-Za-z]" <<<"$editor_page" || fail "orbitax-editor.1 describes no exit status $status"

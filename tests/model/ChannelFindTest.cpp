@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "ChannelFind.h"
+#include "model/ChannelFind.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <numeric>
 
-#include "ChannelMatch.h"
-#include "ChannelOrder.h"
-#include "DbSetup.h"
-#include "Names.h"
+#include "model/ChannelMatch.h"
+#include "model/ChannelOrder.h"
+#include "model/Names.h"
+#include "tests/support/DbSetup.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "Checks.h"
-#include "DbSetup.h"
-#include "Names.h"
+#include "model/Checks.h"
+#include "model/Names.h"
+#include "tests/support/DbSetup.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <functional>
 
-#include "DbFileBuilder.h"
-#include "DbSetup.h"
-#include "DbTest.h"
+#include "tests/support/DbFileBuilder.h"
+#include "tests/support/DbSetup.h"
+#include "tests/support/DbTest.h"
 
 using dbfile::DbFileBuilder;
 using dbfile::readLe;

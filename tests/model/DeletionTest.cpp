@@ -7,9 +7,9 @@
 #include <numeric>
 #include <random>
 
-#include "ChannelDb.h"
-#include "DbSetup.h"
-#include "DbTest.h"
+#include "model/ChannelDb.h"
+#include "tests/support/DbSetup.h"
+#include "tests/support/DbTest.h"
 
 namespace {
 
@@ -65,6 +65,18 @@ TEST_F(Deletion, TheLastRecordFillsTheHoleWithItsFlagsAndMemberships) {
     EXPECT_EQ(favMembers(db(), 1), (Indexes{5, 3}));
     moved.Number = db().Channels[3].Number;
     EXPECT_EQ(std::memcmp(&moved, &db().Channels[3], sizeof moved), 0) << "the record moves whole";
+}
+
+TEST_F(Deletion, ChannelAfterDeleteNamesNoChannelOutsideTheTable) {
+    Indexes doomed{2, 9};
+    EXPECT_EQ(db().ChannelAfterDelete(-1, doomed.data(), 2), -1);
+    EXPECT_EQ(db().ChannelAfterDelete(10, doomed.data(), 2), -1);
+    EXPECT_EQ(db().ChannelAfterDelete(9, doomed.data(), 2), -1);  // deleted
+    EXPECT_EQ(db().ChannelAfterDelete(8, doomed.data(), 2), 2);   // the last record fills the hole
+    EXPECT_EQ(db().ChannelAfterDelete(5, nullptr, 0), 5);
+    EXPECT_EQ(db().ChannelCount(), 10u) << "nothing is deleted by asking";
+    EXPECT_EQ(db().FindChannel(104, 2), 4);
+    EXPECT_EQ(db().FindChannel(104, 3), -1);
 }
 
 TEST_F(Deletion, RenumbersAllChannelsOneToNInTheOldOrder) {
@@ -311,11 +323,25 @@ TEST_P(OnePassDeletion, LeavesWhatDeletingOneAtATimeLeaves) {
     auto onePass = std::make_unique<TChannelDb>(*reference);
     std::vector<uint16_t> channels = pickChannels(random, GetParam().pick, GetParam().n);
     std::vector<uint16_t> referenceChannels = channels;
+    // Where each channel will stand, asked before the deletion; -1 for the deleted ones.
+    std::vector<int> after(MaxChannels);
+    for (unsigned c = 0; c < MaxChannels; ++c)
+        after[c] = onePass->ChannelAfterDelete(static_cast<int>(c), channels.data(),
+                                               static_cast<uint16_t>(channels.size()));
 
     onePass->DeleteChannels(channels.data(), static_cast<uint16_t>(channels.size()));
     deleteOneAtATime(*reference, referenceChannels.data(), static_cast<uint16_t>(referenceChannels.size()));
 
     expectSameDatabase(*onePass, *reference);
+    // Service ids are the indexes the channels had, so each channel is found where it was foretold.
+    std::vector<int> found(MaxChannels, -1);
+    for (uint16_t c = 0; c < onePass->ChannelCount(); ++c) found[onePass->ChannelServiceId(c)] = c;
+    EXPECT_EQ(after, found) << "ChannelAfterDelete foretells what DeleteChannels does";
+    for (unsigned c = 0; c < MaxChannels; c += 97) {
+        if (found[c] < 0) continue;
+        const auto at = static_cast<uint16_t>(found[c]);
+        EXPECT_EQ(onePass->FindChannel(static_cast<uint16_t>(c), onePass->ChannelTransponder(at)), found[c]);
+    }
     EXPECT_EQ(channels, referenceChannels) << "the caller's list is rewritten alike";
     // The current channel is found again in the rebuilt view by its identity, as the page does.
     onePass->SelectView(1, 0);

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "ChannelDb.h"
-#include "DbSetup.h"
-#include "DbTest.h"
+#include "model/ChannelDb.h"
+#include "tests/support/DbSetup.h"
+#include "tests/support/DbTest.h"
 
 namespace {
 

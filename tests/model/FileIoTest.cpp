@@ -11,9 +11,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "DbFileBuilder.h"
-#include "DbTest.h"
-#include "FileIo.h"
+#include "model/FileIo.h"
+#include "tests/support/DbFileBuilder.h"
+#include "tests/support/DbTest.h"
 
 namespace fs = std::filesystem;
 using dbfile::DbFileBuilder;

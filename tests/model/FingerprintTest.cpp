@@ -8,10 +8,10 @@
 #include <fstream>
 #include <functional>
 
-#include "ChannelDb.h"
-#include "DbFileBuilder.h"
-#include "FileIo.h"
-#include "Fingerprint.h"
+#include "model/ChannelDb.h"
+#include "model/FileIo.h"
+#include "model/Fingerprint.h"
+#include "tests/support/DbFileBuilder.h"
 
 namespace fs = std::filesystem;
 using dbfile::DbFileBuilder;

@@ -13,9 +13,9 @@
 #include <fstream>
 #include <functional>
 
-#include "ChildProcess.h"
-#include "DbFileBuilder.h"
-#include "DbTest.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/DbFileBuilder.h"
+#include "tests/support/DbTest.h"
 
 namespace fs = std::filesystem;
 using dbfile::DbFileBuilder;

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "DbFileBuilder.h"
-#include "DbSetup.h"
-#include "DbTest.h"
+#include "tests/support/DbFileBuilder.h"
+#include "tests/support/DbSetup.h"
+#include "tests/support/DbTest.h"
 
 using dbfile::DbFileBuilder;
 using dbfile::Section;

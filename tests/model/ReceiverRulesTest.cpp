@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "ReceiverRules.h"
-#include "ReceiverTexts.h"
+#include "model/ReceiverRules.h"
+#include "tests/support/ReceiverTexts.h"
 
 namespace {
 

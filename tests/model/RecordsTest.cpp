@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "ChannelDb.h"
-#include "DbSetup.h"
+#include "model/ChannelDb.h"
+#include "tests/support/DbSetup.h"
 
 namespace {
 

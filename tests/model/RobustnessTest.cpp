@@ -4,7 +4,7 @@
 #include <memory>
 #include <random>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 namespace {
 

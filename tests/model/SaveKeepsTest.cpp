@@ -13,10 +13,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "ChildProcess.h"
-#include "DbFileBuilder.h"
-#include "DbTest.h"
-#include "FileIo.h"
+#include "model/FileIo.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/DbFileBuilder.h"
+#include "tests/support/DbTest.h"
 
 namespace fs = std::filesystem;
 using dbfile::DbFileBuilder;

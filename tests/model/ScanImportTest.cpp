@@ -10,10 +10,10 @@
 #include <set>
 #include <string>
 
-#include "ChannelDb.h"
-#include "DbSetup.h"
-#include "DbTest.h"
-#include "ScanImport.h"
+#include "model/ChannelDb.h"
+#include "model/ScanImport.h"
+#include "tests/support/DbSetup.h"
+#include "tests/support/DbTest.h"
 
 namespace {
 

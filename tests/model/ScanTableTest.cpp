@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "ScanTable.h"
-#include "TempDir.h"
+#include "model/ScanTable.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "ChannelDb.h"
-#include "DbSetup.h"
-#include "ScanTpOrder.h"
+#include "model/ChannelDb.h"
+#include "model/ScanTpOrder.h"
+#include "tests/support/DbSetup.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <numeric>
 #include <random>
 
-#include "ChannelDb.h"
-#include "DbSetup.h"
-#include "DbTest.h"
+#include "model/ChannelDb.h"
+#include "tests/support/DbSetup.h"
+#include "tests/support/DbTest.h"
 
 namespace {
 

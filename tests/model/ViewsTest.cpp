@@ -6,10 +6,10 @@
 #include <numeric>
 #include <random>
 
-#include "ChannelDb.h"
-#include "DbSetup.h"
-#include "DbTest.h"
-#include "Names.h"
+#include "model/ChannelDb.h"
+#include "model/Names.h"
+#include "tests/support/DbSetup.h"
+#include "tests/support/DbTest.h"
 
 namespace {
 

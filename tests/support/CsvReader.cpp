@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "tests/support/CsvReader.h"
 
 #include <algorithm>
 

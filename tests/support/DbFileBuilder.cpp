@@ -1,5 +1,5 @@
 // File images made byte by byte, by the record layouts of each version.
-#include "DbFileBuilder.h"
+#include "tests/support/DbFileBuilder.h"
 
 #include <algorithm>
 #include <cstdio>

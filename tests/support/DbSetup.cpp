@@ -1,6 +1,6 @@
-#include "DbSetup.h"
+#include "tests/support/DbSetup.h"
 
-#include "Names.h"
+#include "model/Names.h"
 
 namespace dbsetup {
 

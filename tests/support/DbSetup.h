@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 namespace dbsetup {
 

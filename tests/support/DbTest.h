@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "ChannelDb.h"
+#include "model/ChannelDb.h"
 
 class DbTest : public testing::Test {
   protected:

@@ -1,0 +1,168 @@
+// The built editor run as a user runs it: each command line's standard output, standard error and exit
+// status, with Qt's own options taken before the editor's, offscreen or with no display at all.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/support/DbFileBuilder.h"
+
+namespace {
+
+const QByteArray TryHelp = "Try 'orbitax-editor --help' for more information.\n";
+const QByteArray Version = "orbitax-editor (ORBITA-X Editor) " ORBITAX_VERSION "\n";
+const QByteArray Usage = "usage:\n";
+const QByteArray PngMagic("\x89PNG\r\n\x1a\n", 8);
+
+struct Run {
+    int status = -1;
+    QByteArray out, err;
+};
+
+}  // namespace
+
+class EditorProgramTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    // %D in an argument or an expected text stands for the test's folder.
+    QString inFolder(QString text) const { return text.replace("%D", folder.path()); }
+
+    Run run(const QStringList& args, bool display) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        if (display) env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));  // else Qt warns on stderr when it is unset
+        env.insert("HOME", folder.path());               // the user's settings are not the test's
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(folder.path());
+        p.start(ORBITAX_EDITOR, args);
+        Run r;
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir("runtime"));
+        QFile(path("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const std::vector<uint8_t> image = dbfile::DbFileBuilder().channels(3, 1).build();
+        QFile db(path("db.bin"));
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+        QFile junk(path("junk.bin"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a database");
+    }
+
+    void commandLinesAnswer_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("display");  // offscreen; else no display at all
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("outStart");  // stdout starts so; empty: stdout is empty
+        QTest::addColumn<QString>("err");          // the whole of stderr
+        QTest::addColumn<QString>("png");          // a PNG written there
+        const QString none;
+        const QString error = "orbitax-editor: %1\n" + QString(TryHelp);
+        QTest::newRow("help") << QStringList{"--help"} << true << 0 << Usage << none << none;
+        QTest::newRow("-h") << QStringList{"-h"} << true << 0 << Usage << none << none;
+        QTest::newRow("version") << QStringList{"--version"} << true << 0 << Version << none << none;
+        QTest::newRow("help without a display")
+            << QStringList{"--help"} << false << 0 << Usage << none << none;
+        QTest::newRow("version without a display")
+            << QStringList{"--version"} << false << 0 << Version << none << none;
+        QTest::newRow("Qt's -platform taken")
+            << QStringList{"-platform", "offscreen", "--version"} << false << 0 << Version << none << none;
+        QTest::newRow("Qt's -reverse taken")
+            << QStringList{"-reverse", "--help"} << true << 0 << Usage << none << none;
+        QTest::newRow("Qt's -style taken")
+            << QStringList{"--version", "-style", "Fusion"} << true << 0 << Version << none << none;
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << QByteArray()
+                                        << error.arg("unknown option '--bogus'") << none;
+        QTest::newRow("unknown option without a display")
+            << QStringList{"--bogus", "db.bin"} << false << 2 << QByteArray()
+            << error.arg("unknown option '--bogus'") << none;
+        QTest::newRow("two files") << QStringList{"db.bin", "junk.bin"} << true << 2 << QByteArray()
+                                   << error.arg("one FILE at most, not 2: 'db.bin' 'junk.bin'") << none;
+        QTest::newRow("a page of another name")
+            << QStringList{"--screenshot", "x.png", "--page", "tv"} << true << 2 << QByteArray()
+            << error.arg("--page takes channels, satellites or favorites, not 'tv'") << none;
+        QTest::newRow("screenshot without its value")
+            << QStringList{"db.bin", "--screenshot"} << true << 2 << QByteArray()
+            << error.arg("--screenshot needs a value: the PNG file to write") << none;
+        QTest::newRow("screenshot of a page")
+            << QStringList{"--screenshot", "sat.png", "--page", "satellites", "db.bin"} << true << 0
+            << QByteArray() << none << "sat.png";
+        QTest::newRow("screenshot without a display") << QStringList{"--screenshot", "plain.png", "db.bin"}
+                                                      << false << 0 << QByteArray() << none << "plain.png";
+        QTest::newRow("screenshot laid out right to left")
+            << QStringList{"-reverse", "--screenshot", "reverse.png", "db.bin"} << true << 0 << QByteArray()
+            << none << "reverse.png";
+        QTest::newRow("screenshot of a file that does not load")
+            << QStringList{"--screenshot", "empty.png", "missing.bin"} << true << 1 << QByteArray()
+            << "*missing.bin*"
+            << "empty.png";
+        QTest::newRow("screenshot that cannot be written")
+            << QStringList{"--screenshot", "%D/no/such/folder.png", "db.bin"} << true << 1 << QByteArray()
+            << "cannot write the screenshot %D/no/such/folder.png\n"
+            << none;
+        QTest::newRow("a window without a display")
+            << QStringList{"db.bin"} << false << 1 << QByteArray()
+            << "orbitax-editor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n"
+            << none;
+    }
+    void commandLinesAnswer() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, display);
+        QFETCH(int, status);
+        QFETCH(QByteArray, outStart);
+        QFETCH(QString, err);
+        QFETCH(QString, png);
+        for (QString& a : args) a = inFolder(a);
+        const Run r = run(args, display);
+        // The offscreen plugin's own warning when a window is shown, no message of the editor's.
+        const QString stderrText =
+            QString::fromUtf8(r.err).remove("This plugin does not support propagateSizeHints()\n");
+        if (err.startsWith('*'))
+            QVERIFY2(stderrText.contains(err.mid(1, err.size() - 2)), qPrintable(stderrText));
+        else
+            QCOMPARE(stderrText, inFolder(err));
+        QCOMPARE(r.status, status);
+        if (outStart.isEmpty())
+            QCOMPARE(r.out, QByteArray());
+        else
+            QVERIFY2(r.out.startsWith(outStart), r.out.constData());
+        if (!png.isEmpty()) {
+            QFile shot(path(png));
+            QVERIFY(shot.open(QIODevice::ReadOnly));
+            QCOMPARE(shot.read(8), PngMagic);
+        }
+    }
+
+    // The help names every option the editor takes, so the manual page's test can rely on it.
+    void helpNamesEveryOption() {
+        const Run r = run({"--help"}, true);
+        for (const char* option :
+             {"--screenshot OUT.png", "--page PAGE", "-h, --help", "--version", "-platform", "-reverse",
+              "channels", "satellites", "favorites", "Exit status"})
+            QVERIFY2(r.out.contains(option), option);
+        QVERIFY(r.out.endsWith("orbitax-editor(1) says more.\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(EditorProgramTest)
+#include "EditorProgramTest.moc"

@@ -1,0 +1,105 @@
+// The window's own file dialogs: they start in the folder of the open file, else in the last folder one
+// of them chose from, and list databases named in either case as well as every file.
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "tests/ui/support/EditorFixture.h"
+#include "ui/window/DialogPrompts.h"
+
+using dbfile::DbFileBuilder;
+
+namespace {
+
+struct Seen {
+    QString folder;
+    QStringList filters;
+};
+
+// Answers the next file dialog that shows: notes where it starts and what it lists, then types `name`
+// and accepts, or cancels when `name` is empty.
+void answerNextFileDialog(Seen& seen, const QString& name) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, name] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            seen = {dialog->directory().absolutePath(), dialog->nameFilters()};
+            if (name.isEmpty()) {
+                dialog->reject();
+            } else {
+                auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                edit->clear();
+                QTest::keyClicks(edit, name);
+                // The completer's list of names opens over the dialog as a path is typed; Esc closes it.
+                if (edit->completer() && edit->completer()->popup()->isVisible())
+                    QTest::keyClick(edit->completer()->popup(), Qt::Key_Escape);
+                auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+                QPushButton* accept = buttons->button(QDialogButtonBox::Open);
+                QTest::mouseClick(accept ? accept : buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+            }
+            poll->deleteLater();
+            return;
+        }
+    });
+    poll->start(10);
+}
+
+using Ask = std::function<QString(DialogPrompts&)>;
+
+}  // namespace
+
+class DialogPromptsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void dialogsStartBesideTheOpenFile_data() {
+        QTest::addColumn<Ask>("ask");
+        QTest::addColumn<QString>("filter");
+        const QString db = "Binary File(*.bin *.BIN)";
+        QTest::newRow("Open") << Ask([](DialogPrompts& p) { return p.AskOpenFileName(); }) << db;
+        QTest::newRow("Save to") << Ask([](DialogPrompts& p) { return p.AskSaveFileName(); }) << db;
+        QTest::newRow("Apply Order From")
+            << Ask([](DialogPrompts& p) { return p.AskReferenceFileName(); }) << db;
+        QTest::newRow("Export") << Ask([](DialogPrompts& p) {
+            return p.AskExportFileName("Export", "tv.csv");
+        }) << QString("CSV File(*.csv)");
+    }
+    void dialogsStartBesideTheOpenFile() {
+        QFETCH(Ask, ask);
+        QFETCH(QString, filter);
+        EditorFixture f;
+        QVERIFY(QDir(f.folder.path()).mkdir("stick"));
+        QVERIFY(f.open(DbFileBuilder().channels(2).transponders(1).build(), "stick/CHANNELS.BIN"));
+        DialogPrompts prompts(f.form.get(), f.form->Doc);
+        Seen seen;
+        answerNextFileDialog(seen, QString());
+        QCOMPARE(ask(prompts), QString());
+        QCOMPARE(seen.folder, QDir(f.folder.filePath("stick")).absolutePath());
+        QVERIFY2(seen.filters.contains(filter), qPrintable(seen.filters.join(" | ")));
+        QVERIFY2(seen.filters.contains("All files (*)"), qPrintable(seen.filters.join(" | ")));
+    }
+
+    void withoutAnOpenFileTheLastFolderChosenFromIsWhereTheNextStarts() {
+        EditorFixture f;
+        QVERIFY(QDir(f.folder.path()).mkdir("lists"));
+        const QString chosen =
+            f.writeFile("lists/old.bin", DbFileBuilder().channels(1).transponders(1).build());
+        DialogPrompts prompts(f.form.get(), f.form->Doc);
+        Seen first, second;
+        answerNextFileDialog(first, chosen);
+        QCOMPARE(prompts.AskReferenceFileName(), chosen);
+        answerNextFileDialog(second, QString());
+        QCOMPARE(prompts.AskOpenFileName(), QString());
+        QCOMPARE(second.folder, QDir(f.folder.filePath("lists")).absolutePath());
+    }
+};
+
+QTEST_MAIN(DialogPromptsTest)
+#include "DialogPromptsTest.moc"

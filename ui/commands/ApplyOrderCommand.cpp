@@ -1,0 +1,37 @@
+#include "ui/commands/ApplyOrderCommand.h"
+
+#include <utility>
+
+#include "ui/document/Document.h"
+
+// The numbers, the favourite lists taken over and the receiver's current row change.
+ApplyOrderCommand::ApplyOrderCommand(Document& doc, OrderPlan plan, ChannelView view, int channel)
+    : RecordedCommand(doc, "Apply Order", dbpart::Channels | dbpart::Favourites | dbpart::Settings),
+      Plan(std::move(plan)),
+      View(view),
+      Channel(channel) {}
+
+void ApplyOrderCommand::operate(TChannelDb& db) {
+    const int current = Doc.CurrentChannel();
+    ApplyOrder(db, Plan);
+    TookCurrent = current >= 0;
+    if (!TookCurrent) return;
+    CurrentBefore = Doc.CurrentChannelRec;
+    db.GetChannel(current, &Doc.CurrentChannelRec);
+}
+
+void ApplyOrderCommand::reverted(TChannelDb&) {
+    if (TookCurrent) Doc.CurrentChannelRec = CurrentBefore;
+}
+
+DbChange ApplyOrderCommand::change(bool) const {
+    DbChange c;
+    c.page = DbChange::Page::Channels;
+    c.viewKind = View.kind;
+    c.favList = View.favList;
+    c.channel = Channel;
+    c.viewReshaped = true;
+    c.favMembers = !Plan.favourites.empty();
+    c.favLists = !Plan.favourites.empty();
+    return c;
+}

@@ -1,0 +1,100 @@
+#include "ui/window/ApplyOrderDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "ui/grid/Latin1.h"
+
+namespace {
+
+QString channels(unsigned n) { return QString("%1 channel%2").arg(n).arg(n == 1 ? "" : "s"); }
+
+QLabel* count(unsigned n, QWidget* parent) {
+    auto* label = new QLabel(QString::number(n), parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// List n "Name", list m "Other": the reference's lists as the user sees them, numbered from 1.
+QString listNames(const TChannelDb& reference, const std::vector<uint8_t>& lists) {
+    QStringList names;
+    for (uint8_t list : lists)
+        names << QString("%1 \"%2\"").arg(list + 1).arg(nameToText(reference.FavListName(list)));
+    return names.join(", ");
+}
+
+// What the box would do: the lists it takes over, and those it leaves because a member has no partner.
+QString favouritesText(const OrderPlan& plan, const TChannelDb& reference) {
+    std::vector<uint8_t> taken;
+    for (const FavTakeOver& take : plan.favourites) taken.push_back(take.referenceList);
+    if (taken.empty() && plan.favouritesLeft.empty()) return "The reference has no favourite lists.";
+    if (taken.empty()) return "No list of the reference has partners for all its members.";
+    QString text =
+        QString("Taken over: %1 %2; each replaces the open list of its number, or is added after the last.")
+            .arg(taken.size() == 1 ? "list" : "lists", listNames(reference, taken));
+    if (!plan.favouritesLeft.empty())
+        text += QString("\nLeft out, as a member has no partner here: %1 %2.")
+                    .arg(plan.favouritesLeft.size() == 1 ? "list" : "lists",
+                         listNames(reference, plan.favouritesLeft));
+    return text;
+}
+
+}  // namespace
+
+ApplyOrderDialog::ApplyOrderDialog(OrderPlan plan, const QString& referenceName, unsigned openChannels,
+                                   const TChannelDb& reference, QWidget* parent)
+    : QDialog(parent), WithLists(std::move(plan)) {
+    setWindowTitle("Apply Order");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* intro = new QLabel(
+        QString("The channels take the order they have in <b>%1</b> (%2); the open list "
+                "has %3. Each view keeps the numbers it holds.")
+            .arg(referenceName.toHtmlEscaped(), channels(reference.ChannelCount()), channels(openChannels)),
+        this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto* form = new QFormLayout;
+    MatchedLabel = count(WithLists.matched, this);
+    NewLabel = count(WithLists.newChannels, this);
+    GoneLabel = count(WithLists.goneChannels, this);
+    form->addRow("Matched, take the reference's order:", MatchedLabel);
+    form->addRow("New, follow in their current order:", NewLabel);
+    form->addRow("Gone, only in the reference:", GoneLabel);
+    layout->addLayout(form);
+
+    FavouritesBox = new QCheckBox("Take over the favourite lists whose members all match", this);
+    FavouritesBox->setEnabled(!WithLists.favourites.empty());
+    layout->addWidget(FavouritesBox);
+    FavouritesLabel = new QLabel(favouritesText(WithLists, reference), this);
+    FavouritesLabel->setWordWrap(true);
+    FavouritesLabel->setContentsMargins(20, 0, 0, 0);
+    layout->addWidget(FavouritesLabel);
+
+    auto* buttons = new QDialogButtonBox(this);
+    ApplyBtn = buttons->addButton("Apply", QDialogButtonBox::AcceptRole);
+    CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
+    ApplyBtn->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setMinimumWidth(440);
+}
+
+OrderPlan ApplyOrderDialog::Plan() const {
+    OrderPlan plan = WithLists;
+    if (!FavouritesBox->isChecked()) {
+        plan.favourites.clear();
+        plan.favouritesLeft.clear();
+    }
+    return plan;
+}

@@ -1,0 +1,107 @@
+#include "ui/window/DialogPrompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+#include "ui/document/Document.h"
+#include "ui/document/FilePath.h"
+#include "ui/satellites/ScanImportDialog.h"
+#include "ui/window/ApplyOrderDialog.h"
+#include "ui/window/FileDialogs.h"
+#include "ui/window/MessageParent.h"
+#include "ui/window/SaveChecks.h"
+#include "ui/window/VELOX9_Editor.h"
+
+namespace {
+constexpr const char* DatabaseFilter = "Binary File(*.bin *.BIN);;All files (*)";
+
+QString folderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : slash == 0 ? QString("/") : QString();
+}
+}  // namespace
+
+QString DialogPrompts::StartFolder() const {
+    if (Doc && !Doc->Path().isEmpty()) return folderOf(Doc->Path());
+    return LastFolder;
+}
+
+QString DialogPrompts::Chosen(const QString& path) {
+    if (!path.isEmpty()) LastFolder = folderOf(filepath::absolute(path));
+    return path;
+}
+
+QString DialogPrompts::AskOpenFileName() {
+    return Chosen(askFileToOpen(Window, "Open", StartFolder(), DatabaseFilter));
+}
+
+QString DialogPrompts::AskSaveFileName() {
+    return Chosen(askFileToSave(Window, "Save to", StartFolder(), DatabaseFilter, "bin"));
+}
+
+void DialogPrompts::ShowMessage(const QString& caption, const QString& text) {
+    std::unique_ptr<QMessageBox> box(NewWarningBox(Window, caption, text));
+    box->exec();
+}
+
+void DialogPrompts::ShowAbout(const QString& caption, const QString& text) {
+    QMessageBox::about(Window, caption, text);
+}
+
+QMessageBox::StandardButton DialogPrompts::AskSaveChanges() {
+    return QMessageBox::question(
+        Window, EditorCaption, "The channel list has changes that are not saved.\nSave them?",
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+}
+
+ChangedFileAnswer DialogPrompts::AskChangedFile(const QString& path) {
+    QMessageBox box(QMessageBox::Warning, EditorCaption,
+                    QString("%1 has been changed by another program since it was opened or saved here.\n\n"
+                            "Overwrite it with this channel list and lose those changes, or save this "
+                            "channel list under another name?")
+                        .arg(filepath::readable(path)),
+                    QMessageBox::NoButton, Window);
+    QPushButton* overwrite = box.addButton("&Overwrite", QMessageBox::DestructiveRole);
+    QPushButton* elsewhere = box.addButton("&Save to", QMessageBox::AcceptRole);  // as the menu says
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(elsewhere);
+    box.exec();
+    if (box.clickedButton() == overwrite) return ChangedFileAnswer::Overwrite;
+    if (box.clickedButton() == elsewhere) return ChangedFileAnswer::SaveElsewhere;
+    return ChangedFileAnswer::Cancel;
+}
+
+bool DialogPrompts::AskSaveDespiteFindings(const QStringList& findings) {
+    return RunSaveChecksDialog(Window, findings);
+}
+
+bool DialogPrompts::AskConfirm(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, Window);
+    QPushButton* yes = box.addButton("Delete", QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString DialogPrompts::AskExportFileName(const QString& caption, const QString& suggestedName) {
+    const QString folder = StartFolder();
+    QFileDialog dialog(Window, caption, folder.isEmpty() ? suggestedName : folder + '/' + suggestedName,
+                       "CSV File(*.csv);;All files (*)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("csv");
+    return Chosen(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
+}
+
+QString DialogPrompts::AskScanTableFileName(const QString& folder) {
+    return askFileToOpen(Window, "Import Transponders", folder, "DVB-S tuning files (*)");
+}
+
+int DialogPrompts::RunScanImportDialog(ScanImportDialog& dialog) { return dialog.exec(); }
+
+QString DialogPrompts::AskReferenceFileName() {
+    return Chosen(askFileToOpen(Window, "Apply Order From", StartFolder(), DatabaseFilter));
+}
+
+int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }

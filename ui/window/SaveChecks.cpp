@@ -1,0 +1,63 @@
+// Before every save: the model's checks, and the dialog that lists what they found. A finding never
+// stops a save; the user decides.
+#include "ui/window/SaveChecks.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "model/Checks.h"
+#include "ui/window/VELOX9_Editor.h"
+
+bool TEditorForm::ConfirmSaveChecks() {
+    const std::vector<Finding> findings = CheckDatabase(Db);
+    if (findings.empty()) return true;
+    QStringList lines;
+    for (const Finding& finding : findings)
+        lines << QString::fromLatin1(FindingText(Db, finding));  // the names in it are Latin-1 bytes
+    return Prompt->AskSaveDespiteFindings(lines);
+}
+
+QDialog* MakeSaveChecksDialog(QWidget* parent, const QStringList& findings) {
+    auto* dialog = new QDialog(parent);
+    dialog->setWindowTitle("Check before saving");
+    auto* layout = new QVBoxLayout(dialog);
+    const QString intro =
+        findings.size() == 1
+            ? QString("The checks found 1 thing to look at before the file goes to the receiver:")
+            : QString("The checks found %1 things to look at before the file goes to the receiver:")
+                  .arg(findings.size());
+    auto* heading = new QHBoxLayout;
+    auto* icon = new QLabel(dialog);
+    icon->setPixmap(dialog->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    heading->addWidget(icon);
+    heading->addWidget(new QLabel(intro, dialog), 1);
+    layout->addLayout(heading);
+    auto* list = new QListWidget(dialog);
+    list->setObjectName("FindingsList");
+    list->addItems(findings);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
+    layout->addWidget(list, 1);
+    layout->addWidget(new QLabel("Save anyway, or go back and mend them first?", dialog));
+    auto* buttons = new QDialogButtonBox(dialog);
+    QPushButton* save = buttons->addButton(SaveAnywayText, QDialogButtonBox::AcceptRole);
+    QPushButton* back = buttons->addButton(GoBackText, QDialogButtonBox::RejectRole);
+    save->setAutoDefault(false);
+    back->setDefault(true);  // Enter keeps the file as it is on disk
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog->resize(std::min(dialog->sizeHint().width(), 900), 320);
+    return dialog;
+}
+
+bool RunSaveChecksDialog(QWidget* parent, const QStringList& findings) {
+    const std::unique_ptr<QDialog> dialog(MakeSaveChecksDialog(parent, findings));
+    return dialog->exec() == QDialog::Accepted;
+}
