@@ -34,8 +34,8 @@ struct ShownWindow {
 // "tv 12" typed key by key and taken back by Backspace: every key filters the view and repaints.
 void FindKeystroke(benchmark::State& state) {
     ShownWindow w;
-    QTest::keyClick(w.form->ChannelGrid, Qt::Key_F, Qt::ControlModifier);
-    QLineEdit* edit = w.form->FindBar->FindEdit;
+    QTest::keyClick(w.form->Channels->ChannelGrid, Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* edit = w.form->Channels->FindBar->FindEdit;
     const QString typed = "tv 12";
     int step = 0;
     for (auto _ : state) {
@@ -54,7 +54,7 @@ BENCHMARK(FindKeystroke)->Unit(benchmark::kMillisecond);
 // The "Name" title clicked: ascending, descending, the view's order, again.
 void SortByTitle(benchmark::State& state) {
     ShownWindow w;
-    QHeaderView* titles = w.form->ChannelGrid->horizontalHeader();
+    QHeaderView* titles = w.form->Channels->ChannelGrid->horizontalHeader();
     const int col = channelcol::Name;
     const QPoint at(titles->sectionViewportPosition(col) + titles->sectionSize(col) / 2,
                     titles->height() / 2);
@@ -71,9 +71,9 @@ BENCHMARK(SortByTitle)->Unit(benchmark::kMillisecond);
 void DeletePickedRows(benchmark::State& state) {
     ShownWindow w(state.range(0) == 400 ? Full400 : FullSize);
     for (auto _ : state) {
-        w.form->ChannelGrid->SetRow(1);
-        QTest::keyClick(w.form->ChannelGrid, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(w.form->ChannelGrid, Qt::Key_Delete);
+        w.form->Channels->ChannelGrid->SetRow(1);
+        QTest::keyClick(w.form->Channels->ChannelGrid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.form->Channels->ChannelGrid, Qt::Key_Delete);
         QApplication::processEvents();
         state.PauseTiming();
         if (w.db->ViewCount() != 0) state.SkipWithError("the rows were not deleted");

@@ -36,7 +36,7 @@ struct Window {
 // The first of 20 full lists: every later list moves down.
 void DeleteFavListStep(benchmark::State& state) {
     Window w;
-    w.form->FavRadioBtnClick();  // the favourite view is rebuilt too
+    w.form->Channels->FavRadioBtnClick();  // the favourite view is rebuilt too
     for (auto _ : state) w.stepAndUndo(new DeleteFavListCommand(*w.form->Doc, 0, 0));
     state.counters["lists"] = w.db->FavListCount();
 }
@@ -78,7 +78,8 @@ void ApplyOrderStep(benchmark::State& state) {
     Window w;
     const auto reference = reversedReference();
     const OrderPlan plan = PlanOrder(*w.db, *reference, true);
-    for (auto _ : state) w.stepAndUndo(new ApplyOrderCommand(*w.form->Doc, plan, w.form->ShownView(), -1));
+    for (auto _ : state)
+        w.stepAndUndo(new ApplyOrderCommand(*w.form->Doc, plan, w.form->Channels->ShownView(), -1));
     state.counters["matched"] = plan.matched;
     state.counters["lists"] = static_cast<double>(plan.favourites.size());
 }

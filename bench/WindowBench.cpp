@@ -85,9 +85,9 @@ void ShowView(benchmark::State& state) {
     for (auto _ : state) {
         radio = !radio;
         if (radio)
-            w.form->RadioButton2Click();
+            w.form->Channels->RadioButton2Click();
         else
-            w.form->RadioButton1Click();
+            w.form->Channels->RadioButton1Click();
         QApplication::processEvents();
     }
     state.counters["channels"] = w.db->ChannelCount();
@@ -120,7 +120,7 @@ void EditOneCell(benchmark::State& state, int col, int base) {
     w.open(sizeOf(state));
     int n = 0;
     for (auto _ : state) {
-        w.form->ChannelGrid->EditCell(col, 1, QString::number(base + (n++ % 2)));
+        w.form->Channels->ChannelGrid->EditCell(col, 1, QString::number(base + (n++ % 2)));
         QApplication::processEvents();
     }
     state.counters["rows"] = w.db->ViewCount();
@@ -150,7 +150,7 @@ void undoRedo(benchmark::State& state, Window& w) {
 void UndoRedoOneEdit(benchmark::State& state) {
     Window w;
     w.open(sizeOf(state));
-    w.form->ChannelGrid->EditCell(channelcol::VideoPid, 1, "300");
+    w.form->Channels->ChannelGrid->EditCell(channelcol::VideoPid, 1, "300");
     undoRedo(state, w);
 }
 BENCHMARK(UndoRedoOneEdit)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond);
@@ -160,7 +160,7 @@ void UndoRedoDeleteAll(benchmark::State& state) {
     w.open(sizeOf(state));
     std::vector<uint16_t> all(w.db->ChannelCount());
     for (unsigned c = 0; c < all.size(); ++c) all[c] = static_cast<uint16_t>(c);
-    w.form->Doc->Push(new DeleteChannelCommand(*w.form->Doc, w.form->ShownView(), all, 1));
+    w.form->Doc->Push(new DeleteChannelCommand(*w.form->Doc, w.form->Channels->ShownView(), all, 1));
     QApplication::processEvents();
     undoRedo(state, w);
     state.counters["channels"] = static_cast<double>(all.size());
@@ -182,7 +182,7 @@ void History1000Steps(benchmark::State& state) {
     for (auto _ : state) {
         Window w;
         w.open(sizeOf(state));
-        StringGrid* grid = w.form->ChannelGrid;
+        StringGrid* grid = w.form->Channels->ChannelGrid;
         malloc_trim(0);
         const double empty = heapBytes();
         int row = 1;
@@ -200,7 +200,7 @@ void History1000Steps(benchmark::State& state) {
                 grid->DragRow(row, 1 + (row * 7) % rows);
             else {
                 grid->SetRow(row);
-                w.form->DeleteChannel1Click();
+                w.form->Channels->DeleteChannel1Click();
             }
             QApplication::processEvents();
         }

@@ -48,29 +48,32 @@ QString ChannelGridModel::text(int row, int col) const {
     TChannelRec rec{};
     db_.GetChannel(channel, &rec);
     const unsigned tp = tpIndex(rec);
-    switch (col) {
-        case Ch: return QString::number(rows_[static_cast<std::size_t>(row)]);
-        case Favorite: return {};
-        case Name: return nameToText(rec.Name);
-        case Tp: return QString::number(tp);
-        case Frequency:
-        case SymbolRate:
-        case Polarisation: {
+    const ChannelField field = channelcolumns::column(col).field;
+    switch (field) {
+        case ChannelField::ViewRow: return QString::number(rows_[static_cast<std::size_t>(row)]);
+        case ChannelField::Favourite: return {};
+        case ChannelField::Name: return nameToText(rec.Name);
+        case ChannelField::Transponder: return QString::number(tp);
+        case ChannelField::Frequency:
+        case ChannelField::SymbolRate:
+        case ChannelField::Polarisation: {
             // A channel that names no transponder shows no tuning data rather than whatever lies past the
             // table.
             if (tp >= db_.TransponderCount()) return {};
             TTransponderRec t{};
             db_.GetTransponder(static_cast<int>(tp), &t);
-            if (col == Frequency) return QString::number(t.FrequencyKhz / 1000);
-            if (col == SymbolRate) return QString::number(t.SymbolRate);
+            if (field == ChannelField::Frequency) return QString::number(t.FrequencyKhz / 1000);
+            if (field == ChannelField::SymbolRate) return QString::number(t.SymbolRate);
             return ruleText(PolarisationText(isVertical(t) ? 1 : 0));
         }
-        default: return QString::number(channelField(rec, col));
+        case ChannelField::Word: return QString::number(channelcolumns::word(rec, col));
     }
+    return {};
 }
 
 CheckState ChannelGridModel::checkState(int row, int col) const {
-    if (col != Favorite) return CheckState::None;
+    if (col < 0 || col >= Count || channelcolumns::column(col).field != ChannelField::Favourite)
+        return CheckState::None;
     const int channel = channelOfModelRow(row);
     if (channel < 0) return CheckState::None;
     const bool member =
@@ -89,6 +92,8 @@ void ChannelGridModel::channelChanged(int channel) {
     if (row > 0) cellsChanged(row - 1, row - 1, 0, Count - 1);
 }
 
+// The tuning columns stand side by side.
+static_assert(Frequency + 1 == SymbolRate && SymbolRate + 1 == Polarisation);
 void ChannelGridModel::transponderChanged() { cellsChanged(0, dataRows() - 1, Frequency, Polarisation); }
 
 void ChannelGridModel::favouritesChanged() { cellsChanged(0, dataRows() - 1, Favorite, Favorite); }
@@ -152,11 +157,12 @@ void ChannelGridModel::mapRows() {
 // column has the model's sort key.
 void ChannelGridModel::orderRows() {
     if (sortColumn_ < 0 || rows_.size() < 2) return;
-    if (sortColumn_ == Ch) {
+    const ChannelColumn& column = channelcolumns::column(sortColumn_);
+    if (column.sort == ChannelSort::ViewOrder) {
         if (descending_) std::reverse(rows_.begin(), rows_.end());
         return;
     }
-    if (sortColumn_ == Favorite) {
+    if (column.sort == ChannelSort::Members) {
         std::stable_partition(rows_.begin(), rows_.end(), [this](uint16_t row) {
             const int channel = db_.ViewChannel(row);
             const bool member = favList_ >= 0 && channel >= 0 &&
@@ -168,12 +174,7 @@ void ChannelGridModel::orderRows() {
     std::vector<uint16_t> channels = shownChannels();
     std::vector<uint16_t> viewRowOf(db_.ChannelCount(), 0);
     for (std::size_t i = 0; i < rows_.size(); ++i) viewRowOf[channels[i]] = rows_[i];
-    // The sort keys follow the columns from "Name" on, one place lower (key 0, the number, has no column).
-    static_assert(static_cast<int>(ChannelSortKey::Name) == Name - 1 &&
-                  static_cast<int>(ChannelSortKey::ServiceId) == ServiceId - 1 &&
-                  static_cast<int>(ChannelSortKey::Count) == Count - 1);
-    db_.SortByKey(static_cast<ChannelSortKey>(sortColumn_ - 1), descending_, channels.data(),
-                  static_cast<unsigned>(channels.size()));
+    db_.SortByKey(column.sortKey, descending_, channels.data(), static_cast<unsigned>(channels.size()));
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i] = viewRowOf[channels[i]];
 }
 

@@ -8,7 +8,7 @@
 
 #include "model/ChannelDb.h"
 #include "model/ChannelFind.h"
-#include "ui/channels/ChannelFields.h"
+#include "ui/channels/ChannelColumns.h"
 #include "ui/grid/GridModel.h"
 
 class ChannelGridModel : public GridModel {

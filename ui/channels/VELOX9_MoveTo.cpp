@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/window/VELOX9_Editor.h"
+#include "ui/channels/ChannelsPage.h"
+#include "ui/document/Prompts.h"
 
-TMoveToForm::TMoveToForm(TEditorForm* editor) : QDialog(editor), Editor(editor) {
+TMoveToForm::TMoveToForm(ChannelsPage& page, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), Page(page), Prompt(prompts) {
     setWindowTitle("Move to");
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -59,17 +61,17 @@ void TMoveToForm::MoveChEditChange() { MoveBtn->setEnabled(!MoveChEdit->text().i
 
 // Text that is no number is answered with a message; nothing moves and the dialog stays open.
 void TMoveToForm::MoveBtnClick() {
-    const int fromIndex = Editor->CurrentViewRow();
+    const int fromIndex = Page.CurrentViewRow();
     bool ok = false;
     const int toIndex = MoveChEdit->text().trimmed().toInt(&ok, 10);
     if (!ok) {
-        Editor->Prompt->ShowMessage(
-            "Move to", QString("\"%1\" is not a channel number. Type the row to move the channel to, "
-                               "for example 12.")
-                           .arg(MoveChEdit->text()));
+        Prompt.ShowMessage("Move to",
+                           QString("\"%1\" is not a channel number. Type the row to move the channel to, "
+                                   "for example 12.")
+                               .arg(MoveChEdit->text()));
         return;
     }
-    Editor->ChannelGridRowMoved(fromIndex, toIndex);
+    Page.ChannelGridRowMoved(fromIndex, toIndex);
     hide();
 }
 

@@ -7,13 +7,15 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TEditorForm;
+class ChannelsPage;
+class Prompts;
 
 class TMoveToForm : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TMoveToForm(TEditorForm* editor);
+    // The dialog moves in `page`; it stays above `parent`, the window.
+    TMoveToForm(ChannelsPage& page, Prompts& prompts, QWidget* parent);
 
     QLabel* Label1 = nullptr;
     QLineEdit* MoveChEdit = nullptr;
@@ -30,5 +32,6 @@ class TMoveToForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    TEditorForm* Editor;
+    ChannelsPage& Page;
+    Prompts& Prompt;
 };

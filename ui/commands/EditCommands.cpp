@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "ui/channels/ChannelFields.h"
 #include "ui/document/Document.h"
 
 DbCommand::DbCommand(Document& doc, const QString& text) : Doc(doc) { setText(text); }
@@ -53,9 +52,10 @@ DbChange channelChange(const ChannelView& view) {
 
 // --- EditChannelCommand -------------------------------------------------------------------------------
 
-EditChannelCommand::EditChannelCommand(Document& doc, ChannelView view, int column, uint16_t channel,
-                                       const TChannelRec& before, const TChannelRec& after, bool current)
-    : DbCommand(doc, channelEditName(column)),
+EditChannelCommand::EditChannelCommand(Document& doc, ChannelView view, int column, const QString& text,
+                                       uint16_t channel, const TChannelRec& before, const TChannelRec& after,
+                                       bool current)
+    : DbCommand(doc, text),
       View(view),
       Column(column),
       Channel(channel),
@@ -91,10 +91,10 @@ DbChange EditChannelCommand::change(bool) const {
 
 // --- EditTransponderCommand ---------------------------------------------------------------------------
 
-EditTransponderCommand::EditTransponderCommand(Document& doc, ChannelView view, int column, uint16_t channel,
-                                               uint16_t transponder, const TTransponderRec& before,
-                                               const TTransponderRec& after)
-    : DbCommand(doc, channelEditName(column)),
+EditTransponderCommand::EditTransponderCommand(Document& doc, ChannelView view, int column,
+                                               const QString& text, uint16_t channel, uint16_t transponder,
+                                               const TTransponderRec& before, const TTransponderRec& after)
+    : DbCommand(doc, text),
       View(view),
       Column(column),
       Channel(channel),

@@ -65,11 +65,11 @@ enum CommandId { EditChannelId = 1, EditTransponderId, EditScanTpId, RenameFavLi
 
 // --- Channels ------------------------------------------------------------------------------------------
 
-// One field of a channel record, typed into its cell. `current` when the channel is the receiver's
-// current one: the document's copy of it is kept a true copy.
+// One field of a channel record, typed into its cell of `column`; `text` names the step in the Edit menu.
+// `current` when the channel is the receiver's current one: the document's copy of it is kept a true copy.
 class EditChannelCommand : public DbCommand {
   public:
-    EditChannelCommand(Document& doc, ChannelView view, int column, uint16_t channel,
+    EditChannelCommand(Document& doc, ChannelView view, int column, const QString& text, uint16_t channel,
                        const TChannelRec& before, const TChannelRec& after, bool current);
     int id() const override { return EditChannelId; }
     bool mergeWith(const QUndoCommand* other) override;
@@ -88,10 +88,10 @@ class EditChannelCommand : public DbCommand {
     TChannelRec CurrentBefore{};
 };
 
-// One field of a transponder, typed into the cell of a channel that uses it.
+// One field of a transponder, typed into the cell of a channel that uses it; `text` names the step.
 class EditTransponderCommand : public DbCommand {
   public:
-    EditTransponderCommand(Document& doc, ChannelView view, int column, uint16_t channel,
+    EditTransponderCommand(Document& doc, ChannelView view, int column, const QString& text, uint16_t channel,
                            uint16_t transponder, const TTransponderRec& before, const TTransponderRec& after);
     int id() const override { return EditTransponderId; }
     bool mergeWith(const QUndoCommand* other) override;

@@ -24,6 +24,8 @@ class Prompts {
     virtual void ShowMessage(const QString& caption, const QString& text) = 0;
     // "&About": the program's and Qt's versions.
     virtual void ShowAbout(const QString& caption, const QString& text) = 0;
+    // "About &Qt": Qt's own box with its version and licence.
+    virtual void ShowAboutQt() = 0;
     // Save, Discard or Cancel for unsaved changes.
     virtual QMessageBox::StandardButton AskSaveChanges() = 0;
     // Before saving over the opened or last saved file that another program has changed since.

@@ -39,14 +39,7 @@ void TEditorForm::FavListGridEditingDone() {
 void TEditorForm::AddList1Click() {
     if (!Doc->FileLoaded || Db.FavListCount() >= MaxFavLists) return;
     Doc->Push(new AddFavListCommand(*Doc));
-    if (FavComboBox->currentIndex() < 0 && FavComboBox->count() > 0) {
-        {
-            const QSignalBlocker quiet(FavComboBox);
-            FavComboBox->setCurrentIndex(0);
-        }
-        FavComboBox->setEnabled(true);
-        FavComboBoxChange();  // the first list: the check boxes now follow it
-    }
+    Channels->FavListAdded();
 }
 
 void TEditorForm::UpdateAddList1() {

@@ -95,9 +95,7 @@ void TEditorForm::FillSatelliteCombos() {
         texts << satelliteText(Db.SatelliteName(i), position.Position);
     }
     // All items in one insertion each: a full table is 255 of them.
-    SatComboBox->clear();
     SatComboBox2->clear();
-    SatComboBox->addItems(texts);
     SatComboBox2->addItems(texts);
 }
 

@@ -38,7 +38,6 @@ void TEditorForm::ApplyOrderFromClick() {
                             Db.ChannelCount(), *reference, this);
     reference.reset();
     if (Prompt->RunApplyOrderDialog(dialog) != QDialog::Accepted) return;
-    const int row = ChannelGrid->Row();
-    const int channel = row >= 1 ? Db.ViewChannel(static_cast<uint32_t>(row)) : -1;
-    Doc->Push(new ApplyOrderCommand(*Doc, dialog.Plan(), ShownView(), channel));
+    Doc->Push(
+        new ApplyOrderCommand(*Doc, dialog.Plan(), Channels->ShownView(), Channels->CurrentRowChannel()));
 }

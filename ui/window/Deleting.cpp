@@ -55,23 +55,7 @@ void TEditorForm::DeleteList1Click() {
     if (members > 0) text += QString("\n\nIts %1 stay in the channel list.").arg(channelsText(members));
     if (static_cast<unsigned>(row) < Db.FavListCount()) text += "\nThe lists after it move up one number.";
     if (!Prompt->AskConfirm("Delete List", text)) return;
-    Doc->Push(new DeleteFavListCommand(*Doc, list, SelectedFavList()));
-}
-
-// The lists came, went or moved: the favourite box selects the step's list, and the channel page shows
-// that list's view or boxes.
-void TEditorForm::ShowFavListsReshaped(int favList) {
-    {
-        const QSignalBlocker quiet(FavComboBox);
-        FavComboBox->setCurrentIndex(favList >= 0 && favList < FavComboBox->count() ? favList : -1);
-    }
-    FavComboBox->setEnabled(FavComboBox->count() > 0);
-    if (ViewKind == ViewFavourite) {
-        FillChannelGrid();
-    } else {
-        ChannelModel->setFavList(SelectedFavList());
-        ChannelModel->favouritesChanged();
-    }
+    Doc->Push(new DeleteFavListCommand(*Doc, list, Channels->SelectedFavList()));
 }
 
 void TEditorForm::DelSatBtnClick() {

@@ -50,6 +50,8 @@ void DialogPrompts::ShowAbout(const QString& caption, const QString& text) {
     QMessageBox::about(Window, caption, text);
 }
 
+void DialogPrompts::ShowAboutQt() { QMessageBox::aboutQt(Window); }
+
 QMessageBox::StandardButton DialogPrompts::AskSaveChanges() {
     return QMessageBox::question(
         Window, EditorCaption, "The channel list has changes that are not saved.\nSave them?",

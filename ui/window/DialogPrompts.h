@@ -18,6 +18,7 @@ class DialogPrompts : public Prompts {
     QString AskSaveFileName() override;
     void ShowMessage(const QString& caption, const QString& text) override;
     void ShowAbout(const QString& caption, const QString& text) override;
+    void ShowAboutQt() override;
     QMessageBox::StandardButton AskSaveChanges() override;
     ChangedFileAnswer AskChangedFile(const QString& path) override;
     bool AskSaveDespiteFindings(const QStringList& findings) override;

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -37,69 +36,28 @@ void TEditorForm::BuildEditMenu() {
     connect(Doc, &Document::Changed, this, [this](const DbChange& change) { ShowChange(change); });
 }
 
-ChannelView TEditorForm::ShownView() const {
-    ChannelView view;
-    view.kind = ViewKind;
-    view.favList = SelectedFavList();
-    return view;
-}
-
 void TEditorForm::ShowChange(const DbChange& change) {
     if (change.favLists && change.page != DbChange::Page::Favourites) {
         FavListModel->listsChanged();
-        FillFavComboBox();
+        Channels->FillFavComboBox();
         UpdateAddList1();
     }
     switch (change.page) {
-        case DbChange::Page::Channels: ShowChannelChange(change); break;
-        case DbChange::Page::Satellites: ShowSatelliteChange(change); break;
+        case DbChange::Page::Channels: Channels->ShowChange(change); break;
+        case DbChange::Page::Satellites:
+            if (change.satelliteList) Channels->FillSatComboBox();
+            ShowSatelliteChange(change);
+            break;
         case DbChange::Page::Favourites:
             FavListModel->listsChanged();
-            FillFavComboBox();
-            if (change.favListsReshaped) ShowFavListsReshaped(change.favList);
+            Channels->FillFavComboBox();
+            if (change.favListsReshaped) Channels->ShowFavListsReshaped(change.favList);
             UpdateAddList1();
             ShowPage(3);
             if (change.row > 0) FavListGrid->SetRow(change.row);
             break;
     }
     UpdateDeleteCommands();
-}
-
-void TEditorForm::ShowView(uint8_t kind, int favList) {
-    const QSignalBlocker quiet(FavComboBox);
-    if (favList >= 0 && favList < FavComboBox->count()) FavComboBox->setCurrentIndex(favList);
-    ViewKind = kind;
-    if (kind == ViewFavourite)
-        FavRadioBtn->setChecked(true);
-    else if (kind == 2 || kind == 4 || kind == 6)
-        RadioButton2->setChecked(true);
-    else
-        RadioButton1->setChecked(true);
-    FillChannelGrid();
-}
-
-// A step of another view than the one shown brings its view back; the boxes follow the step's list.
-void TEditorForm::ShowChannelChange(const DbChange& change) {
-    const bool otherView =
-        change.viewKind != ViewKind || (change.favList >= 0 && change.favList != SelectedFavList() &&
-                                        (ViewKind == ViewFavourite || change.favMembers));
-    if (otherView || change.viewReshaped) {
-        ShowView(change.viewKind, change.favList);
-    } else {
-        // A transponder's columns and the boxes take in the channel's own row.
-        if (change.transponder)
-            ChannelModel->transponderChanged();
-        else if (change.favMembers)
-            ChannelModel->favouritesChanged();
-        else if (change.channel >= 0)
-            ChannelModel->channelChanged(change.channel);
-    }
-    ClearFindHiding(change.channel);
-    ShowPage(0);
-    // A step names a row of the view; the grid may show the view found in or sorted.
-    const int row = change.row > 0 ? ChannelModel->rowNear(static_cast<unsigned>(change.row))
-                                   : ChannelModel->rowOf(change.channel);
-    if (row >= 1 && row != ChannelGrid->Row()) ChannelGrid->SetRow(row);
 }
 
 void TEditorForm::ShowSatelliteChange(const DbChange& change) {

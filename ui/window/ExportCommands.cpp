@@ -45,9 +45,10 @@ void TEditorForm::AddExportActions() {
 // The rows the channel grid shows, in its order.
 void TEditorForm::ExportChannelsClick() {
     if (!Doc->FileLoaded) return;
-    const int list = SelectedFavList();
-    const QString listName = list >= 0 ? nameToText(Db.FavListName(static_cast<uint8_t>(list))) : QString();
-    const QString path = Prompt->AskExportFileName("Export Channels", viewFileName(ViewKind, listName));
+    const ChannelView view = Channels->ShownView();
+    const QString listName =
+        view.favList >= 0 ? nameToText(Db.FavListName(static_cast<uint8_t>(view.favList))) : QString();
+    const QString path = Prompt->AskExportFileName("Export Channels", viewFileName(view.kind, listName));
     if (!path.isEmpty()) WriteExport(path, csvBytes(orbitax::channelTable(Db)));
 }
 

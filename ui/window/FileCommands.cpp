@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "ui/document/FilePath.h"
 #include "ui/grid/Latin1.h"
@@ -38,38 +37,24 @@ bool TEditorForm::OpenPath(const QString& path) {
 
     Doc->Opened(path, print);
 
-    {
-        const QSignalBlocker quiet(FavComboBox);  // the grid is filled below, once
-        FavComboBox->clear();
-        FillFavComboBox();
-        if (FavComboBox->count() > 0) {
-            FavComboBox->setCurrentIndex(0);
-            FavComboBox->setEnabled(true);
-        }
-    }
-    // Show the view that ViewKind and the radio buttons name, so that buttons and grid agree.
-    ChannelModel->setFileLoaded(true);
+    Channels->ShowOpenedFile();
     FavListModel->setFileLoaded(true);
-    FillChannelGrid();
     FillTransponderGrid(1);
     SaveFile->setEnabled(true);
     for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
+    Channels->FillSatComboBox();
     FillSatelliteCombos();
     FillFavListGrid();
     UpdateAddList1();
 
-    RadioButton1->setEnabled(true);
-    RadioButton2->setEnabled(true);
-    SatComboBox->setEnabled(false);
-    ChannelGrid->setEnabled(true);
+    Channels->EnableControls();
     {
         const QSignalBlocker quiet(SatComboBox2);
         SatComboBox2->setCurrentIndex(SatComboBox2->count() > 0 ? 0 : -1);
     }
     SatComboBox2->setEnabled(true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{TransponderGrid, AddSatBtn, RenSatBtn, DelSatBtn, SatNameEdit,
-                                         FavRadioBtn, DegreeEdit, SatDegreeComboBox, DegreeBtn})
+    for (QWidget* w : std::initializer_list<QWidget*>{TransponderGrid, AddSatBtn, RenSatBtn, DelSatBtn,
+                                                      SatNameEdit, DegreeEdit, SatDegreeComboBox, DegreeBtn})
         w->setEnabled(true);
     ApplyOrderFrom->setEnabled(true);
     UpdateDeleteCommands();
@@ -96,20 +81,6 @@ bool TEditorForm::SavePath(const QString& chosen) {
 }
 
 bool TEditorForm::IsModified() { return Doc->FileLoaded && Doc->IsModified(); }
-
-int TEditorForm::SelectedFavList() const {
-    const int list = FavComboBox->currentIndex();
-    return list >= 0 && static_cast<unsigned>(list) < Db.FavListCount() ? list : -1;
-}
-
-void TEditorForm::FillFavComboBox() {
-    const int selected = FavComboBox->currentIndex();
-    const QSignalBlocker quiet(FavComboBox);
-    FavComboBox->clear();
-    for (unsigned list = 0; list < Db.FavListCount(); ++list)
-        FavComboBox->addItem(nameToText(Db.FavListName(static_cast<uint8_t>(list))));
-    if (selected >= 0 && selected < FavComboBox->count()) FavComboBox->setCurrentIndex(selected);
-}
 
 unsigned TEditorForm::SelectedSatellite() const {
     const int entry = SatComboBox2->currentIndex();

@@ -22,6 +22,7 @@
 
 #include "ui/channels/VELOX9_MoveTo.h"
 #include "ui/grid/NameEditing.h"
+#include "ui/grid/PageLayout.h"
 #include "ui/grid/RuleTexts.h"
 #include "ui/window/DialogPrompts.h"
 #include "ui/window/FileDialogs.h"
@@ -30,55 +31,13 @@
 
 namespace {
 
-// A section heading of a side panel.
-QLabel* sectionLabel(const char* text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-// The "Options" side panel of a page; the page's grid fills the rest.
-QGroupBox* sidePanel(QWidget* page, QWidget* grid) {
-    auto* panel = new QGroupBox("Options", page);
-    panel->setFixedWidth(190);
-    auto* layout = new QHBoxLayout(page);
-    // Narrow margins leave the channel grid room for all its columns on a 1366-pixel screen.
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(panel);
-    layout->addWidget(grid, 1);
-    new QVBoxLayout(panel);
-    return panel;
-}
-
-void addToPanel(QGroupBox* panel, QWidget* w) { static_cast<QVBoxLayout*>(panel->layout())->addWidget(w); }
-
-void finishPanel(QGroupBox* panel) { static_cast<QVBoxLayout*>(panel->layout())->addStretch(1); }
-
-// A side panel's box is narrower than its longest entries; its tooltip shows the chosen entry whole.
-void showEntryAsToolTip(QComboBox* combo) {
-    QObject::connect(combo, &QComboBox::currentTextChanged, combo,
-                     [combo](const QString& text) { combo->setToolTip(text); });
-}
+using namespace pagelayout;
 
 void setColumns(StringGrid* grid, const std::vector<std::pair<const char*, int>>& columns) {
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         grid->SetCellEx(c, 0, columns[c].first);
         grid->SetColWidth(c, columns[c].second);
     }
-}
-
-QStringList polarisationTexts() { return {ruleText(PolarisationText(0)), ruleText(PolarisationText(1))}; }
-
-// The grid's context menu, shown where the user right-clicks.
-QMenu* contextMenu(StringGrid* grid) {
-    auto* menu = new QMenu(grid);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
-                     [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
-    return menu;
 }
 
 }  // namespace
@@ -95,7 +54,8 @@ TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidg
     AdvOfficePager1 = new QTabWidget(this);
     AdvOfficePager1->setMovable(false);
     setCentralWidget(AdvOfficePager1);
-    BuildChannelPage();
+    Channels = new ChannelsPage(Db, *Doc, *Prompt, AdvOfficePager1);
+    AdvOfficePager1->addTab(Channels, "Channels");
     BuildSatellitePage();
     AdvOfficePage3 = new QWidget(AdvOfficePager1);
     AdvOfficePager1->addTab(AdvOfficePage3, "DiSEqC 1.1");
@@ -106,21 +66,20 @@ TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidg
     // edit's step would show that page again over the one clicked.
     connect(AdvOfficePager1->tabBar(), &QTabBar::tabBarClicked, this, [this] { CommitOpenEdits(); });
 
-    ConnectChannelPage();
     ConnectSatellitePage();
     ConnectFavouritesPage();
     ConnectDeleting();
     BuildApplyOrder();
 
     SaveFile->setEnabled(false);
-    SatComboBox->setEnabled(false);
     UpdateAddList1();
 
     statusBar();  // made now, so that the window keeps its height when the first message comes
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid})
+    for (StringGrid* grid : {TransponderGrid, FavListGrid})
         grid->OnEditNote = [this](const QString& note) { ShowStatusMessage(note); };
 
-    MoveToForm = new TMoveToForm(this);
+    MoveToForm = new TMoveToForm(*Channels, *Prompt, this);
+    ConnectChannelsPage();
     BuildComforts();
     BuildPageKeys();
 }
@@ -128,7 +87,7 @@ TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidg
 // A grid that is destroyed while shown ends its open edit; the handlers must not reach a half-gone form.
 TEditorForm::~TEditorForm() {
     StopWatchingChanges();
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) {
+    for (StringGrid* grid : {Channels->ChannelGrid, TransponderGrid, FavListGrid}) {
         grid->OnEditingDone = nullptr;
         grid->OnCheckBoxClick = nullptr;
         grid->OnRowMoved = nullptr;
@@ -151,57 +110,6 @@ void TEditorForm::BuildMenu() {
     connect(OpenFile, &QAction::triggered, this, [this] { OpenFileClick(); });
     connect(SaveFile, &QAction::triggered, this, [this] { SaveFileClick(); });
     connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
-}
-
-void TEditorForm::BuildChannelPage() {
-    AdvOfficePage1 = new QWidget(AdvOfficePager1);
-    ChannelModel = new ChannelGridModel(Db);
-    ChannelGrid = new StringGrid(ChannelModel, AdvOfficePage1);
-    ChannelGrid->setObjectName("ChannelGrid");
-    // The name column is wider than the receiver's 84 pixels so that a whole channel name shows.
-    setColumns(ChannelGrid, {{"Ch", 48},  // four digits
-                             {"Favorite", 64},
-                             {"Name", 160},
-                             {"TP", 51},
-                             {"Frequency", 78},
-                             {"Symbol Rate", 91},
-                             {"Plarisation", 77},
-                             {"CA", 70},
-                             {"Video PID", 66},
-                             {"Audio PID", 69},
-                             {"AC-3 PID", 64},
-                             {"TTX PID", 64},
-                             {"PCR PID", 64},
-                             {"PMT PID", 64},
-                             {"Service ID", 64}});
-    ChannelGrid->SetDefaultRowHeight(21);
-    ChannelGrid->Latin1Only = true;
-    ChannelGrid->FitColumnToContents(channelcol::Name);
-    ChannelGrid->FitColumnToChoices(channelcol::Polarisation, polarisationTexts());
-    AdvNavBarPanel1 = sidePanel(AdvOfficePage1, BuildChannelArea(AdvOfficePage1));
-    Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
-    RadioButton1 = new QRadioButton("TV", AdvNavBarPanel1);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton("Radio", AdvNavBarPanel1);
-    FavRadioBtn = new QRadioButton("Favorite", AdvNavBarPanel1);
-    Label2 = sectionLabel("  Favorites", AdvNavBarPanel1);
-    FavComboBox = new QComboBox(AdvNavBarPanel1);
-    FavComboBox->setObjectName("FavComboBox");
-    SatComboBox = new QComboBox(AdvNavBarPanel1);
-    SatComboBox->setPlaceholderText("Choose Satellites");
-    SatComboBox->setVisible(false);
-    showEntryAsToolTip(FavComboBox);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, RadioButton1, RadioButton2, FavRadioBtn, Label2,
-                                                      FavComboBox, SatComboBox})
-        addToPanel(AdvNavBarPanel1, w);
-    finishPanel(AdvNavBarPanel1);
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, FavRadioBtn, ChannelGrid})
-        w->setEnabled(false);
-
-    AdvPopupMenu1 = contextMenu(ChannelGrid);
-    DeleteChannel1 = AdvPopupMenu1->addAction("Delete Channel");
-    MoveChannelPop = AdvPopupMenu1->addAction("Move Channel");
-    AdvOfficePager1->addTab(AdvOfficePage1, "Channels");
 }
 
 void TEditorForm::BuildSatellitePage() {
@@ -291,6 +199,19 @@ void TEditorForm::BuildFavouritesPage() {
     AdvOfficePager1->addTab(AdvOfficePage4, "Favorites");
 }
 
+// The page talks up by signals; Ctrl+F is the window's, so that it finds channels from every page.
+void TEditorForm::ConnectChannelsPage() {
+    connect(Channels, &ChannelsPage::statusMessage, this,
+            [this](const QString& text) { ShowStatusMessage(text); });
+    connect(Channels, &ChannelsPage::showRequested, this, [this] { ShowPage(0); });
+    connect(Channels, &ChannelsPage::moveToRequested, this, [this] {
+        MoveToForm->show();
+        MoveToForm->raise();
+        MoveToForm->activateWindow();
+    });
+    addAction(Channels->FindAction);
+}
+
 void TEditorForm::ShowPage(int page) { AdvOfficePager1->setCurrentIndex(page); }
 
 void TEditorForm::BuildPageKeys() {
@@ -308,7 +229,8 @@ void TEditorForm::BuildPageKeys() {
     connect(PreviousPageAction, &QAction::triggered, this, [this] { StepPage(-1); });
     QList<QKeySequence> windowKeys = NextPageAction->shortcuts() + PreviousPageAction->shortcuts();
     windowKeys += RedoAction->shortcuts();
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->SetWindowKeys(windowKeys);
+    for (StringGrid* grid : {Channels->ChannelGrid, TransponderGrid, FavListGrid})
+        grid->SetWindowKeys(windowKeys);
 }
 
 // The next shown page in that direction, round the end; its grid takes the focus the old page's had.
@@ -321,7 +243,7 @@ void TEditorForm::StepPage(int step) {
         if (AdvOfficePager1->isTabVisible(page) && AdvOfficePager1->isTabEnabled(page)) break;
     }
     ShowPage(page);
-    StringGrid* grids[] = {ChannelGrid, TransponderGrid, nullptr, FavListGrid};
+    StringGrid* grids[] = {Channels->ChannelGrid, TransponderGrid, nullptr, FavListGrid};
     if (page >= 0 && page < 4 && grids[page] && grids[page]->isEnabled())
         grids[page]->setFocus(Qt::TabFocusReason);
 }
@@ -329,11 +251,11 @@ void TEditorForm::StepPage(int step) {
 void TEditorForm::ShowStatusMessage(const QString& text) { statusBar()->showMessage(text, 15000); }
 
 void TEditorForm::CommitOpenEdits() {
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->CommitEdit();
+    for (StringGrid* grid : {Channels->ChannelGrid, TransponderGrid, FavListGrid}) grid->CommitEdit();
 }
 
 void TEditorForm::CancelOpenEdits() {
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->CancelEdit();
+    for (StringGrid* grid : {Channels->ChannelGrid, TransponderGrid, FavListGrid}) grid->CancelEdit();
 }
 
 // Unsaved changes are asked about first; a cancelled question keeps the program running.

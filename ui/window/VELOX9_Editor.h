@@ -1,7 +1,8 @@
 // TEditorForm: the editor's one main window over one database. The window owns no data: its grids'
 // models read the database when they paint, and every change is a step (EditCommands.h) pushed on the
 // open document's history; after a step ran, was undone or redone, ShowChange repaints what it touched.
-// Its handlers live in one file per page: ChannelPage.cpp, SatellitePage.cpp, FavouritesPage.cpp,
+// The "Channels" tab is a page of its own (ChannelsPage). The other handlers live in one file per page:
+// SatellitePage.cpp, FavouritesPage.cpp,
 // FileCommands.cpp, ExportCommands.cpp, SaveChecks.cpp; the Edit menu and ShowChange in EditMenu.cpp;
 // layout and exit in VELOX9_Editor.cpp; caption, status bar, "&Save", recent and dropped files in
 // WindowComforts.cpp.
@@ -18,8 +19,7 @@
 #include <vector>
 
 #include "model/ChannelDb.h"
-#include "ui/channels/ChannelFields.h"
-#include "ui/channels/ChannelGridModel.h"
+#include "ui/channels/ChannelsPage.h"
 #include "ui/commands/EditCommands.h"
 #include "ui/document/DiskFile.h"
 #include "ui/document/Document.h"
@@ -28,7 +28,6 @@
 #include "ui/satellites/TransponderGridModel.h"
 
 class ApplyOrderDialog;
-class ChannelFindBar;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -42,12 +41,12 @@ class QTabWidget;
 class RecentFiles;
 class StatusPanel;
 class TMoveToForm;
+class UserGuideWindow;
 class ScanImportDialog;
 struct ScanImportPlan;
 
 // ORBITAX_VERSION is the project's version, set once by project() in CMakeLists.txt.
 inline constexpr const char* EditorCaption = "ORBITA-X Editor " ORBITAX_VERSION;
-inline constexpr uint8_t StartViewKind = 5;
 
 class TEditorForm : public QMainWindow {
     Q_OBJECT
@@ -63,7 +62,6 @@ class TEditorForm : public QMainWindow {
     Document* const Doc;
 
     // --- Window-wide state ------------------------------------------------------------------------
-    uint8_t ViewKind = StartViewKind;
 
     // What the window asks and tells the user in dialogs; a test answers in their place.
     const std::unique_ptr<Prompts> Prompt;
@@ -95,28 +93,12 @@ class TEditorForm : public QMainWindow {
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
     QTabWidget* AdvOfficePager1 = nullptr;
-    QWidget* AdvOfficePage1 = nullptr;
     QWidget* AdvOfficePage2 = nullptr;
     QWidget* AdvOfficePage3 = nullptr;
     QWidget* AdvOfficePage4 = nullptr;
 
-    // Channels
-    QGroupBox* AdvNavBarPanel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* FavRadioBtn = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* FavComboBox = nullptr;
-    QComboBox* SatComboBox = nullptr;
-    StringGrid* ChannelGrid = nullptr;
-    ChannelGridModel* ChannelModel = nullptr;
-    QMenu* AdvPopupMenu1 = nullptr;
-    QAction* DeleteChannel1 = nullptr;
-    QAction* MoveChannelPop = nullptr;
-    QAction* RenumberPop = nullptr;  // "Renumber in This Order"
-    QAction* FindAction = nullptr;   // "Find Channels..." (Ctrl+F)
-    ChannelFindBar* FindBar = nullptr;
+    // The pages.
+    ChannelsPage* Channels = nullptr;
 
     // Satellite Transponders
     QGroupBox* AdvNavBarPanel2 = nullptr;
@@ -160,38 +142,6 @@ class TEditorForm : public QMainWindow {
     bool ConfirmSaveChecks();
     void ApplyOrderFromClick();
 
-    // --- Channels page (ChannelPage.cpp) -----------------------------------------------------------
-    void FillChannelGrid();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void FavRadioBtnClick();
-    void FavComboBoxChange();
-    void ChannelGridGetAlignment(int ARow, int ACol, Qt::Alignment& align);
-    void ChannelGridCanEditCell(int ARow, int ACol, bool& canEdit);
-    void ChannelGridGetEditorType(int ACol, int ARow, StringGrid::EditorType& editor);
-    void ChannelGridHasComboBox(int ACol, int ARow, bool& hasCombo);
-    void ChannelGridEditingDone();
-    void ChannelGridCheckBoxClick(int ACol, int ARow, bool State);
-    void ChannelGridRowMoved(int FromIndex, int ToIndex);
-    void DeleteChannel1Click();
-    void MoveChannelPopClick();
-
-    // --- Channels page: several rows, find, sort and renumber (ChannelRows.cpp) -------------------
-    // Grid rows (from 1) as the grid shows them; the handlers above take rows of the view.
-    void ChannelGridRowDragged(int fromRow, int toRow);
-    void ChannelGridRowsMoved(const QList<int>& rows, int beforeRow);
-    void FindActionClick();
-    void ChannelFindChange(const QString& text);
-    // A step concerning a channel of the view that the find hides clears the find, so its row shows.
-    void ClearFindHiding(int channel);
-    void RenumberPopClick();
-    // The highlighted rows, else the current row, in the order shown; rows that show no channel left out.
-    QList<int> PickedChannelRows() const;
-    // The view row of the grid's current row, or 0.
-    int CurrentViewRow() const;
-    // Highlights the rows of these channels that are shown; the first of them becomes the current row.
-    void SelectChannelRows(const std::vector<uint16_t>& channels, int current);
-
     // --- Satellite Transponders page (SatellitePage.cpp) -------------------------------------------
     void FillSatelliteCombos();
     void FillTransponderGrid(unsigned satellite);
@@ -226,7 +176,10 @@ class TEditorForm : public QMainWindow {
     QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
     QMenu* OpenRecent = nullptr;
     QMenu* Help1 = nullptr;
+    QAction* UserGuide = nullptr;  // F1
     QAction* About = nullptr;
+    QAction* AboutQt = nullptr;
+    UserGuideWindow* Guide = nullptr;  // made when first asked for
     RecentFiles* Recent = nullptr;
     StatusPanel* Status = nullptr;
 
@@ -250,14 +203,8 @@ class TEditorForm : public QMainWindow {
     void ShowSatelliteFields(unsigned satellite);
 
     // --- Shared by the pages -----------------------------------------------------------------------
-    // The favourite list selected in FavComboBox, or -1 when none is.
-    int SelectedFavList() const;
-    // Refills FavComboBox from the lists, keeping the selected list where it still exists.
-    void FillFavComboBox();
     // The selected satellite: entry of SatComboBox2 + 1.
     unsigned SelectedSatellite() const;
-    // The view the channel page shows, as a step records it.
-    ChannelView ShownView() const;
     // After a step ran, was undone or redone: repaints what it touched and shows its page and row.
     void ShowChange(const DbChange& change);
     // "Delete List" and the satellite page's "Delete" are enabled while there is something to delete.
@@ -282,22 +229,12 @@ class TEditorForm : public QMainWindow {
     void BuildPageKeys();
     void StepPage(int step);
     void BuildEditMenu();
-    void ShowChannelChange(const DbChange& change);
     void ShowSatelliteChange(const DbChange& change);
-    // Shows view `kind` (of list `favList` for the favourite view) with its radio button and column.
-    void ShowView(uint8_t kind, int favList);
     void AddExportActions();
     bool WriteExport(const QString& path, const std::string& bytes);
-    void BuildChannelPage();
+    void ConnectChannelsPage();
     void BuildSatellitePage();
     void BuildFavouritesPage();
-    void ConnectChannelPage();
-    // The find bar above the channel grid, in a widget of their own; the actions and wiring of the page's
-    // find, sort and several rows.
-    QWidget* BuildChannelArea(QWidget* page);
-    void ConnectChannelRows();
-    // Ticks or clears the boxes of the rows in the selected list, as far as the list has room.
-    void TickChannelRows(uint8_t list, const QList<int>& rows, bool add);
     void ConnectSatellitePage();
     void ConnectScanImport();
     void ConnectFavouritesPage();
@@ -307,7 +244,6 @@ class TEditorForm : public QMainWindow {
     void CancelOpenEdits();
     void ConnectDeleting();  // Deleting.cpp
     void BuildApplyOrder();  // ApplyOrderFrom.cpp
-    void ShowFavListsReshaped(int favList);
     // True when the window may close: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
 

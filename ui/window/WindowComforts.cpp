@@ -16,6 +16,7 @@
 #include "ui/window/FileDrop.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/StatusPanel.h"
+#include "ui/window/UserGuideWindow.h"
 #include "ui/window/VELOX9_Editor.h"
 #include "ui/window/WindowSettings.h"
 
@@ -31,28 +32,6 @@ QString captionText(const QString& fileName) { return QString(fileName).replace(
 
 QString range(const ValueLimits& limits) {
     return QString::number(limits.min) + " to " + QString::number(limits.max);
-}
-
-const QStringList& channelTips() {
-    static const QStringList tips{
-        "The channel's place in this view; TV and radio channels are listed by channel number",
-        "Ticked when the channel is in the favourite list chosen on the left",
-        "The channel's name as the receiver shows it, at most " + QString::number(ChannelNameLength) +
-            " characters",
-        "The number of the transponder that carries the channel",
-        "The transponder's frequency in MHz, " + range(FrequencyLimitsMhz) +
-            ", shared by every channel on it",
-        "The transponder's symbol rate in kS/s, " + range(SymbolRateLimits),
-        "The transponder's polarisation: H horizontal, V vertical",
-        "The channel's conditional-access value",
-        "Packet id of the video stream; a channel with one is a TV channel",
-        "Packet id of the audio stream",
-        "Packet id of the AC-3 (Dolby Digital) audio stream",
-        "Packet id of the teletext stream",
-        "Packet id of the programme clock reference",
-        "Packet id of the programme map table",
-        "The channel's service id in its transport stream"};
-    return tips;
 }
 
 const QStringList& transponderTips() {
@@ -77,7 +56,7 @@ const QStringList& favListTips() {
 
 // The grids whose column widths the window remembers, by the names they are stored under.
 std::vector<NamedGrid> rememberedGrids(const TEditorForm& w) {
-    return {{"ChannelGrid", w.ChannelGrid},
+    return {{"ChannelGrid", w.Channels->ChannelGrid},
             {"TransponderGrid", w.TransponderGrid},
             {"FavListGrid", w.FavListGrid}};
 }
@@ -95,17 +74,26 @@ void TEditorForm::BuildComforts() {
     connect(SaveCurrentFile, &QAction::triggered, this, [this] { SaveCurrentFileClick(); });
 
     Help1 = menuBar()->addMenu("&Help");
+    UserGuide = Help1->addAction("&User Guide");
+    UserGuide->setShortcut(QKeySequence::HelpContents);      // F1
+    UserGuide->setShortcutContext(Qt::ApplicationShortcut);  // from the "Move to" dialog too
+    connect(UserGuide, &QAction::triggered, this, [this] {
+        if (!Guide) Guide = new UserGuideWindow(this);
+        Guide->ShowGuide();
+    });
+    Help1->addSeparator();
     About = Help1->addAction("&About");
     connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+    AboutQt = Help1->addAction("About &Qt");
+    connect(AboutQt, &QAction::triggered, this, [this] { Prompt->ShowAboutQt(); });
 
     Status = new StatusPanel(statusBar());
     new FileDrop(this, [this](const QString& path) { OpenDroppedFile(path); });
-    new ColumnTips(ChannelGrid, channelTips());
     new ColumnTips(TransponderGrid, transponderTips());
     new ColumnTips(FavListGrid, favListTips());
 
     WatchForChanges();
-    windowsettings::PlaceToShowAllColumns(*this, *ChannelGrid, OpeningHeight);
+    windowsettings::PlaceToShowAllColumns(*this, *Channels->ChannelGrid, OpeningHeight);
     RefreshWindowState();
 }
 
@@ -121,16 +109,18 @@ void TEditorForm::WatchForChanges() {
         connect(model, &QAbstractItemModel::modelReset, this, schedule);
         connect(model, &QAbstractItemModel::layoutChanged, this, schedule);
     };
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) watch(grid->model());
-    for (QComboBox* box : {SatComboBox2, FavComboBox}) {
+    for (StringGrid* grid : {TransponderGrid, FavListGrid}) watch(grid->model());
+    for (QComboBox* box : {SatComboBox2}) {
         watch(box->model());
         connect(box, &QComboBox::currentIndexChanged, this, [this] { ScheduleRefresh(); });
     }
+    connect(Channels, &ChannelsPage::contentChanged, this, [this] { ScheduleRefresh(); });
 }
 
 void TEditorForm::StopWatchingChanges() {
-    for (StringGrid* grid : {ChannelGrid, TransponderGrid, FavListGrid}) grid->model()->disconnect(this);
-    for (QComboBox* box : {SatComboBox2, FavComboBox}) {
+    for (StringGrid* grid : {TransponderGrid, FavListGrid}) grid->model()->disconnect(this);
+    Channels->disconnect(this);
+    for (QComboBox* box : {SatComboBox2}) {
         box->model()->disconnect(this);
         box->disconnect(this);
     }

@@ -118,18 +118,19 @@ class ChannelPageTest : public QObject {
         QVERIFY(f.open(withSettings(b, static_cast<uint8_t>(mode)).build()));
         TEditorForm& w = *f.form;
 
-        w.RadioButton2->click();
-        QCOMPARE(int(w.ViewKind), radioKind);
-        QVERIFY(w.RadioButton2->isChecked() && !w.RadioButton1->isChecked() && !w.FavRadioBtn->isChecked());
-        QCOMPARE(column(w.ChannelGrid, Name), (QStringList{"Radio 004", "Radio 005"}));
-        QCOMPARE(column(w.ChannelGrid, Ch),
+        w.Channels->RadioButton2->click();
+        QCOMPARE(int(w.Channels->ViewKind), radioKind);
+        QVERIFY(w.Channels->RadioButton2->isChecked() && !w.Channels->RadioButton1->isChecked() &&
+                !w.Channels->FavRadioBtn->isChecked());
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), (QStringList{"Radio 004", "Radio 005"}));
+        QCOMPARE(column(w.Channels->ChannelGrid, Ch),
                  (QStringList{"1", "2"}));  // the place in the view, not the number
-        QVERIFY(!w.ChannelGrid->IsColumnHidden(Favorite));
+        QVERIFY(!w.Channels->ChannelGrid->IsColumnHidden(Favorite));
 
-        w.RadioButton1->click();
-        QCOMPARE(int(w.ViewKind), tvKind);
-        QVERIFY(w.RadioButton1->isChecked() && !w.RadioButton2->isChecked());
-        QCOMPARE(column(w.ChannelGrid, Name), (QStringList{"TV 001", "TV 002", "TV 003"}));
+        w.Channels->RadioButton1->click();
+        QCOMPARE(int(w.Channels->ViewKind), tvKind);
+        QVERIFY(w.Channels->RadioButton1->isChecked() && !w.Channels->RadioButton2->isChecked());
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), (QStringList{"TV 001", "TV 002", "TV 003"}));
     }
 
     void favoriteShowsTheSelectedListWithItsColumnHidden_data() {
@@ -148,18 +149,19 @@ class ChannelPageTest : public QObject {
         QVERIFY(f.open(
             DbFileBuilder().channels(5).transponders(1).favLists(static_cast<unsigned>(lists), 2).build()));
         TEditorForm& w = *f.form;
-        w.FavComboBox->setCurrentIndex(selected);
+        w.Channels->FavComboBox->setCurrentIndex(selected);
 
-        w.FavRadioBtn->click();
-        QCOMPARE(int(w.ViewKind), int(ViewFavourite));
-        QVERIFY(w.FavRadioBtn->isChecked() && !w.RadioButton1->isChecked() && !w.RadioButton2->isChecked());
-        QVERIFY(w.ChannelGrid->IsColumnHidden(Favorite));
-        QCOMPARE(column(w.ChannelGrid, Name), names);  // the other columns keep their places
-        QCOMPARE(w.ChannelGrid->GetCellEx(Ch, 1), names[0].isEmpty() ? QString() : QString("1"));
+        w.Channels->FavRadioBtn->click();
+        QCOMPARE(int(w.Channels->ViewKind), int(ViewFavourite));
+        QVERIFY(w.Channels->FavRadioBtn->isChecked() && !w.Channels->RadioButton1->isChecked() &&
+                !w.Channels->RadioButton2->isChecked());
+        QVERIFY(w.Channels->ChannelGrid->IsColumnHidden(Favorite));
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), names);  // the other columns keep their places
+        QCOMPARE(w.Channels->ChannelGrid->GetCellEx(Ch, 1), names[0].isEmpty() ? QString() : QString("1"));
 
-        w.RadioButton1->click();
-        QVERIFY(!w.ChannelGrid->IsColumnHidden(Favorite));
-        QCOMPARE(w.ChannelGrid->RowCount(), 6);
+        w.Channels->RadioButton1->click();
+        QVERIFY(!w.Channels->ChannelGrid->IsColumnHidden(Favorite));
+        QCOMPARE(w.Channels->ChannelGrid->RowCount(), 6);
     }
 
     void changingTheListRefillsEveryView_data() {
@@ -179,14 +181,14 @@ class ChannelPageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(5).transponders(1).favLists(3, 2).build()));
         TEditorForm& w = *f.form;
-        QCOMPARE(ticks(w.ChannelGrid),
+        QCOMPARE(ticks(w.Channels->ChannelGrid),
                  (QList<bool>{true, true, false, false, false}));  // list 1 from the start
-        if (favouriteView) w.FavRadioBtn->click();
+        if (favouriteView) w.Channels->FavRadioBtn->click();
 
-        w.FavComboBox->setCurrentIndex(2);
-        QCOMPARE(column(w.ChannelGrid, Name), names);
-        QCOMPARE(w.ChannelGrid->RowCount(), names.size() + 1);
-        if (!favouriteView) QCOMPARE(ticks(w.ChannelGrid), ticked);
+        w.Channels->FavComboBox->setCurrentIndex(2);
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), names);
+        QCOMPARE(w.Channels->ChannelGrid->RowCount(), names.size() + 1);
+        if (!favouriteView) QCOMPARE(ticks(w.Channels->ChannelGrid), ticked);
     }
 
     // --- What the cells show ----------------------------------------------------------------------
@@ -195,16 +197,16 @@ class ChannelPageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(3).transponders(2).build()));
         // Channel 1 of the builder on transponder 1: odd transponders are vertical.
-        QCOMPARE(f.form->ChannelGrid->RowCount(), 4);
+        QCOMPARE(f.form->Channels->ChannelGrid->RowCount(), 4);
         QStringList row;
-        for (int col = Ch; col < Count; ++col) row << f.form->ChannelGrid->GetCellEx(col, 2);
+        for (int col = Ch; col < Count; ++col) row << f.form->Channels->ChannelGrid->GetCellEx(col, 2);
         const QString none;
         QCOMPARE(row,
                  (QStringList{"2", none, "TV 002", "1", "10701", "22001", "V", "0", QString::number(0x101),
                               QString::number(0x201), "0", QString::number(0x501), QString::number(0x101),
                               QString::number(0x601), "1001"}));
-        QCOMPARE(f.form->ChannelGrid->GetCellEx(Polarisation, 1), QString("H"));
-        QCOMPARE(f.form->ChannelGrid->GetCellEx(Ca, 1), QString::number(0x0B00));
+        QCOMPARE(f.form->Channels->ChannelGrid->GetCellEx(Polarisation, 1), QString("H"));
+        QCOMPARE(f.form->Channels->ChannelGrid->GetCellEx(Ca, 1), QString::number(0x0B00));
     }
 
     void namesAreShownAsStored_data() {
@@ -221,8 +223,8 @@ class ChannelPageTest : public QObject {
         b.channels(2).transponders(1);
         EditorFixture f;
         QVERIFY(f.open(withChannelName(b, 0, stored).build()));
-        QCOMPARE(f.form->ChannelGrid->GetCellEx(Name, 1), shown);
-        QCOMPARE(f.form->ChannelGrid->GetCellEx(Name, 2), QString("TV 002"));
+        QCOMPARE(f.form->Channels->ChannelGrid->GetCellEx(Name, 1), shown);
+        QCOMPARE(f.form->Channels->ChannelGrid->GetCellEx(Name, 2), QString("TV 002"));
     }
 
     void aChannelOnNoTransponderShowsAndEditsNoTuningData_data() {
@@ -236,7 +238,7 @@ class ChannelPageTest : public QObject {
         b.channels(2).transponders(2);
         EditorFixture f;
         QVERIFY(f.open(withTpIndex(b, 1, static_cast<unsigned>(tp)).build()));
-        StringGrid* grid = f.form->ChannelGrid;
+        StringGrid* grid = f.form->Channels->ChannelGrid;
         const QByteArray transponders = bytesOf(f.db->Transponders);
         QCOMPARE(grid->GetCellEx(Tp, 2), QString::number(tp));
         for (int col : {Frequency, SymbolRate, Polarisation}) {
@@ -254,7 +256,7 @@ class ChannelPageTest : public QObject {
     void aFullTableFillsEveryRow() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(MaxChannels).transponders(MaxTransponders).build()));
-        StringGrid* grid = f.form->ChannelGrid;
+        StringGrid* grid = f.form->Channels->ChannelGrid;
         QCOMPARE(grid->RowCount(), int(MaxChannels) + 1);
         QCOMPARE(grid->GetCellEx(Ch, 4000), QString("4000"));
         QCOMPARE(grid->GetCellEx(Name, 4000), QString("TV 4000"));
@@ -277,7 +279,7 @@ class ChannelPageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).transponders(1).build()));
         const QByteArray before = bytesOf(f.db->Channels);
-        QVERIFY(!f.form->ChannelGrid->EditCell(col, row, "9"));
+        QVERIFY(!f.form->Channels->ChannelGrid->EditCell(col, row, "9"));
         QCOMPARE(bytesOf(f.db->Channels), before);
     }
 
@@ -297,9 +299,9 @@ class ChannelPageTest : public QObject {
         b.channels(2).transponders(1);
         EditorFixture f;
         QVERIFY(f.open(withChannelName(b, 1, QByteArray(24, 'Z')).build()));
-        QVERIFY(f.form->ChannelGrid->EditCell(Name, 2, typed));
+        QVERIFY(f.form->Channels->ChannelGrid->EditCell(Name, 2, typed));
         QCOMPARE(nameField(*f.db, 1), stored + QByteArray(25 - stored.size(), '\0'));
-        QCOMPARE(f.form->ChannelGrid->GetCellEx(Name, 2), QString::fromLatin1(stored));
+        QCOMPARE(f.form->Channels->ChannelGrid->GetCellEx(Name, 2), QString::fromLatin1(stored));
         QCOMPARE(nameField(*f.db, 0).left(7), QByteArray("TV 001\0", 7));
     }
 
@@ -359,8 +361,8 @@ class ChannelPageTest : public QObject {
         QByteArray expected = transponder ? bytesOf(tp) : bytesOf(channel);
         for (int k = 0; k < width; ++k) expected[offset + k] = static_cast<char>(stored >> (8 * k));
 
-        QVERIFY(f.form->ChannelGrid->EditCell(col, 2, typed));
-        QCOMPARE(f.form->ChannelGrid->GetCellEx(col, 2), shown);
+        QVERIFY(f.form->Channels->ChannelGrid->EditCell(col, 2, typed));
+        QCOMPARE(f.form->Channels->ChannelGrid->GetCellEx(col, 2), shown);
         f.db->GetChannel(1, &channel);
         f.db->GetTransponder(1, &tp);
         QCOMPARE(transponder ? bytesOf(tp) : bytesOf(channel), expected);
@@ -387,7 +389,7 @@ class ChannelPageTest : public QObject {
         QFETCH(QString, shown);
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(3).transponders(3).build()));
-        StringGrid* grid = f.form->ChannelGrid;
+        StringGrid* grid = f.form->Channels->ChannelGrid;
         const QByteArray channels = bytesOf(f.db->Channels), transponders = bytesOf(f.db->Transponders);
         grid->OnGetEditorType = [](int, int, StringGrid::EditorType& editor) {
             editor = StringGrid::edNormal;
@@ -420,10 +422,11 @@ class ChannelPageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(6).transponders(2).build()));
         // Rows 1, 3 and 5 show transponder 0, the others transponder 1.
-        const QString other = f.form->ChannelGrid->GetCellEx(col, 2);
-        QCOMPARE(f.form->ChannelGrid->GetCellEx(col, 3), before);
-        QVERIFY(f.form->ChannelGrid->EditCell(col, 3, typed));
-        QCOMPARE(column(f.form->ChannelGrid, col), (QStringList{typed, other, typed, other, typed, other}));
+        const QString other = f.form->Channels->ChannelGrid->GetCellEx(col, 2);
+        QCOMPARE(f.form->Channels->ChannelGrid->GetCellEx(col, 3), before);
+        QVERIFY(f.form->Channels->ChannelGrid->EditCell(col, 3, typed));
+        QCOMPARE(column(f.form->Channels->ChannelGrid, col),
+                 (QStringList{typed, other, typed, other, typed, other}));
     }
 
     void polarisationKeepsTheOtherBitsOfItsByte_data() {
@@ -448,11 +451,11 @@ class ChannelPageTest : public QObject {
         QByteArray expected = bytesOf(tp);
         expected[20] = static_cast<char>(byteAfter);
 
-        QVERIFY(f.form->ChannelGrid->EditCell(Polarisation, 1, chosen));
+        QVERIFY(f.form->Channels->ChannelGrid->EditCell(Polarisation, 1, chosen));
         f.db->GetTransponder(0, &tp);
         QCOMPARE(bytesOf(tp), expected);
-        QCOMPARE(f.form->ChannelGrid->GetCellEx(Polarisation, 1), chosen);
-        QCOMPARE(f.form->ChannelGrid->ComboStrings(), (QStringList{"H", "V"}));
+        QCOMPARE(f.form->Channels->ChannelGrid->GetCellEx(Polarisation, 1), chosen);
+        QCOMPARE(f.form->Channels->ChannelGrid->ComboStrings(), (QStringList{"H", "V"}));
     }
 
     // --- Favourite check boxes ----------------------------------------------------------------------
@@ -461,17 +464,17 @@ class ChannelPageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(5).transponders(1).favLists(2, 2).build()));
         TEditorForm& w = *f.form;
-        w.FavComboBox->setCurrentIndex(1);  // list 2: channels 1 and 2
-        QCOMPARE(ticks(w.ChannelGrid), (QList<bool>{false, true, true, false, false}));
+        w.Channels->FavComboBox->setCurrentIndex(1);  // list 2: channels 1 and 2
+        QCOMPARE(ticks(w.Channels->ChannelGrid), (QList<bool>{false, true, true, false, false}));
 
-        QVERIFY(w.ChannelGrid->ClickCheckBox(Favorite, 5));
-        QVERIFY(w.ChannelGrid->ClickCheckBox(Favorite, 2));
+        QVERIFY(w.Channels->ChannelGrid->ClickCheckBox(Favorite, 5));
+        QVERIFY(w.Channels->ChannelGrid->ClickCheckBox(Favorite, 2));
         QCOMPARE(favMembers(*f.db, 1), (QList<int>{2, 4}));
         QCOMPARE(favMembers(*f.db, 0), (QList<int>{0, 1}));  // the other list is left alone
-        QCOMPARE(ticks(w.ChannelGrid), (QList<bool>{false, false, true, false, true}));
+        QCOMPARE(ticks(w.Channels->ChannelGrid), (QList<bool>{false, false, true, false, true}));
 
-        w.FavRadioBtn->click();
-        QCOMPARE(column(w.ChannelGrid, Name), (QStringList{"TV 003", "TV 005"}));
+        w.Channels->FavRadioBtn->click();
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), (QStringList{"TV 003", "TV 005"}));
     }
 
     void aBoxShowsWhatTheListHoldsAfterTheClick_data() {
@@ -494,9 +497,9 @@ class ChannelPageTest : public QObject {
         QVERIFY(f.open(b.build()));
         const TFavBlock before = f.db->Fav;
         const int row = static_cast<int>(channels);  // the last channel, in no list
-        QVERIFY(!f.form->ChannelGrid->GetCheckBoxState(Favorite, row));
-        QVERIFY(f.form->ChannelGrid->ClickCheckBox(Favorite, row));
-        QVERIFY(!f.form->ChannelGrid->GetCheckBoxState(Favorite, row));
+        QVERIFY(!f.form->Channels->ChannelGrid->GetCheckBoxState(Favorite, row));
+        QVERIFY(f.form->Channels->ChannelGrid->ClickCheckBox(Favorite, row));
+        QVERIFY(!f.form->Channels->ChannelGrid->GetCheckBoxState(Favorite, row));
         QCOMPARE(bytesOf(f.db->Fav), bytesOf(before));
         QCOMPARE(int(f.messages.size()), messages);
         if (messages) QVERIFY(f.messages[0].text.contains("\"50% %1 %2\" already holds 100 channels"));
@@ -534,12 +537,12 @@ class ChannelPageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(withSettings(b, 0, static_cast<uint32_t>(currentRow)).build()));
         TEditorForm& w = *f.form;
-        w.ChannelGrid->SetRow(deleteRow);
-        w.DeleteChannel1->trigger();
+        w.Channels->ChannelGrid->SetRow(deleteRow);
+        w.Channels->DeleteChannel1->trigger();
 
         QCOMPARE(f.db->ChannelCount(), 4u);
-        QCOMPARE(column(w.ChannelGrid, Name), names);
-        QCOMPARE(column(w.ChannelGrid, Ch), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), names);
+        QCOMPARE(column(w.Channels->ChannelGrid, Ch), (QStringList{"1", "2", "3", "4"}));
         QCOMPARE(numbers(*f.db).size(), 4);
         QCOMPARE(f.db->CurrentChannel(), uint32_t(newCurrentRow));
         QCOMPARE(channelName(w.Doc->CurrentChannelRec), currentName);
@@ -552,49 +555,50 @@ class ChannelPageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(1).transponders(1).favLists(1, 1).build()));
         TEditorForm& w = *f.form;
-        w.ChannelGrid->SetRow(1);
-        w.DeleteChannel1->trigger();
+        w.Channels->ChannelGrid->SetRow(1);
+        w.Channels->DeleteChannel1->trigger();
         QCOMPARE(f.db->ChannelCount(), 0u);
-        QCOMPARE(w.ChannelGrid->RowCount(), 2);
-        for (int col = Ch; col < Count; ++col) QCOMPARE(w.ChannelGrid->GetCellEx(col, 1), QString());
-        QVERIFY(!w.ChannelGrid->HasCheckBox(Favorite, 1));
+        QCOMPARE(w.Channels->ChannelGrid->RowCount(), 2);
+        for (int col = Ch; col < Count; ++col)
+            QCOMPARE(w.Channels->ChannelGrid->GetCellEx(col, 1), QString());
+        QVERIFY(!w.Channels->ChannelGrid->HasCheckBox(Favorite, 1));
         QCOMPARE(bytesOf(w.Doc->CurrentChannelRec), QByteArray(sizeof(TChannelRec), '\0'));
 
         // The blank row is nothing to act on.
-        w.DeleteChannel1->trigger();
-        QVERIFY(!w.ChannelGrid->EditCell(Name, 1, "X"));
-        w.ChannelGridCheckBoxClick(Favorite, 1, true);
-        w.ChannelGridRowMoved(1, 1);
+        w.Channels->DeleteChannel1->trigger();
+        QVERIFY(!w.Channels->ChannelGrid->EditCell(Name, 1, "X"));
+        w.Channels->ChannelGridCheckBoxClick(Favorite, 1, true);
+        w.Channels->ChannelGridRowMoved(1, 1);
         QCOMPARE(f.db->FavCount(0), 0u);
-        QCOMPARE(w.ChannelGrid->RowCount(), 2);
+        QCOMPARE(w.Channels->ChannelGrid->RowCount(), 2);
     }
 
     void deletingInTheFavouriteViewKeepsThatListShown() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(5).transponders(1).favLists(3, 2).build()));
         TEditorForm& w = *f.form;
-        w.FavComboBox->setCurrentIndex(1);
-        w.FavRadioBtn->click();
-        QCOMPARE(column(w.ChannelGrid, Name), (QStringList{"TV 002", "TV 003"}));
-        w.ChannelGrid->SetRow(1);
-        w.DeleteChannel1->trigger();
+        w.Channels->FavComboBox->setCurrentIndex(1);
+        w.Channels->FavRadioBtn->click();
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), (QStringList{"TV 002", "TV 003"}));
+        w.Channels->ChannelGrid->SetRow(1);
+        w.Channels->DeleteChannel1->trigger();
 
         QCOMPARE(f.db->ChannelCount(), 4u);
-        QCOMPARE(int(w.ViewKind), int(ViewFavourite));
-        QVERIFY(w.FavRadioBtn->isChecked());
-        QCOMPARE(w.FavComboBox->currentIndex(), 1);
-        QVERIFY(w.ChannelGrid->IsColumnHidden(Favorite));
-        QCOMPARE(column(w.ChannelGrid, Name), (QStringList{"TV 003"}));
+        QCOMPARE(int(w.Channels->ViewKind), int(ViewFavourite));
+        QVERIFY(w.Channels->FavRadioBtn->isChecked());
+        QCOMPARE(w.Channels->FavComboBox->currentIndex(), 1);
+        QVERIFY(w.Channels->ChannelGrid->IsColumnHidden(Favorite));
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), (QStringList{"TV 003"}));
     }
 
     void theDeleteKeyDeletesThroughTheModel() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(3).transponders(1).build()));
         TEditorForm& w = *f.form;
-        w.ChannelGrid->SetRow(2);
-        QTest::keyClick(w.ChannelGrid, Qt::Key_Delete);
+        w.Channels->ChannelGrid->SetRow(2);
+        QTest::keyClick(w.Channels->ChannelGrid, Qt::Key_Delete);
         QCOMPARE(f.db->ChannelCount(), 2u);
-        QCOMPARE(column(w.ChannelGrid, Name), (QStringList{"TV 001", "TV 003"}));
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), (QStringList{"TV 001", "TV 003"}));
         QCOMPARE(numbers(*f.db), (QList<int>{1, 2}));
     }
 
@@ -628,11 +632,11 @@ class ChannelPageTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(5).transponders(1).favLists(1, 4).build()));
         TEditorForm& w = *f.form;
-        if (favouriteView) w.FavRadioBtn->click();
-        w.ChannelGrid->DragRow(from, to);
-        QCOMPARE(column(w.ChannelGrid, Name), names);
+        if (favouriteView) w.Channels->FavRadioBtn->click();
+        w.Channels->ChannelGrid->DragRow(from, to);
+        QCOMPARE(column(w.Channels->ChannelGrid, Name), names);
         QCOMPARE(::numbers(*f.db), numbers);
-        QCOMPARE(w.ChannelGrid->Row(), to);
+        QCOMPARE(w.Channels->ChannelGrid->Row(), to);
         QCOMPARE(f.db->CurrentChannel(), 1u);
     }
 
@@ -652,11 +656,11 @@ class ChannelPageTest : public QObject {
         QFETCH(int, to);
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(channels).transponders(1).build()));
-        const QStringList names = column(f.form->ChannelGrid, Name);
+        const QStringList names = column(f.form->Channels->ChannelGrid, Name);
         const QByteArray before = bytesOf(f.db->Channels);
-        f.form->ChannelGridRowMoved(from, to);
+        f.form->Channels->ChannelGridRowMoved(from, to);
         QCOMPARE(bytesOf(f.db->Channels), before);
-        QCOMPARE(column(f.form->ChannelGrid, Name), names);
+        QCOMPARE(column(f.form->Channels->ChannelGrid, Name), names);
     }
 
     // --- Before a file ------------------------------------------------------------------------------
@@ -664,20 +668,20 @@ class ChannelPageTest : public QObject {
     void nothingActsBeforeAFileIsLoaded() {
         EditorFixture f;
         TEditorForm& w = *f.form;
-        w.RadioButton2Click();
-        w.FavRadioBtnClick();
-        w.FavComboBoxChange();
-        w.ChannelGrid->SetRow(1);
-        w.DeleteChannel1Click();
-        w.MoveChannelPopClick();
-        w.ChannelGridRowMoved(1, 2);
-        w.ChannelGridCheckBoxClick(Favorite, 1, true);
-        QVERIFY(!w.ChannelGrid->EditCell(Name, 1, "X"));
-        w.ChannelGridEditingDone();
-        QCOMPARE(int(w.ViewKind), 5);
-        QVERIFY(w.RadioButton1->isChecked());
-        QCOMPARE(w.ChannelGrid->RowCount(), 25);
-        QVERIFY(column(w.ChannelGrid, Name).join("").isEmpty());
+        w.Channels->RadioButton2Click();
+        w.Channels->FavRadioBtnClick();
+        w.Channels->FavComboBoxChange();
+        w.Channels->ChannelGrid->SetRow(1);
+        w.Channels->DeleteChannel1Click();
+        w.Channels->MoveChannelPopClick();
+        w.Channels->ChannelGridRowMoved(1, 2);
+        w.Channels->ChannelGridCheckBoxClick(Favorite, 1, true);
+        QVERIFY(!w.Channels->ChannelGrid->EditCell(Name, 1, "X"));
+        w.Channels->ChannelGridEditingDone();
+        QCOMPARE(int(w.Channels->ViewKind), 5);
+        QVERIFY(w.Channels->RadioButton1->isChecked());
+        QCOMPARE(w.Channels->ChannelGrid->RowCount(), 25);
+        QVERIFY(column(w.Channels->ChannelGrid, Name).join("").isEmpty());
         QVERIFY(!w.MoveToForm->isVisible());
         QVERIFY(f.messages.empty());
     }

@@ -75,7 +75,7 @@ struct Shown {
         exposed = f.show();
     }
     TEditorForm& w() { return *f.form; }
-    StringGrid* g() { return f.form->ChannelGrid; }
+    StringGrid* g() { return f.form->Channels->ChannelGrid; }
     QString status() { return f.form->statusBar()->currentMessage(); }
     int steps() { return f.form->Doc->Stack->count(); }
     void undo() { f.form->UndoAction->trigger(); }
@@ -89,7 +89,7 @@ struct Shown {
     // Ctrl+F, then the text typed key by key.
     void find(const QString& text) {
         QTest::keyClick(g(), Qt::Key_F, Qt::ControlModifier);
-        typeText(w().FindBar->FindEdit, text);
+        typeText(w().Channels->FindBar->FindEdit, text);
     }
     void clickTitle(int col) {
         QHeaderView* titles = g()->horizontalHeader();
@@ -204,7 +204,7 @@ class ChannelRowsTest : public QObject {
         if (!found.isEmpty()) e.find(found);
         e.pick(picked);
         if (menu)
-            e.w().DeleteChannel1->trigger();
+            e.w().Channels->DeleteChannel1->trigger();
         else
             QTest::keyClick(e.g(), Qt::Key_Delete);
 
@@ -255,7 +255,7 @@ class ChannelRowsTest : public QObject {
         if (picked.contains(clicked)) QCOMPARE(highlightedRows(e.g()), picked);  // the highlight stays
         for (int row = 1; row < e.g()->RowCount(); ++row)
             QCOMPARE(e.g()->GetCheckBoxState(Favorite, row),
-                     members.contains(e.w().ChannelModel->channelAt(row)));
+                     members.contains(e.w().Channels->ChannelModel->channelAt(row)));
         e.undo();
         QVERIFY(savedBytes(*e.f.db) == e.opened);
     }
@@ -329,7 +329,7 @@ class ChannelRowsTest : public QObject {
         QFETCH(QList<int>, order);
         Shown e(DbFileBuilder().channels(12).transponders(2).favLists(1, 5).build());
         QVERIFY(e.exposed);
-        if (favouriteView) user::click(e.w().FavRadioBtn);
+        if (favouriteView) user::click(e.w().Channels->FavRadioBtn);
         if (!found.isEmpty()) e.find(found);
         const auto view = [&] {
             QList<int> channels;
@@ -380,19 +380,19 @@ class ChannelRowsTest : public QObject {
         QFETCH(QStringList, chs);
         Shown e(DbFileBuilder().channels(12).transponders(2).build());
         QVERIFY(e.exposed);
-        QVERIFY(!e.w().FindBar->isVisible());
+        QVERIFY(!e.w().Channels->FindBar->isVisible());
         e.w().ShowPage(1);
         e.find(typed);  // Ctrl+F on another page brings the channels back
         QCOMPARE(e.w().AdvOfficePager1->currentIndex(), 0);
-        QVERIFY(e.w().FindBar->isVisible());
+        QVERIFY(e.w().Channels->FindBar->isVisible());
         QCOMPARE(column(e.g(), Name), shown);
         QCOMPARE(column(e.g(), Ch), chs);  // the places in the view
         const int found = shown == QStringList{""} ? 0 : int(shown.size());
-        QCOMPARE(e.w().FindBar->CountLabel->text(), QString("%1 of 12").arg(found));
+        QCOMPARE(e.w().Channels->FindBar->CountLabel->text(), QString("%1 of 12").arg(found));
 
-        QTest::keyClick(e.w().FindBar->FindEdit, Qt::Key_Escape);
-        QVERIFY(!e.w().FindBar->isVisible());
-        QVERIFY(e.w().FindBar->FindEdit->text().isEmpty());
+        QTest::keyClick(e.w().Channels->FindBar->FindEdit, Qt::Key_Escape);
+        QVERIFY(!e.w().Channels->FindBar->isVisible());
+        QVERIFY(e.w().Channels->FindBar->FindEdit->text().isEmpty());
         QCOMPARE(column(e.g(), Name), names(1, 12));
     }
 
@@ -400,8 +400,8 @@ class ChannelRowsTest : public QObject {
         Shown e(DbFileBuilder().channels(12).transponders(2).build());
         QVERIFY(e.exposed);
         e.find("tv 01");
-        QTest::mouseClick(e.w().FindBar->CloseBtn, Qt::LeftButton);
-        QVERIFY(!e.w().FindBar->isVisible());
+        QTest::mouseClick(e.w().Channels->FindBar->CloseBtn, Qt::LeftButton);
+        QVERIFY(!e.w().Channels->FindBar->isVisible());
         QCOMPARE(column(e.g(), Name), names(1, 12));
     }
 
@@ -417,13 +417,13 @@ class ChannelRowsTest : public QObject {
 
         // "Move to" takes the place in the view, which the "Ch" column shows.
         clickCell(e.g(), Name, 3);
-        e.w().MoveChannelPop->trigger();
+        e.w().Channels->MoveChannelPop->trigger();
         QTest::keyClicks(e.w().MoveToForm->MoveChEdit, "2");
         QTest::mouseClick(e.w().MoveToForm->MoveBtn, Qt::LeftButton);
         QCOMPARE(e.f.db->ChannelNumber(11), uint16_t{2});
         QCOMPARE(column(e.g(), Ch), (QStringList{"2", "11", "12"}));
         QCOMPARE(e.g()->Row(), 1);
-        QCOMPARE(e.w().ChannelModel->channelAt(e.g()->Row()), 11);
+        QCOMPARE(e.w().Channels->ChannelModel->channelAt(e.g()->Row()), 11);
     }
 
     // --- Sorting and renumbering --------------------------------------------------------------------
@@ -469,7 +469,7 @@ class ChannelRowsTest : public QObject {
         e.clickTitle(Name);
         e.clickTitle(Name);
         QCOMPARE(column(e.g(), Name), (QStringList{"TV 005", "TV 004", "TV 003", "TV 002", "TV 001"}));
-        user::click(e.w().RadioButton2);
+        user::click(e.w().Channels->RadioButton2);
         QCOMPARE(e.g()->horizontalHeader()->sortIndicatorSection(), -1);
         QCOMPARE(column(e.g(), Name), (QStringList{"Radio 006", "Radio 007", "Radio 008"}));
         e.clickTitle(Name);
@@ -477,7 +477,7 @@ class ChannelRowsTest : public QObject {
         e.find("radio");
         QVERIFY(e.f.open(e.opened, "again.bin"));
         QCOMPARE(e.g()->horizontalHeader()->sortIndicatorSection(), -1);
-        QVERIFY(!e.w().FindBar->isVisible());
+        QVERIFY(!e.w().Channels->FindBar->isVisible());
         QCOMPARE(column(e.g(), Name), (QStringList{"Radio 006", "Radio 007", "Radio 008"}));
     }
 
@@ -502,13 +502,13 @@ class ChannelRowsTest : public QObject {
         QFETCH(QList<int>, numbers);
         Shown e(DbFileBuilder().channels(12).transponders(3).favLists(1, 4).build());
         QVERIFY(e.exposed);
-        if (favouriteView) user::click(e.w().FavRadioBtn);
+        if (favouriteView) user::click(e.w().Channels->FavRadioBtn);
         if (!found.isEmpty()) e.find(found);
-        QVERIFY(!e.w().RenumberPop->isEnabled());
+        QVERIFY(!e.w().Channels->RenumberPop->isEnabled());
         for (int i = 0; i < clicks; ++i) e.clickTitle(Tp);
         const QStringList sorted = column(e.g(), Name);
-        QVERIFY(e.w().RenumberPop->isEnabled());
-        e.w().RenumberPop->trigger();
+        QVERIFY(e.w().Channels->RenumberPop->isEnabled());
+        e.w().Channels->RenumberPop->trigger();
 
         QCOMPARE(e.steps(), 1);
         QCOMPARE(column(e.g(), Name), sorted);

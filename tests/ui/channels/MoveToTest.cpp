@@ -34,7 +34,7 @@ class MoveToTest : public QObject {
     // A window over five TV channels with the dialog opened from the grid's menu.
     static void openDialog(EditorFixture& f) {
         QVERIFY(f.open(DbFileBuilder().channels(5).transponders(1).build()));
-        f.form->MoveChannelPop->trigger();
+        f.form->Channels->MoveChannelPop->trigger();
         QCoreApplication::processEvents();
         QVERIFY(f.form->MoveToForm->isVisible());
     }
@@ -54,10 +54,10 @@ class MoveToTest : public QObject {
             QTest::keyClicks(d.MoveChEdit, "4");
             d.CancelBtn->click();
             QVERIFY(!d.isVisible());
-            f.form->MoveChannelPop->trigger();
+            f.form->Channels->MoveChannelPop->trigger();
             QCoreApplication::processEvents();
         }
-        QCOMPARE(names(f.form->ChannelGrid), FiveChannels);
+        QCOMPARE(names(f.form->Channels->ChannelGrid), FiveChannels);
     }
 
     void theFieldTakesFourCharacters() {
@@ -69,15 +69,16 @@ class MoveToTest : public QObject {
 
     void moveTakesTheRowThatIsCurrentWhenItIsPressed() {
         EditorFixture f;
-        f.form->ChannelGrid->SetRow(1);
+        f.form->Channels->ChannelGrid->SetRow(1);
         openDialog(f);
         TMoveToForm& d = *f.form->MoveToForm;
-        f.form->ChannelGrid->SetRow(2);  // the main window stays usable while the dialog is open
+        f.form->Channels->ChannelGrid->SetRow(2);  // the main window stays usable while the dialog is open
         QTest::keyClicks(d.MoveChEdit, "4");
         d.MoveBtn->click();
         QVERIFY(!d.isVisible());
-        QCOMPARE(names(f.form->ChannelGrid), (QStringList{"TV 001", "TV 003", "TV 004", "TV 002", "TV 005"}));
-        QCOMPARE(f.form->ChannelGrid->Row(), 4);
+        QCOMPARE(names(f.form->Channels->ChannelGrid),
+                 (QStringList{"TV 001", "TV 003", "TV 004", "TV 002", "TV 005"}));
+        QCOMPARE(f.form->Channels->ChannelGrid->Row(), 4);
         QVERIFY(f.messages.empty());
     }
 
@@ -98,12 +99,12 @@ class MoveToTest : public QObject {
         EditorFixture f;
         openDialog(f);
         TMoveToForm& d = *f.form->MoveToForm;
-        f.form->ChannelGrid->SetRow(3);
+        f.form->Channels->ChannelGrid->SetRow(3);
         const QByteArray before = channelBytes(*f.db);
         QTest::keyClicks(d.MoveChEdit, typed);
         d.MoveBtn->click();
         QCOMPARE(channelBytes(*f.db), before);
-        QCOMPARE(names(f.form->ChannelGrid), FiveChannels);
+        QCOMPARE(names(f.form->Channels->ChannelGrid), FiveChannels);
         QCOMPARE(d.isVisible(), message);
         QCOMPARE(f.messages.size(), std::size_t{message});
         if (message) {
@@ -142,13 +143,13 @@ class MoveToTest : public QObject {
         QFETCH(int, key);
         QFETCH(bool, moves);
         EditorFixture f;
-        f.form->ChannelGrid->SetRow(2);
+        f.form->Channels->ChannelGrid->SetRow(2);
         openDialog(f);
         TMoveToForm& d = *f.form->MoveToForm;
         QTest::keyClicks(d.MoveChEdit, typed);
         QTest::keyClick(d.MoveChEdit, Qt::Key(key));
         QCOMPARE(d.isVisible(), !moves);
-        QCOMPARE(names(f.form->ChannelGrid),
+        QCOMPARE(names(f.form->Channels->ChannelGrid),
                  moves ? (QStringList{"TV 001", "TV 003", "TV 004", "TV 002", "TV 005"}) : FiveChannels);
         QVERIFY(f.messages.empty());
     }
@@ -157,13 +158,13 @@ class MoveToTest : public QObject {
         EditorFixture f;
         openDialog(f);
         TMoveToForm& d = *f.form->MoveToForm;
-        f.form->ChannelGrid->SetRow(1);
+        f.form->Channels->ChannelGrid->SetRow(1);
         const QByteArray before = channelBytes(*f.db);
         QTest::keyClicks(d.MoveChEdit, "5");
         d.CancelBtn->click();
         QVERIFY(!d.isVisible());
         QCOMPARE(channelBytes(*f.db), before);
-        QCOMPARE(names(f.form->ChannelGrid), FiveChannels);
+        QCOMPARE(names(f.form->Channels->ChannelGrid), FiveChannels);
     }
 
     void moveChannelNeedsChannelsToMove_data() {
@@ -175,7 +176,7 @@ class MoveToTest : public QObject {
         QFETCH(bool, load);
         EditorFixture f;
         if (load) QVERIFY(f.open(DbFileBuilder().channels(0, 2).transponders(1).build()));  // radio only
-        f.form->MoveChannelPop->trigger();
+        f.form->Channels->MoveChannelPop->trigger();
         QCoreApplication::processEvents();
         QVERIFY(!f.form->MoveToForm->isVisible());
     }

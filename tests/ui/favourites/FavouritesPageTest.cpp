@@ -20,8 +20,8 @@ class FavouritesPageTest : public QObject {
         QCOMPARE(f.form->FavListGrid->GetCellEx(0, 1), QString("1"));
         QCOMPARE(f.form->FavListGrid->GetCellEx(1, 1), QString("Favorite 1"));
         // The channel page can use the new list at once.
-        QCOMPARE(f.form->FavComboBox->count(), 1);
-        QCOMPARE(f.form->FavComboBox->currentIndex(), 0);
+        QCOMPARE(f.form->Channels->FavComboBox->count(), 1);
+        QCOMPARE(f.form->Channels->FavComboBox->currentIndex(), 0);
     }
 
     void addingTheTwentiethListDisablesAddList() {
@@ -60,14 +60,14 @@ class FavouritesPageTest : public QObject {
         QFETCH(QString, stored);
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(3, 1).build()));
-        f.form->FavComboBox->setCurrentIndex(2);
+        f.form->Channels->FavComboBox->setCurrentIndex(2);
         QVERIFY(f.form->FavListGrid->EditCell(1, 2, typed));
         QCOMPARE(f.form->FavListGrid->GetCellEx(1, 2), stored);
         QCOMPARE(
             QString::fromLatin1(f.db->FavListName(1).data(), static_cast<int>(f.db->FavListName(1).size())),
             stored);
-        QCOMPARE(f.form->FavComboBox->itemText(1), stored);
-        QCOMPARE(f.form->FavComboBox->currentIndex(), 2);  // the selection stays
+        QCOMPARE(f.form->Channels->FavComboBox->itemText(1), stored);
+        QCOMPARE(f.form->Channels->FavComboBox->currentIndex(), 2);  // the selection stays
     }
 
     void aLongerNameIsCutTo24Characters() {

@@ -108,7 +108,7 @@ class SatellitePageTest : public QObject {
         QVERIFY(f.open(imageOf({{128, name.toStdString(), static_cast<int16_t>(position)}, {129, "Z"}})));
         // The placeholder is not listed; both boxes list the same.
         QCOMPARE(comboItems(*f.form->SatComboBox2), (QStringList{text, "Z  (0.0 E)"}));
-        QCOMPARE(comboItems(*f.form->SatComboBox), comboItems(*f.form->SatComboBox2));
+        QCOMPARE(comboItems(*f.form->Channels->SatComboBox), comboItems(*f.form->SatComboBox2));
         QCOMPARE(f.form->SatComboBox2->currentIndex(), 0);
     }
 
@@ -631,7 +631,7 @@ class SatellitePageTest : public QObject {
         QStringList expected{"Bravo  (19.2 E)", "Charlie  (5.0 W)"};
         expected.insert(entry, name + "  (0.0 E)");
         QCOMPARE(comboItems(*w.SatComboBox2), expected);
-        QCOMPARE(comboItems(*w.SatComboBox), expected);
+        QCOMPARE(comboItems(*w.Channels->SatComboBox), expected);
         QCOMPARE(w.SatComboBox2->currentIndex(), entry);
         QCOMPARE(storedName(*f.db, static_cast<unsigned>(entry) + 1), name);
         QCOMPARE(w.TransponderGrid->RowCount(), 2);
@@ -683,7 +683,7 @@ class SatellitePageTest : public QObject {
         // Not re-sorted: Zulu stays where Bravo stood.
         QCOMPARE(comboItems(*w.SatComboBox2),
                  (QStringList{"Alpha  (1.0 E)", "Zulu  (2.0 W)", "Charlie  (0.0 E)"}));
-        QCOMPARE(comboItems(*w.SatComboBox), comboItems(*w.SatComboBox2));
+        QCOMPARE(comboItems(*w.Channels->SatComboBox), comboItems(*w.SatComboBox2));
         QCOMPARE(w.SatComboBox2->currentIndex(), 1);
         QCOMPARE(storedName(*f.db, 2), QString("Zulu"));
         QVERIFY(w.SatNameEdit->text().isEmpty());

@@ -17,6 +17,7 @@ class TestPrompts : public Prompts {
         std::function<QString()> AskSaveFileName;
         std::function<void(const QString&, const QString&)> ShowMessage;
         std::function<void(const QString&, const QString&)> ShowAbout;
+        std::function<void()> ShowAboutQt;
         std::function<QMessageBox::StandardButton()> AskSaveChanges;
         std::function<ChangedFileAnswer(const QString&)> AskChangedFile;
         std::function<bool(const QStringList&)> AskSaveDespiteFindings;
@@ -37,6 +38,9 @@ class TestPrompts : public Prompts {
     }
     void ShowAbout(const QString& caption, const QString& text) override {
         if (expected(bool(answer.ShowAbout), "ShowAbout")) answer.ShowAbout(caption, text);
+    }
+    void ShowAboutQt() override {
+        if (expected(bool(answer.ShowAboutQt), "ShowAboutQt")) answer.ShowAboutQt();
     }
     QMessageBox::StandardButton AskSaveChanges() override {
         return ask(answer.AskSaveChanges, "AskSaveChanges", QMessageBox::Cancel);

@@ -12,6 +12,7 @@
 
 #include "tests/ui/support/EditorFixture.h"
 #include "tests/ui/support/UserActions.h"
+#include "ui/channels/ChannelFindBar.h"
 #include "ui/window/ApplyOrderDialog.h"
 
 using dbfile::DbFileBuilder;
@@ -138,7 +139,7 @@ class ApplyOrderTest : public QObject {
             deleteChannels(db, {deletedFromOpen.begin(), deletedFromOpen.end()});
         })));
         const std::vector<uint8_t> before = savedBytes(*f.db);
-        const QStringList tvBefore = column(*f.w().ChannelGrid, Name);
+        const QStringList tvBefore = column(*f.w().Channels->ChannelGrid, Name);
         f.applyOrderFrom(changed(builder(referenceVersion).build(), [&](TChannelDb& db) {
             reverseTv(db);
             deleteChannels(db, {deletedFromReference.begin(), deletedFromReference.end()});
@@ -147,18 +148,18 @@ class ApplyOrderTest : public QObject {
         QCOMPARE(f.preview.matched, matched);
         QCOMPARE(f.preview.newChannels, newChannels);
         QCOMPARE(f.preview.gone, gone);
-        QCOMPARE(column(*f.w().ChannelGrid, Name), tvView);
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tvView);
         // The view keeps the numbers it held.
-        QCOMPARE(column(*f.w().ChannelGrid, Ch).first(), QString("1"));
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Ch).first(), QString("1"));
         QCOMPARE(f.w().UndoAction->text(), QString("Undo Apply Order"));
         const std::vector<uint8_t> applied = savedBytes(*f.db);
 
         f.w().UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(column(*f.w().ChannelGrid, Name), tvBefore);
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tvBefore);
         f.w().RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == applied);
-        QCOMPARE(column(*f.w().ChannelGrid, Name), tvView);
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tvView);
     }
 
     // With the box ticked the reference's lists come along: names in the box, members in their order.
@@ -186,14 +187,14 @@ class ApplyOrderTest : public QObject {
         QCOMPARE(f.preview.favourites,
                  QString("Taken over: lists 1 \"Sport\", 2 \"News\", 3 \"Films\"; each replaces the open "
                          "list of its number, or is added after the last."));
-        QCOMPARE(comboItems(*f.w().FavComboBox), lists);
+        QCOMPARE(comboItems(*f.w().Channels->FavComboBox), lists);
         QCOMPARE(column(*f.w().FavListGrid, 1), lists);
         f.w().ShowPage(0);
-        user::click(f.w().FavRadioBtn);
-        QCOMPARE(column(*f.w().ChannelGrid, Name), tick ? tvNames({3, 1, 2}) : tvNames({1, 2, 3}));
+        user::click(f.w().Channels->FavRadioBtn);
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tick ? tvNames({3, 1, 2}) : tvNames({1, 2, 3}));
         f.w().UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(comboItems(*f.w().FavComboBox), (QStringList{"List 001", "List 002", "List 003"}));
+        QCOMPARE(comboItems(*f.w().Channels->FavComboBox), (QStringList{"List 001", "List 002", "List 003"}));
     }
 
     // Lists with a member the open list lacks stay; when none can come, the box cannot be ticked.
@@ -204,7 +205,7 @@ class ApplyOrderTest : public QObject {
         f.applyOrderFrom(builder().build());  // every list of the reference holds TV 003
         QVERIFY(!f.preview.favouritesEnabled);
         QCOMPARE(f.preview.favourites, QString("No list of the reference has partners for all its members."));
-        QCOMPARE(comboItems(*f.w().FavComboBox), (QStringList{"List 001", "List 002", "List 003"}));
+        QCOMPARE(comboItems(*f.w().Channels->FavComboBox), (QStringList{"List 001", "List 002", "List 003"}));
     }
 
     void cancelChangesNothing() {
@@ -216,12 +217,29 @@ class ApplyOrderTest : public QObject {
         QCOMPARE(f.preview.shown, 1);
         QVERIFY(savedBytes(*f.db) == before);
         QVERIFY(!f.w().UndoAction->isEnabled());
-        QCOMPARE(column(*f.w().ChannelGrid, Name), tvNames({1, 2, 3, 4, 5, 6, 7, 8}));
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tvNames({1, 2, 3, 4, 5, 6, 7, 8}));
         // No file chosen: no preview either.
         f.referencePath.clear();
         f.w().ApplyOrderFrom->trigger();
         QCOMPARE(f.preview.shown, 1);
         QVERIFY(f.messages.empty());
+    }
+
+    // The row shown after the step is the one the user was on, also while the find shows only some of the
+    // view's rows: a grid row is no row of the view then.
+    void theCurrentChannelStaysCurrentWhileFound() {
+        Window f;
+        QVERIFY(f.exposed);
+        QVERIFY(f.open(builder().build()));
+        StringGrid* grid = f.w().Channels->ChannelGrid;
+        QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+        griddriver::typeText(f.w().Channels->FindBar->FindEdit, "TV 007");
+        QCOMPARE(column(*grid, Name), tvNames({7}));
+        user::clickCell(grid, Name, 1);
+        f.applyOrderFrom(changed(builder().build(), reverseTv));
+        QCOMPARE(f.w().UndoAction->text(), QString("Undo Apply Order"));
+        QCOMPARE(column(*grid, Name), tvNames({7}));
+        QCOMPARE(grid->GetCellEx(Name, grid->Row()), tvNames({7}).first());
     }
 
     // The order the channels already have leaves nothing to undo, so no step.

@@ -42,7 +42,7 @@ struct Window : EditorFixture {
     // The list chosen in the Channels page's box, with the keyboard.
     void chooseFavList(int index) {
         w().ShowPage(0);
-        chooseWithKeys(w().FavComboBox, index);
+        chooseWithKeys(w().Channels->FavComboBox, index);
     }
     // The favourite list's row clicked on the Favorites page, then "Delete List".
     void deleteListAtRow(int row) {
@@ -102,8 +102,8 @@ class DeletingTest : public QObject {
         QVERIFY(f.open(listsImage(4)));
         const std::vector<uint8_t> before = savedBytes(*f.db);
         f.chooseFavList(2);
-        user::click(f.w().FavRadioBtn);
-        QCOMPARE(column(*f.w().ChannelGrid, Name), membersShown(2));
+        user::click(f.w().Channels->FavRadioBtn);
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), membersShown(2));
 
         f.deleteListAtRow(3);
         QCOMPARE(f.questions.size(), std::size_t(1));
@@ -113,15 +113,15 @@ class DeletingTest : public QObject {
         QCOMPARE(column(*f.w().FavListGrid, 0), (QStringList{"1", "2", "3"}));
         QCOMPARE(column(*f.w().FavListGrid, 1), (QStringList{"List 001", "List 002", "List 004"}));
         // The list that took its index is selected, and the favourite view shows it.
-        QCOMPARE(comboItems(*f.w().FavComboBox), (QStringList{"List 001", "List 002", "List 004"}));
-        QCOMPARE(f.w().FavComboBox->currentIndex(), 2);
-        QCOMPARE(column(*f.w().ChannelGrid, Name), membersShown(3));
+        QCOMPARE(comboItems(*f.w().Channels->FavComboBox), (QStringList{"List 001", "List 002", "List 004"}));
+        QCOMPARE(f.w().Channels->FavComboBox->currentIndex(), 2);
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), membersShown(3));
         const std::vector<uint8_t> deleted = savedBytes(*f.db);
 
         f.w().UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == before);
-        QCOMPARE(f.w().FavComboBox->currentText(), QString("List 003"));
-        QCOMPARE(column(*f.w().ChannelGrid, Name), membersShown(2));
+        QCOMPARE(f.w().Channels->FavComboBox->currentText(), QString("List 003"));
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), membersShown(2));
         f.w().RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == deleted);
         QCOMPARE(f.w().UndoAction->text(), QString("Undo Delete List"));
@@ -173,21 +173,21 @@ class DeletingTest : public QObject {
         Window f;
         QVERIFY(f.open(listsImage(static_cast<unsigned>(lists))));
         f.chooseFavList(selected);
-        user::click(f.w().FavRadioBtn);
+        user::click(f.w().Channels->FavRadioBtn);
         f.deleteListAtRow(deletedRow);
-        QCOMPARE(f.w().FavComboBox->currentIndex(), selectedAfter);
-        QCOMPARE(f.w().FavComboBox->currentText(), textAfter);
-        QCOMPARE(f.w().FavComboBox->isEnabled(), selectedAfter >= 0);
+        QCOMPARE(f.w().Channels->FavComboBox->currentIndex(), selectedAfter);
+        QCOMPARE(f.w().Channels->FavComboBox->currentText(), textAfter);
+        QCOMPARE(f.w().Channels->FavComboBox->isEnabled(), selectedAfter >= 0);
         if (selectedAfter >= 0) {
             const int shown = textAfter.right(1).toInt() - 1;  // "List 00n" holds the channels of list n-1
-            QCOMPARE(column(*f.w().ChannelGrid, Name), membersShown(static_cast<unsigned>(shown)));
+            QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), membersShown(static_cast<unsigned>(shown)));
         } else {
             QCOMPARE(f.db->ViewCount(), 0u);
         }
         // Undo shows the list that was shown before.
         f.w().UndoAction->trigger();
-        QCOMPARE(f.w().FavComboBox->currentIndex(), selected);
-        QCOMPARE(column(*f.w().ChannelGrid, Name), membersShown(static_cast<unsigned>(selected)));
+        QCOMPARE(f.w().Channels->FavComboBox->currentIndex(), selected);
+        QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), membersShown(static_cast<unsigned>(selected)));
     }
 
     // Outside the favourite view the boxes of the channel grid follow the selected list.
@@ -195,12 +195,12 @@ class DeletingTest : public QObject {
         Window f;
         QVERIFY(f.open(listsImage(3)));
         f.chooseFavList(0);
-        QVERIFY(f.w().ChannelGrid->GetCheckBoxState(Favorite, 1));  // TV 001 is in list 1 only
+        QVERIFY(f.w().Channels->ChannelGrid->GetCheckBoxState(Favorite, 1));  // TV 001 is in list 1 only
         f.deleteListAtRow(1);
-        QCOMPARE(f.w().FavComboBox->currentText(), QString("List 002"));
+        QCOMPARE(f.w().Channels->FavComboBox->currentText(), QString("List 002"));
         f.w().ShowPage(0);
-        QVERIFY(!f.w().ChannelGrid->GetCheckBoxState(Favorite, 1));
-        QVERIFY(f.w().ChannelGrid->GetCheckBoxState(Favorite, 2));
+        QVERIFY(!f.w().Channels->ChannelGrid->GetCheckBoxState(Favorite, 1));
+        QVERIFY(f.w().Channels->ChannelGrid->GetCheckBoxState(Favorite, 2));
     }
 
     void deleteListIsEnabledOnlyOnAList() {
@@ -238,7 +238,7 @@ class DeletingTest : public QObject {
         QCOMPARE(f.db->SatelliteCount(), 5u);
         QCOMPARE(comboItems(*f.w().SatComboBox2).size(), 4);
         QVERIFY(f.w().SatComboBox2->itemText(3).startsWith("SAT 005"));
-        QCOMPARE(comboItems(*f.w().SatComboBox), comboItems(*f.w().SatComboBox2));
+        QCOMPARE(comboItems(*f.w().Channels->SatComboBox), comboItems(*f.w().SatComboBox2));
         // The satellite that took its place is shown with its list.
         QCOMPARE(f.w().SatComboBox2->currentIndex(), 3);
         QCOMPARE(f.w().TransponderGrid->RowCount(), 4);

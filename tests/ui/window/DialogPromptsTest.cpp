@@ -1,7 +1,5 @@
 // The window's own file dialogs: they start in the folder of the open file, else in the last folder one
 // of them chose from, and list databases named in either case as well as every file.
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -9,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "tests/ui/support/EditorFixture.h"
 #include "ui/window/DialogPrompts.h"
@@ -23,30 +22,37 @@ struct Seen {
 };
 
 // Answers the next file dialog that shows: notes where it starts and what it lists, then types `name`
-// and accepts, or cancels when `name` is empty.
+// and accepts, or cancels when `name` is empty. The Open button follows what the dialog has learned of
+// the typed name, which a thread of its own finds out, so the click is repeated until the dialog closes.
 void answerNextFileDialog(Seen& seen, const QString& name) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, name] {
+    auto typed = std::make_shared<bool>(false);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, name, typed] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             if (!dialog || !dialog->isVisible()) continue;
-            seen = {dialog->directory().absolutePath(), dialog->nameFilters()};
             if (name.isEmpty()) {
+                seen = {dialog->directory().absolutePath(), dialog->nameFilters()};
                 dialog->reject();
-            } else {
-                auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-                edit->clear();
-                QTest::keyClicks(edit, name);
-                // The completer's list of names opens over the dialog as a path is typed; Esc closes it.
-                if (edit->completer() && edit->completer()->popup()->isVisible())
-                    QTest::keyClick(edit->completer()->popup(), Qt::Key_Escape);
-                auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-                QPushButton* accept = buttons->button(QDialogButtonBox::Open);
-                QTest::mouseClick(accept ? accept : buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+                poll->deleteLater();
+                return;
             }
-            poll->deleteLater();
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (!*typed) {
+                seen = {dialog->directory().absolutePath(), dialog->nameFilters()};
+                // The whole path at once: typed key by key, Qt's dialog may go into a folder named on
+                // the way and its completer's list may open over the buttons, each when its thread is
+                // ready; this test is about where the dialog starts, not about typing in Qt's dialog.
+                edit->setCompleter(nullptr);
+                edit->setText(name);
+                *typed = true;
+            }
+            auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+            QPushButton* accept = buttons->button(QDialogButtonBox::Open);
+            QTest::mouseClick(accept ? accept : buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
             return;
         }
+        if (*typed) poll->deleteLater();
     });
     poll->start(10);
 }

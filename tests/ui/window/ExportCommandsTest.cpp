@@ -83,11 +83,11 @@ class ExportCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(database()));
         QVERIFY(showWindow(f));
-        if (view == "radio") clickRadio(f.form->RadioButton2);
+        if (view == "radio") clickRadio(f.form->Channels->RadioButton2);
         if (view == "fav") {
-            clickRadio(f.form->FavRadioBtn);
-            QTest::keyClick(f.form->FavComboBox, Qt::Key_Down);
-            QCOMPARE(f.form->FavComboBox->currentIndex(), 1);
+            clickRadio(f.form->Channels->FavRadioBtn);
+            QTest::keyClick(f.form->Channels->FavComboBox, Qt::Key_Down);
+            QCOMPARE(f.form->Channels->FavComboBox->currentIndex(), 1);
         }
         f.nextExportName = f.folder.filePath("channels.csv");
         f.form->ExportChannels->trigger();
@@ -112,9 +112,9 @@ class ExportCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(database()));
         QVERIFY(showWindow(f));
-        griddriver::clickCell(f.form->ChannelGrid, channelcol::Name, 2);
-        griddriver::typeOnGrid(f.form->ChannelGrid, QString::fromUtf8("Café Zürich"));
-        griddriver::pressEnter(f.form->ChannelGrid);
+        griddriver::clickCell(f.form->Channels->ChannelGrid, channelcol::Name, 2);
+        griddriver::typeOnGrid(f.form->Channels->ChannelGrid, QString::fromUtf8("Café Zürich"));
+        griddriver::pressEnter(f.form->Channels->ChannelGrid);
         TChannelRec stored{};
         f.db->GetChannel(1, &stored);
         QCOMPARE(QByteArray(stored.Name), QByteArray("Caf\xE9 Z\xFCrich"));

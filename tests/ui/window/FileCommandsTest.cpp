@@ -28,17 +28,17 @@ class FileCommandsTest : public QObject {
         QCOMPARE(w.windowTitle(), QString("ORBITA-X Editor 1.5"));
         QVERIFY(!w.SaveFile->isEnabled());
         QVERIFY(w.OpenFile->isEnabled() && w.Exit->isEnabled());
-        for (QWidget* c :
-             std::initializer_list<QWidget*>{w.RadioButton1, w.RadioButton2, w.FavRadioBtn, w.ChannelGrid,
-                                             w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
-                                             w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 w.Channels->RadioButton1, w.Channels->RadioButton2, w.Channels->FavRadioBtn,
+                 w.Channels->ChannelGrid, w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
+                 w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
             QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-        QVERIFY(w.FavComboBox->isEnabled());
-        QCOMPARE(w.FavComboBox->count(), 0);
+        QVERIFY(w.Channels->FavComboBox->isEnabled());
+        QCOMPARE(w.Channels->FavComboBox->count(), 0);
         QVERIFY(w.FavListGrid->isEnabled());
-        QCOMPARE(w.ChannelGrid->RowCount(), 25);
-        QVERIFY(w.RadioButton1->isChecked());
-        QCOMPARE(w.ViewKind, uint8_t{5});
+        QCOMPARE(w.Channels->ChannelGrid->RowCount(), 25);
+        QVERIFY(w.Channels->RadioButton1->isChecked());
+        QCOMPARE(w.Channels->ViewKind, uint8_t{5});
         QStringList tabs;
         for (int i = 0; i < w.AdvOfficePager1->count(); ++i)
             if (w.AdvOfficePager1->isTabVisible(i)) tabs << w.AdvOfficePager1->tabText(i);
@@ -62,7 +62,7 @@ class FileCommandsTest : public QObject {
         QVERIFY(f.messages[0].text.startsWith("Incorrect File"));
         QVERIFY(f.messages[0].text.contains("bad.bin"));
         QVERIFY(f.messages[0].text.contains("version word 4"));
-        QVERIFY(!f.form->RadioButton1->isEnabled());
+        QVERIFY(!f.form->Channels->RadioButton1->isEnabled());
         QVERIFY(!f.form->SaveFile->isEnabled());
     }
 
@@ -72,16 +72,16 @@ class FileCommandsTest : public QObject {
             DbFileBuilder().channels(4, 2).transponders(2).satellites(3).scanTps(2).favLists(3, 2).build()));
         TEditorForm& w = *f.form;
         QVERIFY(w.SaveFile->isEnabled());
-        for (QWidget* c :
-             std::initializer_list<QWidget*>{w.RadioButton1, w.RadioButton2, w.FavRadioBtn, w.ChannelGrid,
-                                             w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
-                                             w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 w.Channels->RadioButton1, w.Channels->RadioButton2, w.Channels->FavRadioBtn,
+                 w.Channels->ChannelGrid, w.TransponderGrid, w.SatComboBox2, w.SatNameEdit, w.AddSatBtn,
+                 w.RenSatBtn, w.DegreeEdit, w.SatDegreeComboBox, w.DegreeBtn})
             QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
-        QVERIFY(!w.SatComboBox->isEnabled());
+        QVERIFY(!w.Channels->SatComboBox->isEnabled());
         QVERIFY(!w.DelSatBtn->isVisible());
-        QCOMPARE(w.FavComboBox->count(), 3);
-        QCOMPARE(w.FavComboBox->itemText(1), QString("List 002"));
-        QCOMPARE(w.FavComboBox->currentIndex(), 0);
+        QCOMPARE(w.Channels->FavComboBox->count(), 3);
+        QCOMPARE(w.Channels->FavComboBox->itemText(1), QString("List 002"));
+        QCOMPARE(w.Channels->FavComboBox->currentIndex(), 0);
         QCOMPARE(w.SatComboBox2->currentIndex(), 0);
         QVERIFY(w.AddList1->isEnabled());
         QCOMPARE(w.FavListGrid->RowCount(), 4);
@@ -100,7 +100,7 @@ class FileCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(static_cast<unsigned>(lists), 1).build()));
         QCOMPARE(f.form->AddList1->isEnabled(), enabled);
-        QCOMPARE(f.form->FavComboBox->count(), lists);
+        QCOMPARE(f.form->Channels->FavComboBox->count(), lists);
     }
 
     // The current channel is a row of the view loading selected; the grid then shows what the buttons say.
@@ -108,9 +108,9 @@ class FileCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(3, 2).transponders(1).startView(2).build()));
         QCOMPARE(QString::fromLatin1(f.form->Doc->CurrentChannelRec.Name), QString("Radio 004"));
-        QVERIFY(f.form->RadioButton1->isChecked());
-        QCOMPARE(f.form->ChannelGrid->RowCount(), 4);
-        QCOMPARE(f.form->ChannelGrid->GetCellEx(2, 1), QString("TV 001"));
+        QVERIFY(f.form->Channels->RadioButton1->isChecked());
+        QCOMPARE(f.form->Channels->ChannelGrid->RowCount(), 4);
+        QCOMPARE(f.form->Channels->ChannelGrid->GetCellEx(2, 1), QString("TV 001"));
     }
 
     void exitAsksOnlyWhenThereAreUnsavedChanges() {
@@ -131,10 +131,10 @@ class FileCommandsTest : public QObject {
     void secondFileReplacesTheFavouriteNames() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(5, 1).build(), "first.bin"));
-        f.form->FavComboBox->setCurrentIndex(3);
+        f.form->Channels->FavComboBox->setCurrentIndex(3);
         QVERIFY(f.open(DbFileBuilder().channels(2).favLists(2, 1).build(), "second.bin"));
-        QCOMPARE(f.form->FavComboBox->count(), 2);
-        QCOMPARE(f.form->FavComboBox->currentIndex(), 0);
+        QCOMPARE(f.form->Channels->FavComboBox->count(), 2);
+        QCOMPARE(f.form->Channels->FavComboBox->currentIndex(), 0);
     }
 
     void favouriteNameWithAPercentSignIsShownAsStored() {
@@ -145,7 +145,7 @@ class FileCommandsTest : public QObject {
         std::copy(name, name + sizeof name, fav.begin() + 1);
         EditorFixture f;
         QVERIFY(f.open(b.section(Section::Favourites, fav).build()));
-        QCOMPARE(f.form->FavComboBox->itemText(0), QString("50% off %s%n"));
+        QCOMPARE(f.form->Channels->FavComboBox->itemText(0), QString("50% off %s%n"));
         QCOMPARE(f.form->FavListGrid->GetCellEx(1, 1), QString("50% off %s%n"));
     }
 

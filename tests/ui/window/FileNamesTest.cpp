@@ -117,7 +117,7 @@ void typeIntoNextFileDialog(const QString& text) {
 bool dropOnGrid(TEditorForm& w, const QList<QUrl>& urls) {
     QMimeData data;
     data.setUrls(urls);
-    QWidget* target = w.ChannelGrid->viewport();
+    QWidget* target = w.Channels->ChannelGrid->viewport();
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(target, &enter);

@@ -37,7 +37,7 @@ struct Window : EditorFixture {
         opened = bytesOf(*db);
         exposed = show();
     }
-    StringGrid* g() { return form->ChannelGrid; }
+    StringGrid* g() { return form->Channels->ChannelGrid; }
     std::vector<uint8_t> opened;
     bool exposed = false;
 };
@@ -51,7 +51,7 @@ QWidget* keysOf(QWidget* editor) {
 // Ctrl+F on the grid, then the text typed over what the bar held.
 void typeFind(Window& e, const QString& text) {
     QTest::keyClick(e.g(), Qt::Key_F, Qt::ControlModifier);
-    QLineEdit* edit = e.form->FindBar->FindEdit;
+    QLineEdit* edit = e.form->Channels->FindBar->FindEdit;
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
     griddriver::typeText(edit, text);
@@ -201,19 +201,19 @@ class InterplayTest : public QObject {
         QFETCH(bool, enabled);
         Window e;
         QVERIFY(e.exposed);
-        if (radio) user::click(e.form->RadioButton2);
+        if (radio) user::click(e.form->Channels->RadioButton2);
         if (!find.isEmpty()) {
             QTest::keyClick(e.g(), Qt::Key_F, Qt::ControlModifier);
-            griddriver::typeText(e.form->FindBar->FindEdit, find);
+            griddriver::typeText(e.form->Channels->FindBar->FindEdit, find);
         }
         user::clickCell(e.g(), Name, 1);
         const QPoint at = e.g()->visualRect(user::cell(e.g(), Name, 1)).center();
         QContextMenuEvent menuKey(QContextMenuEvent::Mouse, at, e.g()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(e.g()->viewport(), &menuKey);
-        QTRY_VERIFY(e.form->AdvPopupMenu1->isVisible());
-        const bool deletable = e.form->DeleteChannel1->isEnabled();
-        const bool movable = e.form->MoveChannelPop->isEnabled();
-        e.form->AdvPopupMenu1->close();
+        QTRY_VERIFY(e.form->Channels->AdvPopupMenu1->isVisible());
+        const bool deletable = e.form->Channels->DeleteChannel1->isEnabled();
+        const bool movable = e.form->Channels->MoveChannelPop->isEnabled();
+        e.form->Channels->AdvPopupMenu1->close();
         QCOMPARE(deletable, enabled);
         QCOMPARE(movable, enabled);
     }
@@ -243,20 +243,20 @@ class InterplayTest : public QObject {
         if (deleting) {
             user::clickCell(e.g(), Name, row);
             QTest::keyClick(e.g(), Qt::Key_Delete);
-            QCOMPARE(e.form->FindBar->CountLabel->text(), QString("0 of 11"));
+            QCOMPARE(e.form->Channels->FindBar->CountLabel->text(), QString("0 of 11"));
         } else {
             QVERIFY(user::typeIntoCell(e.g(), Name, row, "Zed"));
         }
         if (!findAfter.isEmpty()) typeFind(e, findAfter);
-        const QString find = e.form->FindBar->FindEdit->text();
+        const QString find = e.form->Channels->FindBar->FindEdit->text();
         user::clickCell(e.g(), Name, 1);
         QTest::keyClick(e.g(), Qt::Key_Z, Qt::ControlModifier);
 
         QVERIFY(bytesOf(*e.db) == e.opened);
-        QCOMPARE(e.form->FindBar->isVisible(), !hidden);
-        QCOMPARE(e.form->FindBar->FindEdit->text(), hidden ? QString() : find);
+        QCOMPARE(e.form->Channels->FindBar->isVisible(), !hidden);
+        QCOMPARE(e.form->Channels->FindBar->FindEdit->text(), hidden ? QString() : find);
         QCOMPARE(e.g()->GetCellEx(Name, e.g()->Row()), QString("TV 005"));
-        QCOMPARE(int(e.form->ChannelModel->shownCount()), hidden ? 12 : 1);
+        QCOMPARE(int(e.form->Channels->ChannelModel->shownCount()), hidden ? 12 : 1);
     }
 
     // Esc in the grid closes the find bar as Esc in the bar does; with a cell's editor open it ends
@@ -271,7 +271,7 @@ class InterplayTest : public QObject {
         Window e;
         QVERIFY(e.exposed);
         typeFind(e, "TV 00");
-        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("9 of 12"));
+        QCOMPARE(e.form->Channels->FindBar->CountLabel->text(), QString("9 of 12"));
         QWidget* target = e.g();
         if (editing) {
             target = user::openEditor(e.g(), Name, 2);
@@ -281,8 +281,8 @@ class InterplayTest : public QObject {
             user::clickCell(e.g(), Name, 2);
         }
         QTest::keyClick(target, Qt::Key_Escape);
-        QCOMPARE(e.form->FindBar->isVisible(), editing);
-        QCOMPARE(int(e.form->ChannelModel->shownCount()), editing ? 9 : 12);
+        QCOMPARE(e.form->Channels->FindBar->isVisible(), editing);
+        QCOMPARE(int(e.form->Channels->ChannelModel->shownCount()), editing ? 9 : 12);
         QVERIFY(!e.g()->indexWidget(user::cell(e.g(), Name, 2)));
         QVERIFY(bytesOf(*e.db) == e.opened);
     }
@@ -303,14 +303,14 @@ class InterplayTest : public QObject {
         Window e(DbFileBuilder().channels(12, 3).transponders(3).build());
         QVERIFY(e.exposed);
         typeFind(e, find);
-        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("%1 of 12").arg(tv));
-        user::click(e.form->RadioButton2);
-        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("%1 of 3").arg(radio));
-        QCOMPARE(int(e.form->ChannelModel->shownCount()), radio);
-        QCOMPARE(e.form->FindBar->FindEdit->text(), find);
-        user::click(e.form->RadioButton1);
-        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("%1 of 12").arg(tv));
-        QCOMPARE(int(e.form->ChannelModel->shownCount()), tv);
+        QCOMPARE(e.form->Channels->FindBar->CountLabel->text(), QString("%1 of 12").arg(tv));
+        user::click(e.form->Channels->RadioButton2);
+        QCOMPARE(e.form->Channels->FindBar->CountLabel->text(), QString("%1 of 3").arg(radio));
+        QCOMPARE(int(e.form->Channels->ChannelModel->shownCount()), radio);
+        QCOMPARE(e.form->Channels->FindBar->FindEdit->text(), find);
+        user::click(e.form->Channels->RadioButton1);
+        QCOMPARE(e.form->Channels->FindBar->CountLabel->text(), QString("%1 of 12").arg(tv));
+        QCOMPARE(int(e.form->Channels->ChannelModel->shownCount()), tv);
     }
 
     // The transponder grid's menu and Find offer only what has something to act on; Ctrl+F without a
@@ -340,8 +340,8 @@ class InterplayTest : public QObject {
                         : std::vector<uint8_t>{});
         QVERIFY(e.exposed);
         QTest::keyClick(e.g(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(e.form->FindBar->isVisible(), loaded);
-        QCOMPARE(e.form->FindAction->isEnabled(), loaded);
+        QCOMPARE(e.form->Channels->FindBar->isVisible(), loaded);
+        QCOMPARE(e.form->Channels->FindAction->isEnabled(), loaded);
         bool adds = e.form->AddSatTransponder->isEnabled();
         bool deletes = e.form->DeleteSatelliteTransponders1->isEnabled();
         if (loaded) {
@@ -362,11 +362,11 @@ class InterplayTest : public QObject {
         Window e(DbFileBuilder().channels(300).transponders(3).build());
         QVERIFY(e.exposed);
         typeFind(e, "TV 1");
-        QCOMPARE(e.form->FindBar->CountLabel->text(), QString("100 of 300"));
+        QCOMPARE(e.form->Channels->FindBar->CountLabel->text(), QString("100 of 300"));
         user::clickCell(e.g(), Name, 90);
         QCOMPARE(e.g()->GetCellEx(Name, 90), QString("TV 189"));
         QTest::keyClick(e.g(), Qt::Key_Escape);
-        QVERIFY(!e.form->FindBar->isVisible());
+        QVERIFY(!e.form->Channels->FindBar->isVisible());
         QTRY_COMPARE(e.g()->GetCellEx(Name, e.g()->Row()), QString("TV 189"));
         QTableView* fixed = e.g()->FixedColumn();
         QTRY_COMPARE(fixed->verticalScrollBar()->value(), e.g()->verticalScrollBar()->value());
@@ -430,8 +430,10 @@ class InterplayTest : public QObject {
         QFETCH(int, page);
         Window e;
         QVERIFY(e.exposed);
-        StringGrid* grids[] = {e.form->ChannelGrid, e.form->TransponderGrid, nullptr, e.form->FavListGrid};
-        QMenu* menus[] = {e.form->AdvPopupMenu1, e.form->AdvPopupMenu2, nullptr, e.form->AdvPopupMenu3};
+        StringGrid* grids[] = {e.form->Channels->ChannelGrid, e.form->TransponderGrid, nullptr,
+                               e.form->FavListGrid};
+        QMenu* menus[] = {e.form->Channels->AdvPopupMenu1, e.form->AdvPopupMenu2, nullptr,
+                          e.form->AdvPopupMenu3};
         e.form->ShowPage(page);
         user::clickCell(grids[page], 1, 1);
         QTest::keyClick(grids[page], Qt::Key_F10, Qt::ShiftModifier);

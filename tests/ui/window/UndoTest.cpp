@@ -52,8 +52,8 @@ struct Window : EditorFixture {
         emit form->SatComboBox2->activated(entry);
     }
     void moveTo(int row, const QString& typed) {
-        user::clickCell(form->ChannelGrid, Ch, row);
-        form->MoveChannelPop->trigger();
+        user::clickCell(form->Channels->ChannelGrid, Ch, row);
+        form->Channels->MoveChannelPop->trigger();
         QTest::keyClicks(form->MoveToForm->MoveChEdit, typed);
         user::click(form->MoveToForm->MoveBtn);
     }
@@ -64,31 +64,38 @@ using Action = std::function<void(Window&)>;
 // One action of each kind of step, named by the step's text in the Edit menu.
 const std::map<QString, Action>& actions() {
     static const std::map<QString, Action> all{
-        {"Rename Channel", [](Window& f) { user::typeIntoCell(f.w().ChannelGrid, Name, 3, "News 24"); }},
-        {"Edit Video PID", [](Window& f) { user::typeIntoCell(f.w().ChannelGrid, VideoPid, 2, "4097"); }},
-        {"Edit Service ID", [](Window& f) { user::typeIntoCell(f.w().ChannelGrid, ServiceId, 1, "77"); }},
-        {"Edit Frequency", [](Window& f) { user::typeIntoCell(f.w().ChannelGrid, Frequency, 4, "12188"); }},
-        {"Edit Symbol Rate", [](Window& f) { user::typeIntoCell(f.w().ChannelGrid, SymbolRate, 1, "999"); }},
-        {"Edit Polarisation", [](Window& f) { user::chooseInCell(f.w().ChannelGrid, Polarisation, 1, "V"); }},
-        {"Add to Favorite", [](Window& f) { user::clickCheckBox(f.w().ChannelGrid, Favorite, 6); }},
-        {"Remove from Favorite", [](Window& f) { user::clickCheckBox(f.w().ChannelGrid, Favorite, 2); }},
-        {"Move Channel", [](Window& f) { f.w().ChannelGrid->DragRow(2, 7); }},
+        {"Rename Channel",
+         [](Window& f) { user::typeIntoCell(f.w().Channels->ChannelGrid, Name, 3, "News 24"); }},
+        {"Edit Video PID",
+         [](Window& f) { user::typeIntoCell(f.w().Channels->ChannelGrid, VideoPid, 2, "4097"); }},
+        {"Edit Service ID",
+         [](Window& f) { user::typeIntoCell(f.w().Channels->ChannelGrid, ServiceId, 1, "77"); }},
+        {"Edit Frequency",
+         [](Window& f) { user::typeIntoCell(f.w().Channels->ChannelGrid, Frequency, 4, "12188"); }},
+        {"Edit Symbol Rate",
+         [](Window& f) { user::typeIntoCell(f.w().Channels->ChannelGrid, SymbolRate, 1, "999"); }},
+        {"Edit Polarisation",
+         [](Window& f) { user::chooseInCell(f.w().Channels->ChannelGrid, Polarisation, 1, "V"); }},
+        {"Add to Favorite", [](Window& f) { user::clickCheckBox(f.w().Channels->ChannelGrid, Favorite, 6); }},
+        {"Remove from Favorite",
+         [](Window& f) { user::clickCheckBox(f.w().Channels->ChannelGrid, Favorite, 2); }},
+        {"Move Channel", [](Window& f) { f.w().Channels->ChannelGrid->DragRow(2, 7); }},
         {"Move Channel (Move to)", [](Window& f) { f.moveTo(8, "1"); }},
         {"Move Channel (favourite list)",
          [](Window& f) {
-             user::click(f.w().FavRadioBtn);
-             f.w().ChannelGrid->DragRow(3, 1);
+             user::click(f.w().Channels->FavRadioBtn);
+             f.w().Channels->ChannelGrid->DragRow(3, 1);
          }},
         {"Delete Channel",
          [](Window& f) {
-             user::clickCell(f.w().ChannelGrid, Name, 1);  // the receiver's current channel
-             f.w().DeleteChannel1->trigger();
+             user::clickCell(f.w().Channels->ChannelGrid, Name, 1);  // the receiver's current channel
+             f.w().Channels->DeleteChannel1->trigger();
          }},
         {"Delete Channel (Delete key, radio view)",
          [](Window& f) {
-             user::click(f.w().RadioButton2);
-             user::clickCell(f.w().ChannelGrid, Name, 2);
-             QTest::keyClick(f.w().ChannelGrid, Qt::Key_Delete);
+             user::click(f.w().Channels->RadioButton2);
+             user::clickCell(f.w().Channels->ChannelGrid, Name, 2);
+             QTest::keyClick(f.w().Channels->ChannelGrid, Qt::Key_Delete);
          }},
         {"Edit Frequency (satellite)",
          [](Window& f) {
@@ -207,24 +214,24 @@ class UndoTest : public QObject {
         QVERIFY(f.exposed);
         QVERIFY(f.open(richImage()));
         TEditorForm& w = f.w();
-        user::click(w.RadioButton2);
-        user::typeIntoCell(w.ChannelGrid, Name, 2, "Jazz");
-        QCOMPARE(w.ChannelGrid->GetCellEx(Name, 2), QString("Jazz"));
-        user::click(w.RadioButton1);
+        user::click(w.Channels->RadioButton2);
+        user::typeIntoCell(w.Channels->ChannelGrid, Name, 2, "Jazz");
+        QCOMPARE(w.Channels->ChannelGrid->GetCellEx(Name, 2), QString("Jazz"));
+        user::click(w.Channels->RadioButton1);
         f.satellite(1);
 
         f.undo();
         QCOMPARE(w.AdvOfficePager1->currentIndex(), 0);
-        QVERIFY(w.RadioButton2->isChecked());
-        QCOMPARE(int(w.ViewKind), 2);
-        QCOMPARE(w.ChannelGrid->Row(), 2);
-        QCOMPARE(w.ChannelGrid->GetCellEx(Name, 2), QString("Radio 010"));
+        QVERIFY(w.Channels->RadioButton2->isChecked());
+        QCOMPARE(int(w.Channels->ViewKind), 2);
+        QCOMPARE(w.Channels->ChannelGrid->Row(), 2);
+        QCOMPARE(w.Channels->ChannelGrid->GetCellEx(Name, 2), QString("Radio 010"));
 
         f.satellite(2);
-        user::click(w.RadioButton1);
+        user::click(w.Channels->RadioButton1);
         f.redo();
-        QVERIFY(w.RadioButton2->isChecked());
-        QCOMPARE(w.ChannelGrid->GetCellEx(Name, 2), QString("Jazz"));
+        QVERIFY(w.Channels->RadioButton2->isChecked());
+        QCOMPARE(w.Channels->ChannelGrid->GetCellEx(Name, 2), QString("Jazz"));
     }
 
     void deleteUndoneShowsTheChannelAgainInItsRow() {
@@ -232,14 +239,14 @@ class UndoTest : public QObject {
         QVERIFY(f.exposed);
         QVERIFY(f.open(richImage()));
         TEditorForm& w = f.w();
-        user::clickCell(w.ChannelGrid, Name, 5);
-        w.DeleteChannel1->trigger();
-        QCOMPARE(w.ChannelGrid->RowCount(), 8);
-        QCOMPARE(w.ChannelGrid->GetCellEx(Name, 5), QString("TV 006"));
+        user::clickCell(w.Channels->ChannelGrid, Name, 5);
+        w.Channels->DeleteChannel1->trigger();
+        QCOMPARE(w.Channels->ChannelGrid->RowCount(), 8);
+        QCOMPARE(w.Channels->ChannelGrid->GetCellEx(Name, 5), QString("TV 006"));
         f.undo();
-        QCOMPARE(w.ChannelGrid->RowCount(), 9);
-        QCOMPARE(w.ChannelGrid->GetCellEx(Name, 5), QString("TV 005"));
-        QCOMPARE(w.ChannelGrid->Row(), 5);
+        QCOMPARE(w.Channels->ChannelGrid->RowCount(), 9);
+        QCOMPARE(w.Channels->ChannelGrid->GetCellEx(Name, 5), QString("TV 005"));
+        QCOMPARE(w.Channels->ChannelGrid->Row(), 5);
     }
 
     // The window deletes one channel a step; the same step takes several, as a later selection will.
@@ -267,11 +274,11 @@ class UndoTest : public QObject {
         const auto opened = savedBytes(*f.db);
         const QByteArray current = bytesOf(w.Doc->CurrentChannelRec);
         std::vector<uint16_t> doomed(channels.begin(), channels.end());
-        w.Doc->Push(new DeleteChannelCommand(*w.Doc, w.ShownView(), doomed, 1));
+        w.Doc->Push(new DeleteChannelCommand(*w.Doc, w.Channels->ShownView(), doomed, 1));
         QCOMPARE(f.db->ChannelCount(), 12u - channels.size());
         QCOMPARE(QString::fromLatin1(w.Doc->CurrentChannelRec.Name), currentAfter);
         if (!currentAfter.isEmpty())
-            QCOMPARE(w.ChannelGrid->GetCellEx(Name, int(f.db->CurrentChannel())), currentAfter);
+            QCOMPARE(w.Channels->ChannelGrid->GetCellEx(Name, int(f.db->CurrentChannel())), currentAfter);
         QCOMPARE(w.UndoAction->text(), QString("Undo Delete Channels"));
         f.undo();
         QVERIFY(savedBytes(*f.db) == opened);
@@ -322,7 +329,7 @@ class UndoTest : public QObject {
         QVERIFY(f.open(richImage()));
         if (satellitePage) f.satellite(1);
         const QAbstractItemModel* model =
-            satellitePage ? f.w().TransponderGrid->model() : f.w().ChannelGrid->model();
+            satellitePage ? f.w().TransponderGrid->model() : f.w().Channels->ChannelGrid->model();
         actions().at(action)(f);
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
@@ -356,7 +363,7 @@ class UndoTest : public QObject {
         QVERIFY(f.exposed);
         QVERIFY(f.open(richImage()));
         const auto opened = savedBytes(*f.db);
-        for (const QString& t : typed) QVERIFY(user::typeIntoCell(f.w().ChannelGrid, Name, 2, t));
+        for (const QString& t : typed) QVERIFY(user::typeIntoCell(f.w().Channels->ChannelGrid, Name, 2, t));
         QCOMPARE(f.w().Doc->Stack->count(), steps);
         QCOMPARE(f.w().IsModified(), modified);
         if (steps == 0) return;
@@ -379,10 +386,10 @@ class UndoTest : public QObject {
         Window f;
         QVERIFY(f.exposed);
         QVERIFY(f.open(richImage()));
-        QVERIFY(user::typeIntoCell(f.w().ChannelGrid, Name, 2, "First"));
+        QVERIFY(user::typeIntoCell(f.w().Channels->ChannelGrid, Name, 2, "First"));
         const auto between = savedBytes(*f.db);
         if (saveBetween) QVERIFY(f.w().SavePath(f.folder.filePath("saved.bin")));
-        QVERIFY(user::typeIntoCell(f.w().ChannelGrid, secondCol, secondRow, "123"));
+        QVERIFY(user::typeIntoCell(f.w().Channels->ChannelGrid, secondCol, secondRow, "123"));
         QCOMPARE(f.w().Doc->Stack->count(), 2);
         f.undo();
         QVERIFY(savedBytes(*f.db) == between);
@@ -404,7 +411,7 @@ class UndoTest : public QObject {
         int scanRow = 1;  // the entry's row: a new frequency takes it to its sorted place
         for (const char* value : {"11111", "12222"}) {
             if (page == "transponder") {
-                user::typeIntoCell(f.w().ChannelGrid, Frequency, 1, value);
+                user::typeIntoCell(f.w().Channels->ChannelGrid, Frequency, 1, value);
             } else if (page == "scan") {
                 f.satellite(0);
                 user::typeIntoCell(f.w().TransponderGrid, 1, scanRow, value);
@@ -447,11 +454,11 @@ class UndoTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
         QVERIFY(f.open(richImage()));
         const auto opened = savedBytes(*f.db);
-        user::typeIntoCell(f.w().ChannelGrid, Name, 1, "Keys");
+        user::typeIntoCell(f.w().Channels->ChannelGrid, Name, 1, "Keys");
         const auto edited = savedBytes(*f.db);
-        QTest::keyClick(f.w().ChannelGrid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(f.w().Channels->ChannelGrid, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(savedBytes(*f.db) == opened);
-        QTest::keyClick(f.w().ChannelGrid, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+        QTest::keyClick(f.w().Channels->ChannelGrid, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
         QVERIFY(savedBytes(*f.db) == edited);
     }
 
@@ -461,7 +468,7 @@ class UndoTest : public QObject {
         QVERIFY(f.exposed);
         QVERIFY(f.open(richImage()));
         TEditorForm& w = f.w();
-        user::typeIntoCell(w.ChannelGrid, Name, 1, "Marked");
+        user::typeIntoCell(w.Channels->ChannelGrid, Name, 1, "Marked");
         QCoreApplication::processEvents();
         QVERIFY(w.isWindowModified());
         f.undo();
@@ -484,7 +491,7 @@ class UndoTest : public QObject {
         Window f;
         QVERIFY(f.exposed);
         QVERIFY(f.open(richImage(), "first.bin"));
-        user::typeIntoCell(f.w().ChannelGrid, Name, 1, "Gone");
+        user::typeIntoCell(f.w().Channels->ChannelGrid, Name, 1, "Gone");
         QVERIFY(f.w().UndoAction->isEnabled());
         f.answerToSaveQuestion = QMessageBox::Discard;
         QVERIFY(f.open(richImage(), "second.bin"));
@@ -535,48 +542,50 @@ class UndoTest : public QObject {
     // One user's edit somewhere in the window; switching a view or satellite on the way is part of it.
     static void randomEdit(Window& f, QRandomGenerator& r) {
         TEditorForm& w = f.w();
-        const int rows = w.ChannelGrid->RowCount() - 1;
+        const int rows = w.Channels->ChannelGrid->RowCount() - 1;
         const int row = 1 + pick(r, rows);
         switch (pick(r, 14)) {
             case 0:
                 w.ShowPage(0);
-                user::click(pick(r, 2) ? w.RadioButton1 : w.RadioButton2);
+                user::click(pick(r, 2) ? w.Channels->RadioButton1 : w.Channels->RadioButton2);
                 break;
             case 1:
                 w.ShowPage(0);
-                user::typeIntoCell(w.ChannelGrid, Name, row, randomName(r));
+                user::typeIntoCell(w.Channels->ChannelGrid, Name, row, randomName(r));
                 break;
             case 2: {
                 w.ShowPage(0);
                 const int spin[] = {Frequency, SymbolRate, Ca, VideoPid, AudioPid, PcrPid, ServiceId};
-                user::typeIntoCell(w.ChannelGrid, spin[pick(r, 7)], row, QString::number(pick(r, 50000)));
+                user::typeIntoCell(w.Channels->ChannelGrid, spin[pick(r, 7)], row,
+                                   QString::number(pick(r, 50000)));
                 break;
             }
             case 3:
                 w.ShowPage(0);
-                user::chooseInCell(w.ChannelGrid, Polarisation, row, pick(r, 2) ? "H" : "V");
+                user::chooseInCell(w.Channels->ChannelGrid, Polarisation, row, pick(r, 2) ? "H" : "V");
                 break;
             case 4:
                 w.ShowPage(0);
-                if (w.FavComboBox->count() > 0)
-                    w.FavComboBox->setCurrentIndex(pick(r, w.FavComboBox->count()));
-                if (w.ViewKind != ViewFavourite) user::clickCheckBox(w.ChannelGrid, Favorite, row);
+                if (w.Channels->FavComboBox->count() > 0)
+                    w.Channels->FavComboBox->setCurrentIndex(pick(r, w.Channels->FavComboBox->count()));
+                if (w.Channels->ViewKind != ViewFavourite)
+                    user::clickCheckBox(w.Channels->ChannelGrid, Favorite, row);
                 break;
             case 5:
                 w.ShowPage(0);
-                if (pick(r, 3) == 0) user::click(w.FavRadioBtn);
-                w.ChannelGrid->DragRow(row, 1 + pick(r, w.ChannelGrid->RowCount() - 1));
+                if (pick(r, 3) == 0) user::click(w.Channels->FavRadioBtn);
+                w.Channels->ChannelGrid->DragRow(row, 1 + pick(r, w.Channels->ChannelGrid->RowCount() - 1));
                 break;
             case 6:
                 w.ShowPage(0);
                 if (f.db->ChannelCount() > 4) {
-                    user::clickCell(w.ChannelGrid, Name, row);
-                    QTest::keyClick(w.ChannelGrid, Qt::Key_Delete);
+                    user::clickCell(w.Channels->ChannelGrid, Name, row);
+                    QTest::keyClick(w.Channels->ChannelGrid, Qt::Key_Delete);
                 }
                 break;
             case 7:
                 w.ShowPage(0);
-                if (w.ViewKind != ViewFavourite) f.moveTo(row, QString::number(1 + pick(r, rows)));
+                if (w.Channels->ViewKind != ViewFavourite) f.moveTo(row, QString::number(1 + pick(r, rows)));
                 break;
             case 8: {
                 f.satellite(pick(r, w.SatComboBox2->count()));

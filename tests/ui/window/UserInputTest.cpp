@@ -87,7 +87,7 @@ struct ShownEditor {
     bool exposed = false;
     TEditorForm& w() { return *f.form; }
     StringGrid* grid(int which) {
-        return which == Channels       ? w().ChannelGrid
+        return which == Channels       ? w().Channels->ChannelGrid
                : which == Transponders ? w().TransponderGrid
                                        : w().FavListGrid;
     }
@@ -211,7 +211,7 @@ class UserInputTest : public QObject {
 
     void aNumberEndedByClickingElsewhereIsTakenAsTyped() {
         ShownEditor e(smallFile());
-        StringGrid* g = e.w().ChannelGrid;
+        StringGrid* g = e.w().Channels->ChannelGrid;
         clickCell(g, Frequency, 2);
         typeOnGrid(g, "99999");
         clickCell(g, Name, 4);
@@ -252,7 +252,7 @@ class UserInputTest : public QObject {
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // it shows the satellite's name
             typeText(edit, typed);
         } else {
-            grid = editor == "channel name" ? w.ChannelGrid : w.FavListGrid;
+            grid = editor == "channel name" ? w.Channels->ChannelGrid : w.FavListGrid;
             const int col = editor == "channel name" ? int(Name) : 1;
             clickCell(grid, col, 1);
             typeOnGrid(grid, typed);
@@ -334,7 +334,7 @@ class UserInputTest : public QObject {
 
     void deleteRemovesExactlyTheHighlightedChannels() {
         ShownEditor e(smallFile());
-        StringGrid* g = e.w().ChannelGrid;
+        StringGrid* g = e.w().Channels->ChannelGrid;
         clickCell(g, Ch, 2);
         clickCell(g, Ch, 4, Qt::ShiftModifier);
         QTest::keyClick(g, Qt::Key_Delete);
@@ -363,9 +363,9 @@ class UserInputTest : public QObject {
         QFETCH(bool, opened);
         QFETCH(bool, saved);
         ShownEditor e(smallFile());
-        clickCell(e.w().ChannelGrid, Name, 1);
-        typeOnGrid(e.w().ChannelGrid, "News");
-        pressEnter(e.w().ChannelGrid);
+        clickCell(e.w().Channels->ChannelGrid, Name, 1);
+        typeOnGrid(e.w().Channels->ChannelGrid, "News");
+        pressEnter(e.w().Channels->ChannelGrid);
         e.f.answerToSaveQuestion = static_cast<QMessageBox::StandardButton>(answer);
         e.f.nextSaveName = e.f.folder.filePath("saved.bin");
         const QString edited = e.f.nextOpenName;
@@ -388,7 +388,7 @@ class UserInputTest : public QObject {
     void exitAndTheCloseBoxCountAnEditStillOpen() {
         QFETCH(bool, closeBox);
         ShownEditor e(smallFile());
-        StringGrid* g = e.w().ChannelGrid;
+        StringGrid* g = e.w().Channels->ChannelGrid;
         clickCell(g, Name, 3);
         typeOnGrid(g, "News");  // no Enter: the editor still holds it
         QVERIFY(g->indexWidget(g->currentIndex()));
@@ -447,8 +447,8 @@ class UserInputTest : public QObject {
         withFavListName(b, 0, QByteArray(24, 'W'));
         ShownEditor e(b.build());
         TEditorForm& w = e.w();
-        const QFontMetrics metrics(w.ChannelGrid->font());
-        QVERIFY(w.ChannelGrid->columnWidth(Name) > metrics.horizontalAdvance(QString(wide)));
+        const QFontMetrics metrics(w.Channels->ChannelGrid->font());
+        QVERIFY(w.Channels->ChannelGrid->columnWidth(Name) > metrics.horizontalAdvance(QString(wide)));
         w.ShowPage(3);
         QVERIFY(w.FavListGrid->columnWidth(1) > metrics.horizontalAdvance(QString(24, 'W')));
     }
@@ -474,7 +474,7 @@ class UserInputTest : public QObject {
 
     void theFavoriteBoxIsCentredUnderItsTitle() {
         ShownEditor e(smallFile());
-        StringGrid* g = e.w().ChannelGrid;
+        StringGrid* g = e.w().Channels->ChannelGrid;
         const QRect cellRect = g->visualRect(cell(g, Favorite, 5));
         const QPoint centre(cellRect.center().x(), cellRect.bottom() - 7);
         clickAt(g, QPoint(cellRect.left() + 6, centre.y()));  // where a box at the left would be
@@ -497,7 +497,7 @@ class UserInputTest : public QObject {
 
     void theChColumnStaysInViewWhenTheGridScrollsRight() {
         ShownEditor e(smallFile(), 0, {700, 500});
-        StringGrid* g = e.w().ChannelGrid;
+        StringGrid* g = e.w().Channels->ChannelGrid;
         QScrollBar* bar = g->horizontalScrollBar();
         QVERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
@@ -518,7 +518,7 @@ class UserInputTest : public QObject {
         QCoreApplication::sendEvent(view->viewport(), &rightClick);
         QCOMPARE(menu.count(), 1);
         QCOMPARE(g->indexAt(menu[0][0].toPoint()).row(), 2);
-        e.w().AdvPopupMenu1->hide();
+        e.w().Channels->AdvPopupMenu1->hide();
         QCOMPARE(bar->value(), bar->maximum());
     }
 };

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
@@ -25,8 +26,10 @@
 
 #include "tests/support/DbSetup.h"
 #include "tests/ui/support/EditorFixture.h"
+#include "tests/ui/support/UserActions.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/StatusPanel.h"
+#include "ui/window/UserGuideWindow.h"
 
 using dbfile::DbFileBuilder;
 using namespace channelcol;
@@ -93,7 +96,7 @@ std::unique_ptr<QMimeData> urls(const QStringList& paths) {
 // A drag that enters the channel grid and is dropped there, as the platform delivers it; true when the
 // window took the drag.
 bool dropOnGrid(TEditorForm& w, const QMimeData& data) {
-    QWidget* target = w.ChannelGrid->viewport();
+    QWidget* target = w.Channels->ChannelGrid->viewport();
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(target, &enter);
@@ -174,11 +177,11 @@ class WindowComfortsTest : public QObject {
         const QString named = QString(Caption) + " - " + file;
         QCOMPARE(shownCaption(w), named);
 
-        typeIntoCell(*w.ChannelGrid, Name, 2, "Changed");
+        typeIntoCell(*w.Channels->ChannelGrid, Name, 2, "Changed");
         QVERIFY(w.isWindowModified());
         QCOMPARE(shownCaption(w), named + "*");
         // Typing the old name back leaves nothing unsaved.
-        typeIntoCell(*w.ChannelGrid, Name, 2, "TV 002");
+        typeIntoCell(*w.Channels->ChannelGrid, Name, 2, "TV 002");
         QVERIFY(!w.isWindowModified());
         QCOMPARE(shownCaption(w), named);
     }
@@ -206,7 +209,7 @@ class WindowComfortsTest : public QObject {
         QVERIFY(f.open(image));
         const QString opened = f.nextOpenName;
         f.nextSaveName = f.folder.filePath("other.bin");
-        typeIntoCell(*w.ChannelGrid, Name, 1, "Saved Name");
+        typeIntoCell(*w.Channels->ChannelGrid, Name, 1, "Saved Name");
         QVERIFY(w.isWindowModified());
 
         QTest::keyClick(&w, Qt::Key_S, Qt::KeyboardModifiers(modifiers));
@@ -220,7 +223,7 @@ class WindowComfortsTest : public QObject {
         QCOMPARE(w.statusBar()->currentMessage(), "Saved " + QFileInfo(written).fileName());
         // The saved file is the open one now: the caption names it and Ctrl+S writes it.
         QCOMPARE(shownCaption(w), QString(Caption) + " - " + QFileInfo(written).fileName());
-        typeIntoCell(*w.ChannelGrid, Name, 1, "Again");
+        typeIntoCell(*w.Channels->ChannelGrid, Name, 1, "Again");
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(nameQuestions, asksName ? 1 : 0);
         QVERIFY(f.fileBytes(written) == savedBytes(*f.db));
@@ -239,11 +242,11 @@ class WindowComfortsTest : public QObject {
         QVERIFY(showActive(w));
         QVERIFY(f.open(DbFileBuilder().channels(3).transponders(1).build()));
         f.nextSaveName = f.nextOpenName;
-        const QModelIndex index = cell(*w.ChannelGrid, Name, 2);
-        QTest::mouseClick(w.ChannelGrid->viewport(), Qt::LeftButton, {},
-                          w.ChannelGrid->visualRect(index).center());
-        QTest::keyClick(w.ChannelGrid, Qt::Key_F2);
-        QWidget* editor = w.ChannelGrid->indexWidget(index);
+        const QModelIndex index = cell(*w.Channels->ChannelGrid, Name, 2);
+        QTest::mouseClick(w.Channels->ChannelGrid->viewport(), Qt::LeftButton, {},
+                          w.Channels->ChannelGrid->visualRect(index).center());
+        QTest::keyClick(w.Channels->ChannelGrid, Qt::Key_F2);
+        QWidget* editor = w.Channels->ChannelGrid->indexWidget(index);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, "Typed");
@@ -380,7 +383,7 @@ class WindowComfortsTest : public QObject {
         QVERIFY(f.open(DbFileBuilder().channels(2).transponders(1).build(), "other.bin"));
         const QString other = f.nextOpenName;
         QVERIFY(f.open(DbFileBuilder().channels(5).transponders(1).build(), "edited.bin"));
-        typeIntoCell(*w.ChannelGrid, Name, 1, "Unsaved");
+        typeIntoCell(*w.Channels->ChannelGrid, Name, 1, "Unsaved");
         f.answerToSaveQuestion = static_cast<QMessageBox::StandardButton>(answer);
         if (route == "recent") {
             recentItem(w, other)->trigger();
@@ -390,7 +393,7 @@ class WindowComfortsTest : public QObject {
         }
         QCOMPARE(f.saveQuestions, 1);
         QCOMPARE(f.db->ChannelCount(), opens ? 2u : 5u);
-        QCOMPARE(w.ChannelGrid->GetCellEx(Name, 1), opens ? QString("TV 001") : QString("Unsaved"));
+        QCOMPARE(w.Channels->ChannelGrid->GetCellEx(Name, 1), opens ? QString("TV 001") : QString("Unsaved"));
     }
 
     // --- Dropping a file -------------------------------------------------------------------------
@@ -455,12 +458,13 @@ class WindowComfortsTest : public QObject {
         QCOMPARE(w.Status->VersionLabel->text(), QString("Version 2 file"));
         QCOMPARE(w.Status->SatelliteLabel->text(), QString("SAT 001: 2 transponders"));
 
-        clickButton(w.RadioButton2);
+        clickButton(w.Channels->RadioButton2);
         QCoreApplication::processEvents();
         QCOMPARE(w.Status->ChannelsLabel->text(), QString("2 channels in view"));
-        QTest::mouseClick(w.ChannelGrid->viewport(), Qt::LeftButton, {},
-                          w.ChannelGrid->visualRect(cell(*w.ChannelGrid, Name, 1)).center());
-        QTest::keyClick(w.ChannelGrid, Qt::Key_Delete);
+        QTest::mouseClick(
+            w.Channels->ChannelGrid->viewport(), Qt::LeftButton, {},
+            w.Channels->ChannelGrid->visualRect(cell(*w.Channels->ChannelGrid, Name, 1)).center());
+        QTest::keyClick(w.Channels->ChannelGrid, Qt::Key_Delete);
         QCoreApplication::processEvents();
         QCOMPARE(w.Status->ChannelsLabel->text(), QString("1 channel in view"));
 
@@ -508,7 +512,7 @@ class WindowComfortsTest : public QObject {
         QVERIFY(f.open(
             DbFileBuilder().channels(2).transponders(1).satellites(2).scanTps(1).favLists(1, 1).build()));
         auto* view = w.findChild<StringGrid*>(grid);
-        w.ShowPage(view == w.ChannelGrid ? 0 : view == w.TransponderGrid ? 1 : 3);
+        w.ShowPage(view == w.Channels->ChannelGrid ? 0 : view == w.TransponderGrid ? 1 : 3);
         QCoreApplication::processEvents();
         QVERIFY(tipAt(view->horizontalHeader(), col).contains(says));
     }
@@ -518,7 +522,7 @@ class WindowComfortsTest : public QObject {
         TEditorForm& w = *f.form;
         QVERIFY(showActive(w));
         QSet<QString> tips;
-        for (int col = 0; col < Count; ++col) tips << tipAt(w.ChannelGrid->horizontalHeader(), col);
+        for (int col = 0; col < Count; ++col) tips << tipAt(w.Channels->ChannelGrid->horizontalHeader(), col);
         QCOMPARE(tips.size(), int(Count));
         QVERIFY(!tips.contains(QString()));
     }
@@ -538,6 +542,33 @@ class WindowComfortsTest : public QObject {
         QVERIFY(shown[0].text.contains(QString("Qt ") + qVersion()));
     }
 
+    // F1 from a grid's cell or the menu item shows the guide the editor carries, at its start; About Qt
+    // is Qt's own box.
+    void helpShowsTheUserGuideAndAboutQt() {
+        EditorFixture f;
+        TEditorForm& w = *f.form;
+        QVERIFY(showActive(w));
+        QVERIFY(f.open(DbFileBuilder().channels(3).transponders(1).build()));
+        QCOMPARE(w.Help1->actions().first(), w.UserGuide);
+        user::clickCell(w.Channels->ChannelGrid, 2, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        auto* guide = w.findChild<UserGuideWindow*>();
+        QVERIFY(guide && guide->isVisible());
+        QCOMPARE(guide->windowTitle(), QString("ORBITA-X Editor: User Guide"));
+        QVERIFY(guide->Browser->toPlainText().contains("Opening a database from the receiver's USB stick"));
+        guide->Browser->setSource(QUrl("#satellites"));  // a link of its contents list
+        QVERIFY(guide->Browser->verticalScrollBar()->value() > 0);
+        w.UserGuide->trigger();  // asked again: the same window, back at the start
+        QCOMPARE(w.findChildren<UserGuideWindow*>().size(), 1);
+        QVERIFY2(guide->Browser->verticalScrollBar()->value() < guide->Browser->fontMetrics().height(),
+                 "the guide's title shows again");
+
+        int aboutQt = 0;
+        f.answers.ShowAboutQt = [&] { ++aboutQt; };
+        w.AboutQt->trigger();
+        QCOMPARE(aboutQt, 1);
+    }
+
     // --- Size, maximising, memory ----------------------------------------------------------------
 
     void opensShowingEveryChannelColumn() {
@@ -546,8 +577,8 @@ class WindowComfortsTest : public QObject {
         QVERIFY(showActive(w));
         QVERIFY(f.open(DbFileBuilder().channels(60).transponders(1).build()));
         // The view shows or hides its scroll bars once the rows are laid out.
-        QTRY_VERIFY(w.ChannelGrid->verticalScrollBar()->isVisible());
-        QVERIFY(!w.ChannelGrid->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(w.Channels->ChannelGrid->verticalScrollBar()->isVisible());
+        QVERIFY(!w.Channels->ChannelGrid->horizontalScrollBar()->isVisible());
         QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
     }
 
@@ -581,11 +612,11 @@ class WindowComfortsTest : public QObject {
         w.setGeometry(100, 80, 1000, 600);
         QCoreApplication::processEvents();
         const QRect normal = w.geometry();
-        w.ChannelGrid->horizontalHeader()->resizeSection(Name, 201);
-        w.ChannelGrid->horizontalHeader()->resizeSection(Favorite, 77);
+        w.Channels->ChannelGrid->horizontalHeader()->resizeSection(Name, 201);
+        w.Channels->ChannelGrid->horizontalHeader()->resizeSection(Favorite, 77);
         w.TransponderGrid->horizontalHeader()->resizeSection(6, 99);
-        if (favouriteView) clickButton(w.FavRadioBtn);
-        QVERIFY(w.ChannelGrid->isColumnHidden(Favorite) == favouriteView);
+        if (favouriteView) clickButton(w.Channels->FavRadioBtn);
+        QVERIFY(w.Channels->ChannelGrid->isColumnHidden(Favorite) == favouriteView);
         if (maximised) {
             w.showMaximized();
             QCoreApplication::processEvents();
@@ -599,8 +630,8 @@ class WindowComfortsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&next));
         QCOMPARE(next.isMaximized(), maximised);
         if (!maximised) QCOMPARE(next.geometry(), normal);
-        QCOMPARE(next.ChannelGrid->columnWidth(Name), 201);
-        QCOMPARE(next.ChannelGrid->columnWidth(Favorite), 77);
+        QCOMPARE(next.Channels->ChannelGrid->columnWidth(Name), 201);
+        QCOMPARE(next.Channels->ChannelGrid->columnWidth(Favorite), 77);
         QCOMPARE(next.TransponderGrid->columnWidth(6), 99);
     }
 
@@ -619,10 +650,11 @@ class WindowComfortsTest : public QObject {
             store.setValue("Columns/ChannelGrid", widths);
         }
         TEditorForm& w = *f.form;
-        const int name = w.ChannelGrid->columnWidth(Name), ch = w.ChannelGrid->columnWidth(Ch);
+        const int name = w.Channels->ChannelGrid->columnWidth(Name),
+                  ch = w.Channels->ChannelGrid->columnWidth(Ch);
         w.UseSettings(settingsIn(f.folder));
-        QCOMPARE(w.ChannelGrid->columnWidth(Name), name);
-        QCOMPARE(w.ChannelGrid->columnWidth(Ch), ch);
+        QCOMPARE(w.Channels->ChannelGrid->columnWidth(Name), name);
+        QCOMPARE(w.Channels->ChannelGrid->columnWidth(Ch), ch);
     }
 
     // --- Satellite page --------------------------------------------------------------------------
