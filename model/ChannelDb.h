@@ -17,6 +17,9 @@
 namespace fileio {
 struct Fingerprint;
 }
+namespace scantporder {
+struct Runs;
+}
 
 inline constexpr uint8_t SortKeyNumber = 10;
 
@@ -174,8 +177,10 @@ class TChannelDb {
     // Finds each satellite's run in the scan-transponder array, sorting the array first (stable) when it
     // is not in order. Code that writes the array by hand calls it afterwards.
     int IndexScanTps();
-    // The same for an array the caller has seen to be in order (a load checks it while copying).
+    // The same for an array the caller has seen to be in order.
     int IndexSortedScanTps();
+    // The same with the runs the caller found while it checked the order (a load, while copying).
+    int IndexScanTpRuns(const scantporder::Runs& runs);
     unsigned ScanTpCount(unsigned satellite) const;
     void GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) const;
     // Overwrites an entry and moves it at once to where a load's sort puts it, so that a saved file loads

@@ -47,10 +47,10 @@ namespace fileimage {
 
 // Loading steps shared by every version once the records are in their tables: the derived data and
 // the start view.
-int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView, bool scanTpsInOrder) {
+int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView, const scantporder::Runs* scanTpRuns) {
     db.Version = version;
-    if (scanTpsInOrder)
-        db.IndexSortedScanTps();
+    if (scanTpRuns)
+        db.IndexScanTpRuns(*scanTpRuns);
     else
         db.IndexScanTps();
     db.TidyFavLists();
@@ -62,12 +62,13 @@ int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView, bool scanTps
 
 // The scan-transponder entries of the section, with room for extra ones after them. Made before the
 // database is touched, so that a failed allocation changes nothing.
-std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra, bool* inOrder) {
+std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra, bool* inOrder,
+                                      scantporder::Runs* runs) {
     const std::size_t count = (section.size - sizeof(TScanTpHeader)) / sizeof(TScanTpRec);
     const auto* from = reinterpret_cast<const TScanTpRec*>(section.data + sizeof(TScanTpHeader));  // packed
     std::vector<TScanTpRec> entries;
     entries.reserve(count + extra);
-    const bool sorted = scantporder::appendInOrder(entries, from, count);
+    const bool sorted = scantporder::appendInOrder(entries, from, count, runs);
     if (inOrder) *inOrder = sorted;
     entries.resize(count + extra);
     return entries;
@@ -95,7 +96,8 @@ int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t v
         return -1;
     std::vector<TSatelliteRec> satellites(MaxSatellites);
     bool scanTpsInOrder = false;
-    auto scanTps = scanTpEntries(s.scanTps, 0, &scanTpsInOrder);
+    scantporder::Runs scanTpRuns;
+    auto scanTps = scanTpEntries(s.scanTps, 0, &scanTpsInOrder, &scanTpRuns);
 
     const auto transponders = static_cast<uint16_t>(s.transponders.size / sizeof(TTransponderRec));
     if (transponders) std::memcpy(db.Transponders.data(), s.transponders.data, s.transponders.size);
@@ -126,7 +128,7 @@ int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t v
     db.Satellites = std::move(satellites);
 
     takeScanTps(db, s.scanTps, std::move(scanTps));
-    return finishLoad(db, version, db.Settings.StartView, scanTpsInOrder);
+    return finishLoad(db, version, db.Settings.StartView, scanTpsInOrder ? &scanTpRuns : nullptr);
 }
 
 }  // namespace

@@ -141,14 +141,16 @@ void TChannelDb::RecountFavs() {
 }
 
 void TChannelDb::TidyFavLists() {
+    // Which list last kept each channel: one table for every list, so none is cleared per list.
+    std::array<uint8_t, MaxChannels> keptIn;
+    keptIn.fill(0xFF);
     for (unsigned list = 0; list < FavListCount(); ++list) {
         uint16_t* slots = Fav.Slots[list];
-        std::bitset<MaxChannels> seen;
         unsigned kept = 0;
         for (unsigned slot = 0; slot < MaxFavSlots; ++slot) {
             const uint16_t member = slots[slot];
-            if (member == EmptyFavSlot || !isChannel(member) || seen[member]) continue;
-            seen[member] = true;
+            if (member == EmptyFavSlot || !isChannel(member) || keptIn[member] == list) continue;
+            keptIn[member] = static_cast<uint8_t>(list);
             slots[kept++] = member;
         }
         std::fill(slots + kept, slots + MaxFavSlots, EmptyFavSlot);

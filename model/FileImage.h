@@ -11,6 +11,7 @@
 #include "model/BuiltinSatellites.h"
 #include "model/ChannelDb.h"
 #include "model/Records.h"
+#include "model/ScanTpOrder.h"
 
 class TChannelDb;
 
@@ -82,12 +83,16 @@ bool checkListCount(const Section& favourites, uint8_t currentListCount, std::st
 
 // The steps every reader ends with once the records are in their tables: the derived data and the start
 // view. Always 0.
-// scanTpsInOrder: the caller has seen the scan-transponder entries to be in order.
-int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView, bool scanTpsInOrder = false);
+// scanTpRuns: the runs of scan-transponder entries the caller has seen to be in order; null to check
+// (and sort) them here.
+int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView,
+               const scantporder::Runs* scanTpRuns = nullptr);
 
 // The scan-transponder entries of a checked section, with room for extra ones after them.
-// inOrder, when given, receives whether they are in order (checked while copying).
-std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra, bool* inOrder = nullptr);
+// inOrder, when given, receives whether they are in order (checked while copying), and runs, when given,
+// their runs if they are.
+std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra, bool* inOrder = nullptr,
+                                      scantporder::Runs* runs = nullptr);
 // Takes the section's header and the entries into the database.
 void takeScanTps(TChannelDb& db, const Section& section, std::vector<TScanTpRec>&& entries);
 

@@ -235,15 +235,19 @@ int TChannelDb::IndexScanTps() {
     // already in order, which one pass at memory speed sees.
     const auto first = ScanTpArray.begin();
     const auto last = first + scanTpTotal();
-    if (!scantporder::inOrder(ScanTpArray.data(), scanTpTotal()))
-        std::stable_sort(first, last,
-                         [](const TScanTpRec& a, const TScanTpRec& b) { return key(a) < key(b); });
+    ScanTpRuns runs;
+    if (scantporder::inOrder(ScanTpArray.data(), scanTpTotal(), &runs)) return IndexScanTpRuns(runs);
+    std::stable_sort(first, last, [](const TScanTpRec& a, const TScanTpRec& b) { return key(a) < key(b); });
     return IndexSortedScanTps();
 }
 
 int TChannelDb::IndexSortedScanTps() {
     if (Satellites.empty()) return -1;
-    const ScanTpRuns runs = scantporder::runsOf(ScanTpArray.data(), scanTpTotal());
+    return IndexScanTpRuns(scantporder::runsOf(ScanTpArray.data(), scanTpTotal()));
+}
+
+int TChannelDb::IndexScanTpRuns(const ScanTpRuns& runs) {
+    if (Satellites.empty()) return -1;
     assignRuns(*this, runs);
     sortedScanTps_.start = runs.start;
     sortedScanTps_.length = runs.length;

@@ -24,11 +24,20 @@ struct Runs {
     std::array<uint32_t, SatIds> start{}, length{};
 };
 
-// Whether the n entries are in order (no entry's key below the one before it).
-bool inOrder(const TScanTpRec* first, std::size_t n);
+// Whether the n entries are in order (no entry's key below the one before it). runs, when given,
+// receives their runs if they are, found in the same pass.
+bool inOrder(const TScanTpRec* first, std::size_t n, Runs* runs = nullptr);
 // Appends n entries to `to`, which has room for them (no reallocation), and answers whether they are in
-// order; the check reads each block while it is still in the cache the copy brought it to.
-bool appendInOrder(std::vector<TScanTpRec>& to, const TScanTpRec* from, std::size_t n);
+// order (with their runs, as inOrder); the check reads each block while it is still in the cache the copy
+// brought it to.
+bool appendInOrder(std::vector<TScanTpRec>& to, const TScanTpRec* from, std::size_t n, Runs* runs = nullptr);
+// The instruction sets the order check has a version for, each wider than the one before. A load uses the
+// widest the processor runs; tests make each one it runs check the same arrays.
+enum class Isa { Portable, Avx2, Avx512 };
+bool runsOn(Isa isa);
+// Makes the check use that version from now on; false (nothing changed) when the processor lacks it.
+bool useIsa(Isa isa);
+
 // The runs of a sorted array: one binary search per run.
 Runs runsOf(const TScanTpRec* first, std::size_t n);
 

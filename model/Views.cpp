@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "model/ChannelDb.h"
+#include "model/NumberedView.h"
 
 namespace {
 bool isTv(const TChannelRec& r) { return r.VideoPid != 0; }
 bool isRadio(const TChannelRec& r) { return r.VideoPid == 0 && (r.AudioPid != 0 || r.Ac3Pid != 0); }
+
 }  // namespace
 
 const TChannelRec* TChannelDb::channelRec(unsigned channel) const {
@@ -15,10 +17,16 @@ const TChannelRec* TChannelDb::channelRec(unsigned channel) const {
 }
 
 int TChannelDb::SelectView(uint8_t kind, uint8_t list) {
+    if (NumberedView::Collects(kind)) {
+        NumberedView view(kind);
+        view.Add(Channels.data(), 0, ChannelCount());
+        ViewLength = view.Finish(ViewList.data());
+        return 0;
+    }
+    // A favourite list keeps its own order; any other kind collects nothing.
     uint16_t count = MaxChannels;
     if (CollectChannels(kind, list, ViewList.data(), count) != 1) count = 0;
     ViewLength = count;
-    if (kind != ViewFavourite) SortByNumber(SortKeyNumber, ViewList.data(), ViewLength);
     return 0;
 }
 

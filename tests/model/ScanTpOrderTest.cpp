@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/ChannelDb.h"
@@ -123,6 +125,136 @@ TEST(SortedNote, SingleAddsMatchAddsToAFreshlyIndexedArray) {
         expectSameArrayAndRuns(*db, *fresh);
         if (HasFailure()) return;
     }
+}
+
+// --- Each version of the check, and the runs it notes ----------------------------------------------
+
+using scantporder::Isa;
+
+// Back to the widest version after each test, as a load uses.
+void useWidest() {
+    for (const Isa isa : {Isa::Avx512, Isa::Avx2, Isa::Portable})
+        if (scantporder::useIsa(isa)) return;
+}
+
+class EachVersion {
+  protected:
+    static bool use(Isa isa) { return scantporder::useIsa(isa); }
+    ~EachVersion() { useWidest(); }
+};
+
+const auto Versions = testing::Values(Isa::Portable, Isa::Avx2, Isa::Avx512);
+
+class OrderCheckVersion : public EachVersion, public testing::TestWithParam<std::tuple<Isa, DescentCase>> {};
+
+// Every version sees the same descents as the others, wherever they are in the blocks and the vectors.
+TEST_P(OrderCheckVersion, SeesADescentWhereverItIs) {
+    const auto& [isa, c] = GetParam();
+    if (!use(isa)) GTEST_SKIP() << "the processor lacks this instruction set";
+    std::vector<TScanTpRec> entries = ascending(c.entries);
+    if (c.at < c.entries) entries[c.at].FrequencyMhz = 1;
+    EXPECT_EQ(scantporder::inOrder(entries.data(), entries.size()), c.at >= c.entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, OrderCheckVersion,
+    testing::Combine(Versions,
+                     testing::Values(DescentCase{2, 1}, DescentCase{5, 4}, DescentCase{8, 7},
+                                     DescentCase{9, 8}, DescentCase{10, 9}, DescentCase{17, 16},
+                                     DescentCase{513, 505}, DescentCase{513, 512}, DescentCase{1025, 1},
+                                     DescentCase{1500, 1497}, DescentCase{1500, 1500})));
+
+struct RunsCase {
+    const char* what;
+    std::vector<unsigned> lengths;  // one run per length, SatIds rising by idStep from firstId
+    unsigned firstId;
+    unsigned idStep;
+};
+
+std::vector<TScanTpRec> runsOfLengths(const RunsCase& c) {
+    std::vector<TScanTpRec> entries;
+    for (std::size_t r = 0; r < c.lengths.size(); ++r)
+        for (unsigned e = 0; e < c.lengths[r]; ++e)
+            entries.push_back(makeScanTp(c.firstId + static_cast<unsigned>(r) * c.idStep,
+                                         static_cast<uint16_t>(12000 - c.lengths[r] + e)));
+    return entries;
+}
+
+class RunsNoted : public EachVersion, public testing::TestWithParam<std::tuple<Isa, RunsCase>> {};
+
+// The runs the check notes on the way are the ones a search of the sorted array finds: every change of
+// SatId is seen, at a block's edge, at a vector's edge or in the short tail.
+TEST_P(RunsNoted, AreTheRunsOfTheSortedArray) {
+    const auto& [isa, c] = GetParam();
+    if (!use(isa)) GTEST_SKIP() << "the processor lacks this instruction set";
+    const std::vector<TScanTpRec> entries = runsOfLengths(c);
+    const scantporder::Runs want = scantporder::runsOf(entries.data(), entries.size());
+
+    scantporder::Runs noted;
+    noted.start.fill(77);
+    ASSERT_TRUE(scantporder::inOrder(entries.data(), entries.size(), &noted)) << c.what;
+    EXPECT_EQ(noted.start, want.start) << c.what;
+    EXPECT_EQ(noted.length, want.length) << c.what;
+
+    std::vector<TScanTpRec> copy;
+    copy.reserve(entries.size());
+    scantporder::Runs copied;
+    ASSERT_TRUE(scantporder::appendInOrder(copy, entries.data(), entries.size(), &copied)) << c.what;
+    EXPECT_EQ(copied.start, want.start) << c.what;
+    EXPECT_EQ(copied.length, want.length) << c.what;
+}
+
+// An array out of order answers so and leaves the runs it was given as they were.
+TEST_P(RunsNoted, AreLeftAloneWhenTheArrayIsOutOfOrder) {
+    const auto& [isa, c] = GetParam();
+    if (!use(isa)) GTEST_SKIP() << "the processor lacks this instruction set";
+    std::vector<TScanTpRec> entries = runsOfLengths(c);
+    if (entries.size() < 2) GTEST_SKIP() << "one entry is always in order";
+    std::swap(entries.front(), entries.back());
+    if (scantporder::inOrder(entries.data(), entries.size())) GTEST_SKIP() << "the swap kept the order";
+    scantporder::Runs given;
+    given.start.fill(77);
+    given.length.fill(5);
+    scantporder::Runs runs = given;
+    EXPECT_FALSE(scantporder::inOrder(entries.data(), entries.size(), &runs));
+    EXPECT_EQ(runs.start, given.start);
+    EXPECT_EQ(runs.length, given.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RunsNoted,
+    testing::Combine(
+        Versions, testing::Values(RunsCase{"no entry", {}, 0, 1}, RunsCase{"one entry", {1}, 511, 1},
+                                  RunsCase{"one run across blocks", {1500}, 200, 1},
+                                  RunsCase{"runs ending at a block's edge", {512, 512, 1, 600}, 3, 2},
+                                  RunsCase{"runs ending around it", {511, 2, 510, 3, 1, 1}, 10, 1},
+                                  RunsCase{"runs of one, SatId 0 up", std::vector<unsigned>(300, 1), 0, 1},
+                                  RunsCase{"every SatId, runs of two", std::vector<unsigned>(512, 2), 0, 1},
+                                  RunsCase{"short runs in the tail", {7, 1, 1, 1, 2}, 500, 2},
+                                  RunsCase{"SatIds far apart", {40, 40, 40}, 1, 255})));
+
+// A load takes the runs its check noted: the satellites show the lists a fresh search of the loaded
+// array gives.
+TEST(RunsNotedByALoad, GiveEachSatelliteItsList) {
+    auto db = std::make_unique<TChannelDb>();
+    std::vector<std::pair<uint32_t, std::string>> sats;
+    for (unsigned s = 0; s < 60; ++s) sats.emplace_back(400 + s, "S" + std::to_string(s));
+    dbsetup::setSatellites(*db, sats);
+    std::vector<unsigned> lengths;
+    for (unsigned s = 0; s < 60; ++s) lengths.push_back(s % 3 == 0 ? 0 : 1 + (s * 37) % 700);
+    std::vector<TScanTpRec> entries = runsOfLengths({"", lengths, 400, 1});
+    dbsetup::setScanTps(*db, entries);
+    db->Version = 3;
+    std::vector<uint8_t> image;
+    ASSERT_EQ(db->SaveToBytes(image), 0);
+
+    auto loaded = std::make_unique<TChannelDb>();
+    ASSERT_EQ(loaded->LoadFromBytes(image.data(), image.size()), 0) << loaded->LastError();
+    auto searched = std::make_unique<TChannelDb>(*loaded);
+    ASSERT_EQ(searched->IndexSortedScanTps(), 0);
+    expectSameArrayAndRuns(*loaded, *searched);
+    for (unsigned s = 0; s < 60; ++s)
+        EXPECT_EQ(loaded->ScanTpCount(s + 1), lengths[s]) << "satellite " << s + 1;
 }
 
 }  // namespace

@@ -407,4 +407,98 @@ INSTANTIATE_TEST_SUITE_P(Ranges, SortByNumberSpread,
                                          NumberSpread{"the whole range", 1, 65535, false},
                                          NumberSpread{"a stray entry", 1, 3000, true}));
 
+// --- A numbered view's order, whatever the numbers look like -----------------------------------------
+
+enum class Numbering {
+    Ordered,
+    FirstTwoSwapped,
+    LastTwoSwapped,
+    Reversed,
+    Shuffled,
+    Repeats,
+    WideApart,
+    AllEqual
+};
+
+struct OrderCase {
+    const char* what;
+    Numbering numbering;
+    unsigned channels;
+};
+
+// Numbers of each shape: the view skips the sort when they are in order, places them in one counting
+// pass when they lie within twice the table's size, and sorts them otherwise.
+std::vector<uint16_t> numbering(const OrderCase& c) {
+    std::vector<uint16_t> numbers(c.channels);
+    std::iota(numbers.begin(), numbers.end(), uint16_t{1});
+    std::mt19937 random(c.channels);
+    switch (c.numbering) {
+        case Numbering::Ordered: break;
+        case Numbering::FirstTwoSwapped: std::swap(numbers[0], numbers[1]); break;
+        case Numbering::LastTwoSwapped: std::swap(numbers[c.channels - 2], numbers[c.channels - 1]); break;
+        case Numbering::Reversed: std::reverse(numbers.begin(), numbers.end()); break;
+        case Numbering::Shuffled: std::shuffle(numbers.begin(), numbers.end(), random); break;
+        case Numbering::Repeats:
+            for (uint16_t& n : numbers) n = static_cast<uint16_t>(1 + random() % (c.channels / 4 + 1));
+            break;
+        case Numbering::WideApart:
+            for (uint16_t& n : numbers) n = static_cast<uint16_t>(1 + random() % 0xFFFE);
+            break;
+        case Numbering::AllEqual: std::fill(numbers.begin(), numbers.end(), uint16_t{7}); break;
+    }
+    return numbers;
+}
+
+class ViewOrder : public DbTest, public testing::WithParamInterface<std::tuple<OrderCase, uint8_t>> {};
+
+// Every numbered view lists the channels of its kind by number, equal numbers in table order.
+TEST_P(ViewOrder, ListsItsChannelsByNumberEqualOnesInTableOrder) {
+    const auto& [c, kind] = GetParam();
+    const std::vector<uint16_t> numbers = numbering(c);
+    for (unsigned i = 0; i < c.channels; ++i) {
+        // Of each seven: four TV channels, a radio one, an AC-3-only radio one, and one that is neither.
+        const unsigned mix = i % 7;
+        const uint16_t video = mix < 4 ? 0x100 : 0;
+        const uint16_t audio = mix < 5 ? 0x101 : 0;
+        const uint16_t ac3 = mix == 5 ? 0x102 : 0;
+        addChannel(db(), {.number = numbers[i], .videoPid = video, .audioPid = audio, .ac3Pid = ac3});
+    }
+    Channels expected;
+    for (unsigned i = 0; i < c.channels; ++i) {
+        const TChannelRec& r = db().Channels[i];
+        const bool tv = r.VideoPid != 0, radio = !tv && (r.AudioPid != 0 || r.Ac3Pid != 0);
+        if (kind == ViewAll || (IsTvView(kind) && tv) || (IsRadioView(kind) && radio))
+            expected.push_back(static_cast<uint16_t>(i));
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](uint16_t a, uint16_t b) { return numbers[a] < numbers[b]; });
+
+    db().ViewList.fill(0x1234);  // what an earlier view left
+    ASSERT_EQ(db().SelectView(kind, 0), 0);
+    EXPECT_EQ(viewChannels(db()), expected) << c.what;
+    ASSERT_EQ(db().ViewCount(), expected.size());
+    for (unsigned slot = db().ViewCount(); slot < MaxChannels; ++slot)
+        ASSERT_EQ(db().ViewList[slot], EmptyFavSlot) << "slot " << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numberings, ViewOrder,
+    testing::Combine(testing::Values(OrderCase{"no channel", Numbering::Ordered, 0},
+                                     OrderCase{"one", Numbering::Shuffled, 1},
+                                     OrderCase{"16, below a vector's width", Numbering::Reversed, 16},
+                                     OrderCase{"first two swapped, 16", Numbering::FirstTwoSwapped, 16},
+                                     OrderCase{"first two swapped, 40", Numbering::FirstTwoSwapped, 40},
+                                     OrderCase{"last two swapped, 40", Numbering::LastTwoSwapped, 40},
+                                     OrderCase{"last two swapped, 33", Numbering::LastTwoSwapped, 33},
+                                     OrderCase{"17", Numbering::Reversed, 17},
+                                     OrderCase{"33 shuffled", Numbering::Shuffled, 33},
+                                     OrderCase{"ordered", Numbering::Ordered, 1000},
+                                     OrderCase{"reversed", Numbering::Reversed, 1000},
+                                     OrderCase{"shuffled full table", Numbering::Shuffled, MaxChannels},
+                                     OrderCase{"repeats", Numbering::Repeats, 2000},
+                                     OrderCase{"all equal", Numbering::AllEqual, 500},
+                                     OrderCase{"wide apart", Numbering::WideApart, 3000},
+                                     OrderCase{"wide apart, few", Numbering::WideApart, 20}),
+                     testing::Values(ViewAll, ViewTv, ViewRadio, uint8_t{5}, uint8_t{6})));
+
 }  // namespace
