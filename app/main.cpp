@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     if (options.screenshot.isEmpty()) EditorForm.UseSettings(std::make_unique<QSettings>());
     bool opened = true;
     if (!options.file.isEmpty()) {
-        opened = EditorForm.OpenPath(filepath::fromBytes(options.file));
+        opened = EditorForm.Files->OpenPath(filepath::fromBytes(options.file));
     }
     if (!options.screenshot.isEmpty()) {
         EditorForm.ShowPage(options.page);

@@ -24,7 +24,7 @@ struct ShownWindow {
         : db(std::make_unique<TChannelDb>()), form(std::make_unique<TEditorForm>(*db, quietPrompts())) {
         form->resize(1200, 760);
         form->show();
-        form->OpenPath(QString::fromStdString(fileOnDisk(size)));
+        form->Files->OpenPath(QString::fromStdString(fileOnDisk(size)));
         QApplication::processEvents();
     }
     std::unique_ptr<TChannelDb> db;
@@ -77,7 +77,7 @@ void DeletePickedRows(benchmark::State& state) {
         QApplication::processEvents();
         state.PauseTiming();
         if (w.db->ViewCount() != 0) state.SkipWithError("the rows were not deleted");
-        w.form->UndoAction->trigger();
+        w.form->Edit->UndoAction->trigger();
         QApplication::processEvents();
         state.ResumeTiming();
     }

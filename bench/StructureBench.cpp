@@ -19,14 +19,14 @@ struct Window {
         form->resize(1200, 760);
         form->show();
         QApplication::processEvents();
-        form->OpenPath(QString::fromStdString(fileOnDisk(FullSize)));
+        form->Files->OpenPath(QString::fromStdString(fileOnDisk(FullSize)));
         QApplication::processEvents();
     }
     // The step, then its undo, each with the events it caused.
     void stepAndUndo(QUndoCommand* step) {
         form->Doc->Push(step);
         QApplication::processEvents();
-        form->UndoAction->trigger();
+        form->Edit->UndoAction->trigger();
         QApplication::processEvents();
     }
     std::unique_ptr<TChannelDb> db;

@@ -43,7 +43,7 @@ struct Window {
         QApplication::processEvents();
     }
     void open(const BenchSize& size) {
-        form->OpenPath(QString::fromStdString(fileOnDisk(size)));
+        form->Files->OpenPath(QString::fromStdString(fileOnDisk(size)));
         QApplication::processEvents();
     }
     std::unique_ptr<TChannelDb> db;
@@ -140,9 +140,9 @@ void undoRedo(benchmark::State& state, Window& w) {
     bool undo = true;
     for (auto _ : state) {
         if (undo)
-            w.form->UndoAction->trigger();
+            w.form->Edit->UndoAction->trigger();
         else
-            w.form->RedoAction->trigger();
+            w.form->Edit->RedoAction->trigger();
         undo = !undo;
         QApplication::processEvents();
     }

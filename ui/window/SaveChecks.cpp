@@ -12,18 +12,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "model/Checks.h"
-#include "ui/window/VELOX9_Editor.h"
-
-bool TEditorForm::ConfirmSaveChecks() {
-    const std::vector<Finding> findings = CheckDatabase(Db);
-    if (findings.empty()) return true;
-    QStringList lines;
-    for (const Finding& finding : findings)
-        lines << QString::fromLatin1(FindingText(Db, finding));  // the names in it are Latin-1 bytes
-    return Prompt->AskSaveDespiteFindings(lines);
-}
-
 QDialog* MakeSaveChecksDialog(QWidget* parent, const QStringList& findings) {
     auto* dialog = new QDialog(parent);
     dialog->setWindowTitle("Check before saving");

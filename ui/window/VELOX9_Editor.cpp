@@ -1,35 +1,36 @@
-// The main window: its layout in the no-file state, its construction and "&Exit".
+// The main window: the tabs with their pages, the menus, the page keys, the dispatch of each step's change
+// to its page, what it remembers between runs, and closing.
 #include "ui/window/VELOX9_Editor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "ui/channels/VELOX9_MoveTo.h"
-#include "ui/favourites/FavouritesPage.h"
-#include "ui/grid/NameEditing.h"
-#include "ui/grid/PageLayout.h"
-#include "ui/grid/RuleTexts.h"
-#include "ui/satellites/SatellitesPage.h"
+#include "ui/document/FilePath.h"
+#include "ui/grid/StringGrid.h"
 #include "ui/window/DialogPrompts.h"
-#include "ui/window/FileDialogs.h"
-#include "ui/window/MessageParent.h"
-#include "ui/window/SaveChecks.h"
+#include "ui/window/FileDrop.h"
+#include "ui/window/RecentFiles.h"
+#include "ui/window/WindowSettings.h"
+
+namespace {
+
+// The outer height the window has always opened with.
+constexpr int OpeningHeight = 680;
+
+// The grids whose column widths the window remembers, by the names they are stored under.
+std::vector<NamedGrid> rememberedGrids(const TEditorForm& w) {
+    return {{"ChannelGrid", w.Channels->ChannelGrid},
+            {"TransponderGrid", w.Satellites->TransponderGrid},
+            {"FavListGrid", w.Favourites->FavListGrid}};
+}
+
+}  // namespace
 
 TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidget* parent)
     : QMainWindow(parent),
@@ -37,93 +38,127 @@ TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidg
       Doc(new Document(db, this)),
       Prompt(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>(this, Doc)) {
     setWindowTitle(EditorCaption);
-
-    BuildMenu();
-    BuildEditMenu();
-    AdvOfficePager1 = new QTabWidget(this);
-    AdvOfficePager1->setMovable(false);
-    setCentralWidget(AdvOfficePager1);
-    Channels = new ChannelsPage(Db, *Doc, *Prompt, AdvOfficePager1);
-    AdvOfficePager1->addTab(Channels, "Channels");
-    BuildSatellitePage();
-    AdvOfficePage3 = new QWidget(AdvOfficePager1);
-    AdvOfficePager1->addTab(AdvOfficePage3, "DiSEqC 1.1");
-    AdvOfficePager1->setTabVisible(2, false);
-    BuildFavouritesPage();
-    AdvOfficePager1->setCurrentIndex(0);
-    // A click on a tab ends an edit still open before the page changes: ended by its page's hiding, the
-    // edit's step would show that page again over the one clicked.
-    connect(AdvOfficePager1->tabBar(), &QTabBar::tabBarClicked, this, [this] { CommitOpenEdits(); });
-
-    BuildApplyOrder();
-
-    SaveFile->setEnabled(false);
-
+    BuildPages();
+    Files = new FileMenu(Db, *Doc, *Prompt, {*Channels, *Satellites, *Favourites}, *this);
+    Edit = new EditMenu(*Doc, *this);
+    Help = new HelpMenu(*Prompt, *this);
     statusBar();  // made now, so that the window keeps its height when the first message comes
-
+    State = new WindowStatus(Db, *Doc, *Satellites, *Files->SaveCurrentFile, *this);
     MoveToForm = new TMoveToForm(*Channels, *Prompt, this);
-    ConnectChannelsPage();
-    BuildComforts();
+    new FileDrop(this, [this](const QString& path) { Files->OpenDroppedFile(path); });
+    ConnectRooms();
     BuildPageKeys();
+    windowsettings::PlaceToShowAllColumns(*this, *Channels->ChannelGrid, OpeningHeight);
+    State->Refresh();
 }
 
 // A grid that is destroyed while shown ends its open edit; the handlers must not reach a half-gone form.
 TEditorForm::~TEditorForm() {
-    StopWatchingChanges();
+    for (QObject* page : std::initializer_list<QObject*>{Channels, Satellites, Favourites})
+        page->disconnect(this);
     Channels->DetachHandlers();
     Satellites->DetachHandlers();
     Favourites->DetachHandlers();
     disconnect(Doc, nullptr, this, nullptr);
 }
 
-void TEditorForm::BuildMenu() {
-    Files1 = menuBar()->addMenu("&Files");
-    OpenFile = Files1->addAction("&Open");
-    OpenFile->setShortcut(QKeySequence::Open);
-    SaveFile = Files1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save to");
-    SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // Ctrl+S is "&Save"
-    AddExportActions();
-    Files1->addSeparator();
-    Exit = Files1->addAction("&Exit");
-    Exit->setShortcut(QKeySequence::Quit);
-    connect(OpenFile, &QAction::triggered, this, [this] { OpenFileClick(); });
-    connect(SaveFile, &QAction::triggered, this, [this] { SaveFileClick(); });
-    connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
-}
-
-void TEditorForm::BuildSatellitePage() {
+void TEditorForm::BuildPages() {
+    AdvOfficePager1 = new QTabWidget(this);
+    AdvOfficePager1->setMovable(false);
+    setCentralWidget(AdvOfficePager1);
+    Channels = new ChannelsPage(Db, *Doc, *Prompt, AdvOfficePager1);
+    AdvOfficePager1->addTab(Channels, "Channels");
     Satellites = new SatellitesPage(Db, *Doc, *Prompt, AdvOfficePager1);
     AdvOfficePager1->addTab(Satellites, "Satellite Transponders");
-    connect(Satellites, &SatellitesPage::statusMessage, this,
-            [this](const QString& text) { ShowStatusMessage(text); });
-    connect(Satellites, &SatellitesPage::showRequested, this, [this] { ShowPage(1); });
-}
-
-void TEditorForm::BuildFavouritesPage() {
+    AdvOfficePage3 = new QWidget(AdvOfficePager1);
+    AdvOfficePager1->addTab(AdvOfficePage3, "DiSEqC 1.1");
+    AdvOfficePager1->setTabVisible(2, false);
     Favourites = new FavouritesPage(Db, *Doc, *Prompt, AdvOfficePager1);
     AdvOfficePager1->addTab(Favourites, "Favorites");
-    Favourites->SelectedFavList = [this] { return Channels->SelectedFavList(); };
-    connect(Favourites, &FavouritesPage::statusMessage, this,
-            [this](const QString& text) { ShowStatusMessage(text); });
-    connect(Favourites, &FavouritesPage::showRequested, this, [this] { ShowPage(3); });
-    // The first list: the channel page selects it, and its check boxes follow it.
-    connect(Favourites, &FavouritesPage::listAdded, this, [this] { Channels->FavListAdded(); });
+    AdvOfficePager1->setCurrentIndex(0);
 }
 
-// The page talks up by signals; Ctrl+F is the window's, so that it finds channels from every page.
-void TEditorForm::ConnectChannelsPage() {
-    connect(Channels, &ChannelsPage::statusMessage, this,
-            [this](const QString& text) { ShowStatusMessage(text); });
+// The pages and menus talk up by signals; the window shows what they ask for and keeps the caption and
+// the counts in step. Ctrl+F is the window's, so that it finds channels from every page.
+void TEditorForm::ConnectRooms() {
+    // A click on a tab ends an edit still open before the page changes: ended by its page's hiding, the
+    // edit's step would show that page again over the one clicked.
+    connect(AdvOfficePager1->tabBar(), &QTabBar::tabBarClicked, this, [this] { CommitOpenEdits(); });
+    const auto status = [this](const QString& text) { ShowStatusMessage(text); };
+    const auto refresh = [this] { State->Schedule(); };
+    connect(Channels, &ChannelsPage::statusMessage, this, status);
     connect(Channels, &ChannelsPage::showRequested, this, [this] { ShowPage(0); });
     connect(Channels, &ChannelsPage::moveToRequested, this, [this] {
         MoveToForm->show();
         MoveToForm->raise();
         MoveToForm->activateWindow();
     });
+    connect(Channels, &ChannelsPage::contentChanged, this, refresh);
     addAction(Channels->FindAction);
+    connect(Satellites, &SatellitesPage::statusMessage, this, status);
+    connect(Satellites, &SatellitesPage::showRequested, this, [this] { ShowPage(1); });
+    connect(Satellites, &SatellitesPage::contentChanged, this, refresh);
+    Favourites->SelectedFavList = [this] { return Channels->SelectedFavList(); };
+    connect(Favourites, &FavouritesPage::statusMessage, this, status);
+    connect(Favourites, &FavouritesPage::showRequested, this, [this] { ShowPage(3); });
+    connect(Favourites, &FavouritesPage::contentChanged, this, refresh);
+    // The first list: the channel page selects it, and its check boxes follow it.
+    connect(Favourites, &FavouritesPage::listAdded, this, [this] { Channels->FavListAdded(); });
+
+    connect(Files, &FileMenu::editsToEnd, this, [this] { CommitOpenEdits(); });
+    connect(Files, &FileMenu::statusMessage, this, status);
+    connect(Files, &FileMenu::fileOpened, this, [this] {
+        statusBar()->clearMessage();  // what it said was about the file opened before
+        Satellites->ShowSatelliteFields(Satellites->SelectedSatellite());
+        State->Refresh(true);
+    });
+    connect(Files, &FileMenu::fileSaved, this, [this](const QString& path) {
+        State->Refresh(true);
+        ShowStatusMessage("Saved " + filepath::readable(filepath::fileName(path)));
+    });
+    connect(Files, &FileMenu::exitConfirmed, this, [this] {
+        RememberWindow();
+        Db.ReleaseTables();
+        QApplication::quit();
+    });
+    connect(Edit, &EditMenu::editsToEnd, this, [this] { CommitOpenEdits(); });
+    connect(Edit, &EditMenu::editsToDrop, this, [this] { CancelOpenEdits(); });
+    connect(Doc, &Document::Changed, this, [this](const DbChange& change) { ShowChange(change); });
 }
 
 void TEditorForm::ShowPage(int page) { AdvOfficePager1->setCurrentIndex(page); }
+
+void TEditorForm::ShowStatusMessage(const QString& text) { statusBar()->showMessage(text, 15000); }
+
+bool TEditorForm::IsModified() { return Doc->FileLoaded && Doc->IsModified(); }
+
+void TEditorForm::RefreshWindowState() { State->Refresh(); }
+
+void TEditorForm::FillSatelliteCombos() {
+    Channels->FillSatComboBox();
+    Satellites->FillSatComboBox2();
+}
+
+void TEditorForm::ShowChange(const DbChange& change) {
+    if (change.favLists && change.page != DbChange::Page::Favourites) {
+        Favourites->ShowChange(change);
+        Channels->FillFavComboBox();
+    }
+    switch (change.page) {
+        case DbChange::Page::Channels: Channels->ShowChange(change); break;
+        case DbChange::Page::Satellites:
+            if (change.satelliteList) Channels->FillSatComboBox();
+            Satellites->ShowChange(change);
+            break;
+        case DbChange::Page::Favourites:
+            Channels->FillFavComboBox();
+            if (change.favListsReshaped) Channels->ShowFavListsReshaped(change.favList);
+            Favourites->ShowChange(change);
+            break;
+    }
+    Favourites->UpdateDeleteCommands();
+    Satellites->UpdateDeleteCommands();
+}
 
 void TEditorForm::BuildPageKeys() {
     NextPageAction = new QAction("Next Page", this);
@@ -139,7 +174,7 @@ void TEditorForm::BuildPageKeys() {
     connect(NextPageAction, &QAction::triggered, this, [this] { StepPage(1); });
     connect(PreviousPageAction, &QAction::triggered, this, [this] { StepPage(-1); });
     QList<QKeySequence> windowKeys = NextPageAction->shortcuts() + PreviousPageAction->shortcuts();
-    windowKeys += RedoAction->shortcuts();
+    windowKeys += Edit->RedoAction->shortcuts();
     for (StringGrid* grid : PageGrids()) grid->SetWindowKeys(windowKeys);
 }
 
@@ -159,8 +194,6 @@ void TEditorForm::StepPage(int step) {
         grids[page]->setFocus(Qt::TabFocusReason);
 }
 
-void TEditorForm::ShowStatusMessage(const QString& text) { statusBar()->showMessage(text, 15000); }
-
 std::array<StringGrid*, 3> TEditorForm::PageGrids() const {
     return {Channels->ChannelGrid, Satellites->TransponderGrid, Favourites->FavListGrid};
 }
@@ -173,30 +206,23 @@ void TEditorForm::CancelOpenEdits() {
     for (StringGrid* grid : PageGrids()) grid->CancelEdit();
 }
 
-// Unsaved changes are asked about first; a cancelled question keeps the program running.
-void TEditorForm::ExitClick() {
-    if (!ConfirmDiscard()) return;
-    DiscardConfirmed = true;
-    RememberWindow();
-    Db.ReleaseTables();
-    QApplication::quit();
+void TEditorForm::UseSettings(std::unique_ptr<QSettings> settings) {
+    Settings = std::move(settings);
+    Files->Recent->SetStore(Settings.get());
+    if (Settings) windowsettings::Restore(*Settings, *this, rememberedGrids(*this));
 }
 
+void TEditorForm::RememberWindow() {
+    if (!Settings) return;
+    windowsettings::Save(*Settings, *this, rememberedGrids(*this));
+    Settings->sync();
+}
+
+// Unsaved changes are asked about first; a cancelled question keeps the window open.
 void TEditorForm::closeEvent(QCloseEvent* event) {
-    if (ConfirmDiscard()) {
+    if (Files->ConfirmDiscard()) {
         RememberWindow();
         event->accept();
     } else
         event->ignore();
-}
-
-bool TEditorForm::ConfirmDiscard() {
-    if (DiscardConfirmed) return true;
-    CommitOpenEdits();
-    if (!IsModified()) return true;
-    switch (Prompt->AskSaveChanges()) {
-        case QMessageBox::Save: return SaveToOpenFile();  // as "&Save" does
-        case QMessageBox::Discard: return true;
-        default: return false;
-    }
 }

@@ -1,49 +1,31 @@
-// TEditorForm: the editor's one main window over one database. The window owns no data: its grids'
-// models read the database when they paint, and every change is a step (EditCommands.h) pushed on the
-// open document's history; after a step ran, was undone or redone, ShowChange repaints what it touched.
-// The "Channels" tab is a page of its own (ChannelsPage). The other handlers live in one file per page:
-// SatellitePage.cpp, FavouritesPage.cpp,
-// FileCommands.cpp, ExportCommands.cpp, SaveChecks.cpp; the Edit menu and ShowChange in EditMenu.cpp;
-// layout and exit in VELOX9_Editor.cpp; caption, status bar, "&Save", recent and dropped files in
-// WindowComforts.cpp.
+// TEditorForm: the editor's one main window over one database: the frame around the rooms. Each tab is
+// a page of its own (ChannelsPage, SatellitesPage, FavouritesPage) that owns its controls and handlers;
+// each menu is a class of its own (FileMenu, EditMenu, HelpMenu); the caption and status bar follow the
+// database through WindowStatus. The window owns no data: every change is a step pushed on the open
+// document's history, and ShowChange hands what a step touched to the page it concerns.
 #pragma once
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QString>
-#include <QStringList>
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "model/ChannelDb.h"
 #include "ui/channels/ChannelsPage.h"
-#include "ui/commands/EditCommands.h"
-#include "ui/document/DiskFile.h"
 #include "ui/document/Document.h"
 #include "ui/document/Prompts.h"
-#include "ui/grid/StringGrid.h"
+#include "ui/favourites/FavouritesPage.h"
+#include "ui/satellites/SatellitesPage.h"
+#include "ui/window/EditMenu.h"
+#include "ui/window/FileMenu.h"
+#include "ui/window/HelpMenu.h"
+#include "ui/window/WindowStatus.h"
 
-class ApplyOrderDialog;
-class FavouritesPage;
 class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
 class QSettings;
 class QTabWidget;
-class RecentFiles;
-class SatellitesPage;
-class StatusPanel;
+class StringGrid;
 class TMoveToForm;
-class UserGuideWindow;
 
 // ORBITAX_VERSION is the project's version, set once by project() in CMakeLists.txt.
 inline constexpr const char* EditorCaption = "ORBITA-X Editor " ORBITAX_VERSION;
@@ -60,128 +42,56 @@ class TEditorForm : public QMainWindow {
     TChannelDb& Db;
     // The open file and its history of steps.
     Document* const Doc;
-
-    // --- Window-wide state ------------------------------------------------------------------------
-
     // What the window asks and tells the user in dialogs; a test answers in their place.
     const std::unique_ptr<Prompts> Prompt;
 
-    // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
-    bool OpenPath(const QString& path);
-    // Saves as "&Save to" does after its dialog, asking first when the opened or last saved file was
-    // changed on disk since. False (and an "Error" box naming the file) on failure or cancel.
-    bool SavePath(const QString& path);
-    // The database differs from what was last opened or saved.
-    bool IsModified();
-    // Shows the page: 0 Channels, 1 Satellite Transponders, 3 Favorites.
-    void ShowPage(int page);
+    // The tabs and their pages, named as the layout names them: 0 Channels, 1 Satellite Transponders,
+    // 2 (hidden), 3 Favorites.
+    QTabWidget* AdvOfficePager1 = nullptr;
+    ChannelsPage* Channels = nullptr;
+    SatellitesPage* Satellites = nullptr;
+    QWidget* AdvOfficePage3 = nullptr;
+    FavouritesPage* Favourites = nullptr;
+    TMoveToForm* MoveToForm = nullptr;
+
+    FileMenu* Files = nullptr;
+    EditMenu* Edit = nullptr;
+    HelpMenu* Help = nullptr;
+    WindowStatus* State = nullptr;
     // Ctrl+Tab and Ctrl+PgDown, Ctrl+Shift+Tab and Ctrl+PgUp: the next or previous page, from anywhere.
     QAction* NextPageAction = nullptr;
     QAction* PreviousPageAction = nullptr;
+
+    void ShowPage(int page);
     // A short word in the status bar: what an edit changed of what was typed, why a key was refused.
     void ShowStatusMessage(const QString& text);
-
-    // --- Controls, named as the layout names them ---------------------------------------------------
-    QMenu* Files1 = nullptr;
-    QAction* OpenFile = nullptr;
-    QAction* SaveFile = nullptr;
-    QAction* ExportChannels = nullptr;
-    QAction* ExportTransponders = nullptr;
-    QAction* ApplyOrderFrom = nullptr;
-    QAction* Exit = nullptr;
-    QMenu* Edit1 = nullptr;
-    QAction* UndoAction = nullptr;
-    QAction* RedoAction = nullptr;
-    QTabWidget* AdvOfficePager1 = nullptr;
-    SatellitesPage* Satellites = nullptr;  // "Satellite Transponders"
-    QWidget* AdvOfficePage3 = nullptr;
-    FavouritesPage* Favourites = nullptr;  // "Favorites"
-
-    // The pages.
-    ChannelsPage* Channels = nullptr;
-
-    TMoveToForm* MoveToForm = nullptr;
-
-    // --- File commands (FileCommands.cpp) ----------------------------------------------------------
-    void OpenFileClick();
-    void SaveFileClick();
-    void ExitClick();
-    // Exports (ExportCommands.cpp): the current view, and the selected satellite's list, as CSV.
-    void ExportChannelsClick();
-    void ExportTranspondersClick();
-    // The checks before a save (SaveChecks.cpp): true when there is nothing to say or the user saves
-    // anyway.
-    bool ConfirmSaveChecks();
-    void ApplyOrderFromClick();
-
-    // --- Window comforts (WindowComforts.cpp, SatelliteFields.cpp) ---------------------------------
-    QAction* SaveCurrentFile = nullptr;  // "&Save": back to the file that is open
-    QMenu* OpenRecent = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* UserGuide = nullptr;  // F1
-    QAction* About = nullptr;
-    QAction* AboutQt = nullptr;
-    UserGuideWindow* Guide = nullptr;  // made when first asked for
-    RecentFiles* Recent = nullptr;
-    StatusPanel* Status = nullptr;
-
-    void SaveCurrentFileClick();
-    // "&Save to" and "&Save" after their checks and questions: true when the database was written.
-    bool SaveToChosenFile();
-    bool SaveToOpenFile();
-    void AboutClick();
-    void OpenRecentFile(const QString& path);
-    void OpenDroppedFile(const QString& path);
+    // The database differs from what was last opened or saved.
+    bool IsModified();
+    // Caption, modified mark and counts, from the database as it is now.
+    void RefreshWindowState();
+    // The satellites' names and positions in the boxes of the channel and satellite pages.
+    void FillSatelliteCombos();
+    // After a step ran, was undone or redone: hands what it touched to its page, which shows its row.
+    void ShowChange(const DbChange& change);
     // Remembers the recent files, the window's size and place and the column widths in the store, and
     // takes what it holds now. Without a store the window remembers nothing between runs.
     void UseSettings(std::unique_ptr<QSettings> settings);
     void RememberWindow();
-    // Caption, modified mark and counts, from the database as it is now.
-    void RefreshWindowState();
-    // The same, right after the document noted its image (an open or a save): nothing can differ from
-    // it yet, so the modified mark goes without building the image again.
-    void RefreshWindowStateUnmodified();
-
-    // --- Shared by the pages -----------------------------------------------------------------------
-    // The satellites' names and positions in the boxes of the channel and satellite pages.
-    void FillSatelliteCombos();
-    // After a step ran, was undone or redone: repaints what it touched and shows its page and row.
-    void ShowChange(const DbChange& change);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildComforts();
-    void WatchForChanges();
-    void ScheduleRefresh();
-    void RefreshWindowState(bool justNoted);
-    void FileOpened();
-    void FileSaved(const QString& path);
-    void StopWatchingChanges();
-    void BuildMenu();
+    void BuildPages();
+    void ConnectRooms();
     void BuildPageKeys();
     void StepPage(int step);
-    void BuildEditMenu();
-    void AddExportActions();
-    bool WriteExport(const QString& path, const std::string& bytes);
-    void ConnectChannelsPage();
-    void BuildSatellitePage();
-    void BuildFavouritesPage();
     // The grids of the pages, in the order of the tabs.
     std::array<StringGrid*, 3> PageGrids() const;
     // Ends an edit still open in a grid, so that what was typed counts before anything is decided.
     void CommitOpenEdits();
     // Drops an edit still open in a grid, as Esc would.
     void CancelOpenEdits();
-    void BuildApplyOrder();  // ApplyOrderFrom.cpp
-    // True when the window may close: nothing unsaved, or the user saved or discarded it.
-    bool ConfirmDiscard();
 
-    // The file to save to once any question about a file changed on disk is answered;
-    // empty when the user cancelled.
-    QString ConfirmTarget(const QString& path);
-    bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
     std::unique_ptr<QSettings> Settings;
-    bool RefreshPending = false;
 };

@@ -78,8 +78,8 @@ struct Shown {
     StringGrid* g() { return f.form->Channels->ChannelGrid; }
     QString status() { return f.form->statusBar()->currentMessage(); }
     int steps() { return f.form->Doc->Stack->count(); }
-    void undo() { f.form->UndoAction->trigger(); }
-    void redo() { f.form->RedoAction->trigger(); }
+    void undo() { f.form->Edit->UndoAction->trigger(); }
+    void redo() { f.form->Edit->RedoAction->trigger(); }
 
     // Clicks the first row, then Ctrl+clicks the others, on the fixed column.
     void pick(const QList<int>& rows) {

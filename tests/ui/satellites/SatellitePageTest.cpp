@@ -520,11 +520,11 @@ class SatellitePageTest : public QObject {
         QCOMPARE(reloaded->LoadFromBytes(edited.data(), edited.size()), 0);
         QVERIFY(savedBytes(*reloaded) == edited);
 
-        w.UndoAction->trigger();
+        w.Edit->UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == opened);
         QCOMPARE(grid.Row(), row);
         QCOMPARE(rowTexts(grid, row), typedRow);
-        w.RedoAction->trigger();
+        w.Edit->RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == edited);
         QCOMPARE(grid.Row(), rowAfter);
         QCOMPARE(grid.GetCellEx(col, rowAfter), typed);
@@ -548,10 +548,10 @@ class SatellitePageTest : public QObject {
         QCOMPARE(grid.Row(), 3);
         QCOMPARE(w.Doc->Stack->count(), 1);
         QCOMPARE(dbsetup::listFrequencies(*f.db, 1), (std::vector<uint16_t>{11000, 12000, 12500}));
-        w.UndoAction->trigger();
+        w.Edit->UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == opened);
         QCOMPARE(grid.Row(), 1);
-        w.RedoAction->trigger();
+        w.Edit->RedoAction->trigger();
         QVERIFY(user::typeIntoCell(&grid, 1, 3, "10700"));
         QCOMPARE(grid.Row(), 1);
         QVERIFY(savedBytes(*f.db) == opened);

@@ -172,12 +172,12 @@ class ScanImportTest : public QObject {
         f.form->Satellites->ImportTransponders->trigger();
         const auto imported = savedBytes(*f.db);
         QVERIFY(imported != opened);
-        QCOMPARE(f.form->UndoAction->text(), QString("Undo Import Transponders"));
-        f.form->UndoAction->trigger();
+        QCOMPARE(f.form->Edit->UndoAction->text(), QString("Undo Import Transponders"));
+        f.form->Edit->UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == opened);
         QCOMPARE(f.form->Satellites->TransponderGrid->RowCount(), 3);
-        QVERIFY(!f.form->UndoAction->isEnabled());
-        f.form->RedoAction->trigger();
+        QVERIFY(!f.form->Edit->UndoAction->isEnabled());
+        f.form->Edit->RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == imported);
         QCOMPARE(f.form->Satellites->TransponderGrid->RowCount(), 5);
     }

@@ -74,7 +74,7 @@ class EditorFixture {
     // Opens the image through "&Open" as a user would.
     bool open(const std::vector<uint8_t>& image, const QString& name = "db.bin") {
         nextOpenName = writeFile(name, image);
-        form->OpenFileClick();
+        form->Files->OpenFileClick();
         return form->Doc->FileLoaded != 0;
     }
 

@@ -83,7 +83,7 @@ struct Window : EditorFixture {
     bool exposed = false;
     void applyOrderFrom(const std::vector<uint8_t>& reference) {
         referencePath = writeFile("reference.bin", reference);
-        w().ApplyOrderFrom->trigger();
+        w().Files->ApplyOrderFrom->trigger();
     }
 
     QString referencePath;
@@ -151,13 +151,13 @@ class ApplyOrderTest : public QObject {
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tvView);
         // The view keeps the numbers it held.
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Ch).first(), QString("1"));
-        QCOMPARE(f.w().UndoAction->text(), QString("Undo Apply Order"));
+        QCOMPARE(f.w().Edit->UndoAction->text(), QString("Undo Apply Order"));
         const std::vector<uint8_t> applied = savedBytes(*f.db);
 
-        f.w().UndoAction->trigger();
+        f.w().Edit->UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == before);
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tvBefore);
-        f.w().RedoAction->trigger();
+        f.w().Edit->RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == applied);
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tvView);
     }
@@ -192,7 +192,7 @@ class ApplyOrderTest : public QObject {
         f.w().ShowPage(0);
         user::click(f.w().Channels->FavRadioBtn);
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tick ? tvNames({3, 1, 2}) : tvNames({1, 2, 3}));
-        f.w().UndoAction->trigger();
+        f.w().Edit->UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == before);
         QCOMPARE(comboItems(*f.w().Channels->FavComboBox), (QStringList{"List 001", "List 002", "List 003"}));
     }
@@ -216,11 +216,11 @@ class ApplyOrderTest : public QObject {
         f.applyOrderFrom(changed(builder().build(), reverseTv));
         QCOMPARE(f.preview.shown, 1);
         QVERIFY(savedBytes(*f.db) == before);
-        QVERIFY(!f.w().UndoAction->isEnabled());
+        QVERIFY(!f.w().Edit->UndoAction->isEnabled());
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), tvNames({1, 2, 3, 4, 5, 6, 7, 8}));
         // No file chosen: no preview either.
         f.referencePath.clear();
-        f.w().ApplyOrderFrom->trigger();
+        f.w().Files->ApplyOrderFrom->trigger();
         QCOMPARE(f.preview.shown, 1);
         QVERIFY(f.messages.empty());
     }
@@ -237,7 +237,7 @@ class ApplyOrderTest : public QObject {
         QCOMPARE(column(*grid, Name), tvNames({7}));
         user::clickCell(grid, Name, 1);
         f.applyOrderFrom(changed(builder().build(), reverseTv));
-        QCOMPARE(f.w().UndoAction->text(), QString("Undo Apply Order"));
+        QCOMPARE(f.w().Edit->UndoAction->text(), QString("Undo Apply Order"));
         QCOMPARE(column(*grid, Name), tvNames({7}));
         QCOMPARE(grid->GetCellEx(Name, grid->Row()), tvNames({7}).first());
     }
@@ -250,7 +250,7 @@ class ApplyOrderTest : public QObject {
         f.applyOrderFrom(builder().build());
         QCOMPARE(f.preview.matched, QString("12"));
         QVERIFY(savedBytes(*f.db) == before);
-        QVERIFY(!f.w().UndoAction->isEnabled());
+        QVERIFY(!f.w().Edit->UndoAction->isEnabled());
     }
 
     // A reference that cannot be read is named with the reason; no preview, nothing changes.
@@ -275,17 +275,17 @@ class ApplyOrderTest : public QObject {
         QVERIFY(f.messages[0].text.contains(f.referencePath));
         QVERIFY(f.messages[0].text.contains(QString::fromStdString(reader.LastError())));
         QVERIFY(savedBytes(*f.db) == before);
-        QVERIFY(!f.w().UndoAction->isEnabled());
+        QVERIFY(!f.w().Edit->UndoAction->isEnabled());
     }
 
     void applyOrderFromNeedsAnOpenFile() {
         Window f;
-        QVERIFY(f.w().Files1->actions().contains(f.w().ApplyOrderFrom));
-        QVERIFY(!f.w().ApplyOrderFrom->isEnabled());
-        f.w().ApplyOrderFromClick();
+        QVERIFY(f.w().Files->Files1->actions().contains(f.w().Files->ApplyOrderFrom));
+        QVERIFY(!f.w().Files->ApplyOrderFrom->isEnabled());
+        f.w().Files->ApplyOrderFromClick();
         QCOMPARE(f.preview.shown, 0);
         QVERIFY(f.open(builder().build()));
-        QVERIFY(f.w().ApplyOrderFrom->isEnabled());
+        QVERIFY(f.w().Files->ApplyOrderFrom->isEnabled());
     }
 };
 

@@ -119,13 +119,13 @@ class DeletingTest : public QObject {
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), membersShown(3));
         const std::vector<uint8_t> deleted = savedBytes(*f.db);
 
-        f.w().UndoAction->trigger();
+        f.w().Edit->UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == before);
         QCOMPARE(f.w().Channels->FavComboBox->currentText(), QString("List 003"));
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), membersShown(2));
-        f.w().RedoAction->trigger();
+        f.w().Edit->RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == deleted);
-        QCOMPARE(f.w().UndoAction->text(), QString("Undo Delete List"));
+        QCOMPARE(f.w().Edit->UndoAction->text(), QString("Undo Delete List"));
     }
 
     void theDeleteKeyOnAListAsksToo() {
@@ -149,7 +149,7 @@ class DeletingTest : public QObject {
         QCOMPARE(f.questions.size(), std::size_t(1));
         QVERIFY(savedBytes(*f.db) == before);
         QCOMPARE(f.w().Favourites->FavListGrid->RowCount(), 5);
-        QVERIFY(!f.w().UndoAction->isEnabled());
+        QVERIFY(!f.w().Edit->UndoAction->isEnabled());
     }
 
     // The box keeps the list it showed where that list still exists; when it showed the deleted one, the
@@ -187,7 +187,7 @@ class DeletingTest : public QObject {
             QCOMPARE(f.db->ViewCount(), 0u);
         }
         // Undo shows the list that was shown before.
-        f.w().UndoAction->trigger();
+        f.w().Edit->UndoAction->trigger();
         QCOMPARE(f.w().Channels->FavComboBox->currentIndex(), selected);
         QCOMPARE(column(*f.w().Channels->ChannelGrid, Name), membersShown(static_cast<unsigned>(selected)));
     }
@@ -248,13 +248,13 @@ class DeletingTest : public QObject {
         const std::vector<uint8_t> deleted = savedBytes(*f.db);
         QVERIFY(deleted.size() < before.size());  // three scan transponders and a satellite fewer
 
-        f.w().UndoAction->trigger();
+        f.w().Edit->UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == before);
         QCOMPARE(f.w().Satellites->SatComboBox2->currentIndex(), 3);
         QVERIFY(f.w().Satellites->SatComboBox2->currentText().startsWith("SAT 004"));
-        f.w().RedoAction->trigger();
+        f.w().Edit->RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == deleted);
-        QCOMPARE(f.w().UndoAction->text(), QString("Undo Delete Satellite"));
+        QCOMPARE(f.w().Edit->UndoAction->text(), QString("Undo Delete Satellite"));
     }
 
     // A satellite that the channel list still names stays, with a word that says why.
@@ -282,7 +282,7 @@ class DeletingTest : public QObject {
         QVERIFY2(f.messages[0].text.startsWith(said), qPrintable(f.messages[0].text));
         QVERIFY(savedBytes(*f.db) == before);
         QCOMPARE(f.w().Satellites->SatComboBox2->count(), 5);
-        QVERIFY(!f.w().UndoAction->isEnabled());
+        QVERIFY(!f.w().Edit->UndoAction->isEnabled());
     }
 
     // After a delete the satellite that took the index is shown, else the one before, else none.

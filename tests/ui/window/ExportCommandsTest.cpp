@@ -53,11 +53,11 @@ class ExportCommandsTest : public QObject {
   private slots:
     void exportsWaitForAFile() {
         EditorFixture f;
-        QVERIFY(!f.form->ExportChannels->isEnabled());
-        QVERIFY(!f.form->ExportTransponders->isEnabled());
+        QVERIFY(!f.form->Files->ExportChannels->isEnabled());
+        QVERIFY(!f.form->Files->ExportTransponders->isEnabled());
         QVERIFY(f.open(database()));
-        QVERIFY(f.form->ExportChannels->isEnabled());
-        QVERIFY(f.form->ExportTransponders->isEnabled());
+        QVERIFY(f.form->Files->ExportChannels->isEnabled());
+        QVERIFY(f.form->Files->ExportTransponders->isEnabled());
     }
 
     void channelsExportTheViewShownInItsOrder_data() {
@@ -90,7 +90,7 @@ class ExportCommandsTest : public QObject {
             QCOMPARE(f.form->Channels->FavComboBox->currentIndex(), 1);
         }
         f.nextExportName = f.folder.filePath("channels.csv");
-        f.form->ExportChannels->trigger();
+        f.form->Files->ExportChannels->trigger();
         QCOMPARE(f.exportQuestions.size(), std::size_t{1});
         QCOMPARE(f.exportQuestions[0].caption, QString("Export Channels"));
         QCOMPARE(f.exportQuestions[0].text, suggested);
@@ -119,7 +119,7 @@ class ExportCommandsTest : public QObject {
         f.db->GetChannel(1, &stored);
         QCOMPARE(QByteArray(stored.Name), QByteArray("Caf\xE9 Z\xFCrich"));
         f.nextExportName = f.folder.filePath("tv.csv");
-        f.form->ExportChannels->trigger();
+        f.form->Files->ExportChannels->trigger();
         const csv::Document doc = readBack(f, f.nextExportName);
         QCOMPARE(QString::fromStdString(doc.error), QString());
         QVERIFY(csv::column(doc, "name") ==
@@ -134,7 +134,7 @@ class ExportCommandsTest : public QObject {
         QTest::keyClick(f.form->Satellites->SatComboBox2, Qt::Key_Down);
         QCOMPARE(f.form->Satellites->SelectedSatellite(), 2u);
         f.nextExportName = f.folder.filePath("tps.csv");
-        f.form->ExportTransponders->trigger();
+        f.form->Files->ExportTransponders->trigger();
         QCOMPARE(f.exportQuestions.size(), std::size_t{1});
         QCOMPARE(f.exportQuestions[0].caption, QString("Export Transponders"));
         QCOMPARE(f.exportQuestions[0].text, QString("transponders-SAT_002.csv"));
@@ -153,8 +153,8 @@ class ExportCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(database()));
         f.nextExportName.clear();
-        f.form->ExportChannels->trigger();
-        f.form->ExportTransponders->trigger();
+        f.form->Files->ExportChannels->trigger();
+        f.form->Files->ExportTransponders->trigger();
         QCOMPARE(f.exportQuestions.size(), std::size_t{2});
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList{"db.bin"});
         QVERIFY(f.messages.empty());
@@ -164,7 +164,7 @@ class ExportCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(database()));
         f.nextExportName = f.folder.filePath("missing/channels.csv");
-        f.form->ExportChannels->trigger();
+        f.form->Files->ExportChannels->trigger();
         QCOMPARE(f.messages.size(), std::size_t{1});
         QCOMPARE(f.messages[0].caption, QString("Error"));
         QVERIFY2(f.messages[0].text.contains(f.nextExportName), qPrintable(f.messages[0].text));
@@ -176,7 +176,7 @@ class ExportCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(database()));
         f.nextExportName = f.writeFile("old.csv", std::vector<uint8_t>(5000, 'x'));
-        f.form->ExportChannels->trigger();
+        f.form->Files->ExportChannels->trigger();
         QCOMPARE(readBack(f, f.nextExportName).records.size(), std::size_t{4});
     }
 };

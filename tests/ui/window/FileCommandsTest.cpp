@@ -26,8 +26,8 @@ class FileCommandsTest : public QObject {
         EditorFixture f;
         TEditorForm& w = *f.form;
         QCOMPARE(w.windowTitle(), QString("ORBITA-X Editor 1.5"));
-        QVERIFY(!w.SaveFile->isEnabled());
-        QVERIFY(w.OpenFile->isEnabled() && w.Exit->isEnabled());
+        QVERIFY(!w.Files->SaveFile->isEnabled());
+        QVERIFY(w.Files->OpenFile->isEnabled() && w.Files->Exit->isEnabled());
         for (QWidget* c : std::initializer_list<QWidget*>{
                  w.Channels->RadioButton1, w.Channels->RadioButton2, w.Channels->FavRadioBtn,
                  w.Channels->ChannelGrid, w.Satellites->TransponderGrid, w.Satellites->SatComboBox2,
@@ -50,7 +50,7 @@ class FileCommandsTest : public QObject {
     void cancelledOpenChangesNothing() {
         EditorFixture f;
         f.nextOpenName.clear();
-        f.form->OpenFileClick();
+        f.form->Files->OpenFileClick();
         QCOMPARE(f.form->Doc->FileLoaded, 0u);
         QVERIFY(f.messages.empty());
     }
@@ -64,7 +64,7 @@ class FileCommandsTest : public QObject {
         QVERIFY(f.messages[0].text.contains("bad.bin"));
         QVERIFY(f.messages[0].text.contains("version word 4"));
         QVERIFY(!f.form->Channels->RadioButton1->isEnabled());
-        QVERIFY(!f.form->SaveFile->isEnabled());
+        QVERIFY(!f.form->Files->SaveFile->isEnabled());
     }
 
     void openEnablesTheControlsAndFillsTheFavouriteBox() {
@@ -72,7 +72,7 @@ class FileCommandsTest : public QObject {
         QVERIFY(f.open(
             DbFileBuilder().channels(4, 2).transponders(2).satellites(3).scanTps(2).favLists(3, 2).build()));
         TEditorForm& w = *f.form;
-        QVERIFY(w.SaveFile->isEnabled());
+        QVERIFY(w.Files->SaveFile->isEnabled());
         for (QWidget* c : std::initializer_list<QWidget*>{
                  w.Channels->RadioButton1, w.Channels->RadioButton2, w.Channels->FavRadioBtn,
                  w.Channels->ChannelGrid, w.Satellites->TransponderGrid, w.Satellites->SatComboBox2,
@@ -118,14 +118,14 @@ class FileCommandsTest : public QObject {
     void exitAsksOnlyWhenThereAreUnsavedChanges() {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(2).satellites(3).build()));
-        f.form->ExitClick();  // nothing changed: ends without a question
+        f.form->Files->ExitClick();  // nothing changed: ends without a question
         QCOMPARE(f.saveQuestions, 0);
         QCOMPARE(f.db->SatelliteCount(), 0u);  // the tables were released
 
         QVERIFY(f.open(DbFileBuilder().channels(2).satellites(3).build()));
         f.db->SetCurrentChannel(2);
         f.answerToSaveQuestion = QMessageBox::Cancel;
-        f.form->ExitClick();
+        f.form->Files->ExitClick();
         QCOMPARE(f.saveQuestions, 1);
         QCOMPARE(f.db->SatelliteCount(), 3u);  // still running, nothing lost
     }
@@ -159,7 +159,7 @@ class FileCommandsTest : public QObject {
         f.db->SetCurrentChannel(2);
         QVERIFY(f.form->IsModified());
         f.nextSaveName = f.folder.filePath("out.bin");
-        f.form->SaveFileClick();
+        f.form->Files->SaveFileClick();
         QVERIFY(f.messages.empty());
         QVERIFY(!f.form->IsModified());
         auto expected = image;
@@ -171,7 +171,7 @@ class FileCommandsTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(DbFileBuilder().channels(1).build()));
         f.nextSaveName = f.folder.filePath("missing/out.bin");
-        f.form->SaveFileClick();
+        f.form->Files->SaveFileClick();
         QCOMPARE(f.messages.size(), std::size_t{1});
         QCOMPARE(f.messages[0].caption, QString("Error"));
         QVERIFY(f.messages[0].text.contains("missing/out.bin"));
@@ -191,7 +191,7 @@ class FileCommandsTest : public QObject {
             return -1;
         };
         fileio::setWriteFunction(failing);
-        f.form->SaveFileClick();
+        f.form->Files->SaveFileClick();
         fileio::setWriteFunction(nullptr);
         QCOMPARE(f.messages.size(), std::size_t{1});
         QCOMPARE(f.messages[0].caption, QString("Error"));
@@ -204,7 +204,7 @@ class FileCommandsTest : public QObject {
     void saveBeforeAnyFileDoesNothing() {
         EditorFixture f;
         f.nextSaveName = f.folder.filePath("out.bin");
-        f.form->SaveFileClick();
+        f.form->Files->SaveFileClick();
         QVERIFY(!QFile::exists(f.nextSaveName));
     }
 
@@ -275,10 +275,10 @@ class FileCommandsTest : public QObject {
         w.show();
         if (route == "open") {
             f.nextOpenName = f.writeFile("next.bin", DbFileBuilder().channels(5).build());
-            w.OpenFileClick();
+            w.Files->OpenFileClick();
             QCOMPARE(f.db->ChannelCount(), 5u);
         } else if (route == "exit") {
-            w.ExitClick();
+            w.Files->ExitClick();
         } else {
             QVERIFY(w.close());
         }

@@ -203,18 +203,18 @@ class FileNamesTest : public QObject {
             const char* argv[] = {"orbitax-editor", path.constData()};
             const EditorOptions options = parseEditorOptions(2, argv);
             QCOMPARE(options.file, path);
-            QVERIFY(w.OpenPath(filepath::fromBytes(options.file)));
+            QVERIFY(w.Files->OpenPath(filepath::fromBytes(options.file)));
         } else if (route == "recent") {
             {
                 TChannelDb db;
                 TEditorForm first(db, std::make_unique<TestPrompts>());
                 first.UseSettings(
                     std::make_unique<QSettings>(f.folder.filePath("editor.ini"), QSettings::IniFormat));
-                QVERIFY(first.OpenPath(filepath::fromBytes(path)));
+                QVERIFY(first.Files->OpenPath(filepath::fromBytes(path)));
             }
             w.UseSettings(std::make_unique<QSettings>(f.folder.filePath("editor.ini"), QSettings::IniFormat));
-            QCOMPARE(w.OpenRecent->actions().size(), 1);
-            w.OpenRecent->actions()[0]->trigger();
+            QCOMPARE(w.Files->OpenRecent->actions().size(), 1);
+            w.Files->OpenRecent->actions()[0]->trigger();
         } else if (route == "drop") {
             w.show();
             QVERIFY(dropOnGrid(w, {QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))}));
@@ -223,14 +223,14 @@ class FileNamesTest : public QObject {
                 return askFileToOpen(&w, "Open", QFile::decodeName(folder.path), "Binary File(*.bin)");
             };
             typeIntoNextFileDialog(typed);
-            w.OpenFile->trigger();
+            w.Files->OpenFile->trigger();
         }
         QVERIFY2(f.messages.empty(), f.messages.empty() ? "" : qPrintable(f.messages[0].text));
         QCOMPARE(w.Doc->FileLoaded, 1u);
         QCOMPARE(w.windowTitle(), QString("ORBITA-X Editor 1.5 - caf") + QChar(0xFFFD) + ".bin[*]");
 
         f.db->SetCurrentChannel(2);
-        w.SaveCurrentFile->trigger();
+        w.Files->SaveCurrentFile->trigger();
         QVERIFY(f.messages.empty());
         QCOMPARE(folder.names(), QList<QByteArray>{Latin1Name});  // no "caf\uFFFD.bin" beside it
         QVERIFY(bytesOf(path) != image());
@@ -250,7 +250,7 @@ class FileNamesTest : public QObject {
             return askFileToSave(&w, "Save to", QFile::decodeName(folder.path), "Binary File(*.bin)", "bin");
         };
         typeIntoNextFileDialog(QString::fromUtf8("Kan\xc3\xa4le/new.bin"));
-        w.SaveFile->trigger();
+        w.Files->SaveFile->trigger();
         QVERIFY(f.messages.empty());
         QCOMPARE(folder.names(), QList<QByteArray>{"Kan\xe4le"});
         QCOMPARE(folder.names("Kan\xe4le"), QList<QByteArray>{"new.bin"});
@@ -311,7 +311,7 @@ class FileNamesTest : public QObject {
         QSettings(dir.filePath("editor.ini"), QSettings::IniFormat).setValue("RecentFiles", stored);
         EditorFixture f;
         f.form->UseSettings(std::make_unique<QSettings>(dir.filePath("editor.ini"), QSettings::IniFormat));
-        QCOMPARE(f.form->Recent->Files(), stored);
+        QCOMPARE(f.form->Files->Recent->Files(), stored);
     }
 };
 

@@ -109,16 +109,16 @@ class InterplayTest : public QObject {
         if (byKey)
             QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
         else
-            e.form->UndoAction->trigger();
+            e.form->Edit->UndoAction->trigger();
 
         QCOMPARE(e.g()->GetCellEx(Name, 1), QString("One"));
         QCOMPARE(e.g()->GetCellEx(col, 5), before);
         QVERIFY(bytesOf(*e.db) == afterFirst);
-        QVERIFY(e.form->RedoAction->isEnabled());
-        e.form->RedoAction->trigger();
+        QVERIFY(e.form->Edit->RedoAction->isEnabled());
+        e.form->Edit->RedoAction->trigger();
         QCOMPARE(e.g()->GetCellEx(col, 5), edited);
-        e.form->UndoAction->trigger();
-        e.form->UndoAction->trigger();
+        e.form->Edit->UndoAction->trigger();
+        e.form->Edit->UndoAction->trigger();
         QVERIFY(bytesOf(*e.db) == e.opened);
     }
 
@@ -142,7 +142,7 @@ class InterplayTest : public QObject {
         QVERIFY(e.exposed);
         QVERIFY(user::typeIntoCell(e.g(), Name, 1, "One"));
         const std::vector<uint8_t> edited = bytesOf(*e.db);
-        e.form->UndoAction->trigger();
+        e.form->Edit->UndoAction->trigger();
         const QString before = e.g()->GetCellEx(col, 3);
         QWidget* editor = user::openEditor(e.g(), col, 3);
         QVERIFY(editor);
@@ -154,13 +154,13 @@ class InterplayTest : public QObject {
         else if (how == 1)
             QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         else
-            e.form->RedoAction->trigger();
+            e.form->Edit->RedoAction->trigger();
         QVERIFY(!e.g()->indexWidget(user::cell(e.g(), col, 3)));
         QCOMPARE(e.g()->GetCellEx(Name, 1), QString("One"));
         QCOMPARE(e.g()->GetCellEx(col, 3), before);
         QVERIFY(bytesOf(*e.db) == edited);
-        QVERIFY(!e.form->RedoAction->isEnabled());
-        e.form->UndoAction->trigger();
+        QVERIFY(!e.form->Edit->RedoAction->isEnabled());
+        e.form->Edit->UndoAction->trigger();
         QVERIFY(bytesOf(*e.db) == e.opened);
     }
 
@@ -182,7 +182,7 @@ class InterplayTest : public QObject {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
         QCOMPARE(e.form->AdvOfficePager1->currentIndex(), page);
         QCOMPARE(e.g()->GetCellEx(Name, 3), QString("Typed"));
-        e.form->UndoAction->trigger();
+        e.form->Edit->UndoAction->trigger();
         QVERIFY(bytesOf(*e.db) == e.opened);
     }
 
@@ -461,7 +461,7 @@ class InterplayTest : public QObject {
         griddriver::pressEnter(e.g());
         QCOMPARE(e.g()->GetCellEx(Name, 4), QString("TV 004"));
         QVERIFY(bytesOf(*e.db) == e.opened);
-        QVERIFY(!e.form->UndoAction->isEnabled());
+        QVERIFY(!e.form->Edit->UndoAction->isEnabled());
     }
 };
 

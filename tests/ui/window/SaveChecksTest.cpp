@@ -47,7 +47,7 @@ class SaveChecksTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(cleanDatabase()));
         f.nextSaveName = f.folder.filePath("out.bin");
-        f.form->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
         QVERIFY(f.findings.empty());
         QVERIFY(QFile::exists(f.nextSaveName));
     }
@@ -68,7 +68,7 @@ class SaveChecksTest : public QObject {
             return target;
         };
         f.saveDespiteFindings = saveAnyway;
-        f.form->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
         QCOMPARE(f.findings.size(), std::size_t{1});
         QCOMPARE(
             f.findings[0],
@@ -90,7 +90,7 @@ class SaveChecksTest : public QObject {
         QVERIFY(f.open(image));
         f.db->SetCurrentChannel(2);
         f.saveDespiteFindings = saveAnyway;
-        f.form->SaveCurrentFile->trigger();
+        f.form->Files->SaveCurrentFile->trigger();
         QCOMPARE(f.findings.size(), std::size_t{1});
         QCOMPARE(f.fileBytes(f.nextOpenName) != image, saveAnyway);
     }
@@ -104,7 +104,7 @@ class SaveChecksTest : public QObject {
         f.db->SetCurrentChannel(2);  // a change to save
         f.answerToSaveQuestion = QMessageBox::Save;
         f.saveDespiteFindings = saveAnyway;
-        f.form->ExitClick();
+        f.form->Files->ExitClick();
         QCOMPARE(f.saveQuestions, 1);
         QCOMPARE(f.findings.size(), std::size_t{1});
         QCOMPARE(f.fileBytes(f.nextOpenName) != databaseWithFindings(), saveAnyway);  // saved in place
@@ -119,7 +119,7 @@ class SaveChecksTest : public QObject {
         EditorFixture f;
         QVERIFY(f.open(b.section(Section::Channels, channels).build()));
         f.saveDespiteFindings = false;
-        f.form->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
         QCOMPARE(f.findings.size(), std::size_t{1});
         QCOMPARE(f.findings[0].value(0),
                  QString::fromUtf8("channel 1 \"Télé\": its transponder 0 does not exist (there are 0)"));

@@ -77,7 +77,7 @@ class SaveSafetyTest : public QObject {
         f.writeFile("db.bin", theirs());  // another program saves its own version
         f.changedFileAnswers << static_cast<ChangedFileAnswer>(answer);
         f.nextSaveName = opened;
-        f.form->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
         QCOMPARE(f.askedAbout, QStringList{opened});
         QCOMPARE(f.fileBytes(opened) == ours(), oursOnDisk);
         QCOMPARE(f.fileBytes(opened) == theirs(), !oursOnDisk);
@@ -90,11 +90,11 @@ class SaveSafetyTest : public QObject {
         QVERIFY(f.open(ours()));
         f.writeFile("db.bin", theirs());
         f.changedFileAnswers << ChangedFileAnswer::Cancel;
-        f.form->SaveCurrentFile->trigger();
+        f.form->Files->SaveCurrentFile->trigger();
         QCOMPARE(f.askedAbout, QStringList{f.nextOpenName});
         QVERIFY(f.fileBytes(f.nextOpenName) == theirs());
         f.changedFileAnswers << ChangedFileAnswer::Overwrite;
-        f.form->SaveCurrentFile->trigger();
+        f.form->Files->SaveCurrentFile->trigger();
         QCOMPARE(f.askedAbout.size(), 2);
         QVERIFY(f.fileBytes(f.nextOpenName) == ours());
     }
@@ -116,9 +116,9 @@ class SaveSafetyTest : public QObject {
                 box->button(QMessageBox::Cancel)->click();
             }
         });
-        f.form->SaveCurrentFile->trigger();
+        f.form->Files->SaveCurrentFile->trigger();
         QCOMPARE(buttons.size(), 3);
-        QVERIFY2(buttons.contains(f.form->SaveFile->text()), qPrintable(buttons.join(", ")));
+        QVERIFY2(buttons.contains(f.form->Files->SaveFile->text()), qPrintable(buttons.join(", ")));
         QVERIFY(f.fileBytes(f.nextOpenName) == theirs());
     }
 
@@ -133,14 +133,14 @@ class SaveSafetyTest : public QObject {
         f.answers.AskSaveFileName = [&f, n = 0]() mutable {
             return n++ == 0 ? f.folder.filePath("db.bin") : f.folder.filePath("other.bin");
         };
-        f.form->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
         QCOMPARE(f.askedAbout.size(), 1);
         QVERIFY(f.fileBytes(opened) == theirs());
         QVERIFY(f.fileBytes(f.folder.filePath("other.bin")) == ours());
         // other.bin is now the file the window saved: saving over db.bin asks again.
         f.answers.AskSaveFileName = [&f] { return f.folder.filePath("db.bin"); };
         f.changedFileAnswers << ChangedFileAnswer::Cancel;
-        f.form->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
         QCOMPARE(f.askedAbout.size(), 1);  // db.bin is no longer the file the window knows
         QVERIFY(f.fileBytes(opened) == ours());
     }
@@ -158,7 +158,7 @@ class SaveSafetyTest : public QObject {
         if (change == "same") f.writeFile("db.bin", ours());
         if (change == "remove") QFile::remove(f.nextOpenName);
         f.nextSaveName = f.nextOpenName;
-        f.form->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
         QVERIFY(f.askedAbout.isEmpty());
         QVERIFY(f.fileBytes(f.nextOpenName) == ours());
     }
@@ -168,11 +168,11 @@ class SaveSafetyTest : public QObject {
         Fixture f;
         QVERIFY(f.open(ours()));
         f.nextSaveName = f.nextOpenName;
-        f.form->SaveFile->trigger();
-        f.form->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
         QVERIFY(f.askedAbout.isEmpty());
         f.writeFile("db.bin", theirs());
-        f.form->SaveFile->trigger();
+        f.form->Files->SaveFile->trigger();
         QCOMPARE(f.askedAbout.size(), 1);
         QVERIFY(f.fileBytes(f.nextOpenName) == theirs());  // cancelled
     }
@@ -187,7 +187,7 @@ class SaveSafetyTest : public QObject {
         std::filesystem::permissions(f.folder.path().toStdString(), std::filesystem::perms::all);
         f.nextSaveName = target;
         const int answer = runAsOrdinaryUser([&] {
-            f.form->SaveFile->trigger();
+            f.form->Files->SaveFile->trigger();
             return f.messages.size() == 1 && f.messages[0].caption == "Error" &&
                    f.messages[0].text.contains(target) && f.messages[0].text.contains("Permission denied");
         });
@@ -214,7 +214,7 @@ class SaveSafetyTest : public QObject {
         bytesRead = 0;
         const uint64_t before = processBytesRead();
         f.nextOpenName = path;
-        f.form->OpenFile->trigger();
+        f.form->Files->OpenFile->trigger();
         const uint64_t openRead = bytesRead;
         QCOMPARE(f.form->Doc->FileLoaded, 1u);
         if (touched)
@@ -224,7 +224,7 @@ class SaveSafetyTest : public QObject {
         f.db->SetCurrentChannel(2);
         bytesRead = 0;
         f.changedFileAnswers << ChangedFileAnswer::Cancel;
-        f.form->SaveCurrentFile->trigger();
+        f.form->Files->SaveCurrentFile->trigger();
         const uint64_t saveRead = bytesRead;
         fileio::setReadFunction(nullptr);
         QCOMPARE(openRead, uint64_t{image.size()});
@@ -240,7 +240,7 @@ class SaveSafetyTest : public QObject {
         const QString fifo = f.folder.filePath("fifo.bin");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         f.nextOpenName = fifo;
-        f.form->OpenFile->trigger();
+        f.form->Files->OpenFile->trigger();
         QCOMPARE(f.messages.size(), std::size_t{1});
         QVERIFY(f.messages[0].text.startsWith("Incorrect File"));
         QVERIFY(f.messages[0].text.contains("it is not a regular file"));
@@ -261,7 +261,7 @@ class SaveSafetyTest : public QObject {
         QCOMPARE(f.db->SaveToBytes(before), 0);
         const int answer = runInChild([&] {
             if (!starveMemory()) return false;
-            f.form->OpenFile->trigger();
+            f.form->Files->OpenFile->trigger();
             std::vector<uint8_t> now;
             return f.messages.size() == 1 && f.messages[0].text.contains("not enough memory") &&
                    f.db->SaveToBytes(now) == 0 && now == before;

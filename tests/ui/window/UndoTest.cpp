@@ -44,8 +44,8 @@ std::vector<uint8_t> richImage(uint32_t version = 3) {
 struct Window : EditorFixture {
     Window() { exposed = show(); }
     bool exposed = false;
-    void undo() { form->UndoAction->trigger(); }
-    void redo() { form->RedoAction->trigger(); }
+    void undo() { form->Edit->UndoAction->trigger(); }
+    void redo() { form->Edit->RedoAction->trigger(); }
     void satellite(int entry) {
         form->ShowPage(1);
         form->Satellites->SatComboBox2->setCurrentIndex(entry);
@@ -192,15 +192,15 @@ class UndoTest : public QObject {
         const auto edited = savedBytes(*f.db);
         const QByteArray currentEdited = bytesOf(f.w().Doc->CurrentChannelRec);
         QVERIFY(edited != opened);
-        QCOMPARE(f.w().UndoAction->text(), "Undo " + stepText(action));
-        QVERIFY(!f.w().RedoAction->isEnabled());
+        QCOMPARE(f.w().Edit->UndoAction->text(), "Undo " + stepText(action));
+        QVERIFY(!f.w().Edit->RedoAction->isEnabled());
 
         f.undo();
         QVERIFY(savedBytes(*f.db) == opened);
         QCOMPARE(bytesOf(f.w().Doc->CurrentChannelRec), current);
         QVERIFY(!f.w().IsModified());
-        QVERIFY(!f.w().UndoAction->isEnabled());
-        QCOMPARE(f.w().RedoAction->text(), "Redo " + stepText(action));
+        QVERIFY(!f.w().Edit->UndoAction->isEnabled());
+        QCOMPARE(f.w().Edit->RedoAction->text(), "Redo " + stepText(action));
 
         f.redo();
         QVERIFY(savedBytes(*f.db) == edited);
@@ -279,7 +279,7 @@ class UndoTest : public QObject {
         QCOMPARE(QString::fromLatin1(w.Doc->CurrentChannelRec.Name), currentAfter);
         if (!currentAfter.isEmpty())
             QCOMPARE(w.Channels->ChannelGrid->GetCellEx(Name, int(f.db->CurrentChannel())), currentAfter);
-        QCOMPARE(w.UndoAction->text(), QString("Undo Delete Channels"));
+        QCOMPARE(w.Edit->UndoAction->text(), QString("Undo Delete Channels"));
         f.undo();
         QVERIFY(savedBytes(*f.db) == opened);
         QCOMPARE(bytesOf(w.Doc->CurrentChannelRec), current);
@@ -295,7 +295,7 @@ class UndoTest : public QObject {
         w.Doc->Push(new RenameFavListCommand(*w.Doc, MaxFavLists, "None"));
         QVERIFY(savedBytes(*f.db) == opened);
         QCOMPARE(w.Doc->Stack->count(), 0);
-        QVERIFY(!w.UndoAction->isEnabled());
+        QVERIFY(!w.Edit->UndoAction->isEnabled());
     }
 
     // Undo and redo repaint what the step touched: the cells of one row or of a few columns, or the whole
@@ -388,7 +388,7 @@ class UndoTest : public QObject {
         QVERIFY(f.open(richImage()));
         QVERIFY(user::typeIntoCell(f.w().Channels->ChannelGrid, Name, 2, "First"));
         const auto between = savedBytes(*f.db);
-        if (saveBetween) QVERIFY(f.w().SavePath(f.folder.filePath("saved.bin")));
+        if (saveBetween) QVERIFY(f.w().Files->SavePath(f.folder.filePath("saved.bin")));
         QVERIFY(user::typeIntoCell(f.w().Channels->ChannelGrid, secondCol, secondRow, "123"));
         QCOMPARE(f.w().Doc->Stack->count(), 2);
         f.undo();
@@ -432,12 +432,13 @@ class UndoTest : public QObject {
         QVERIFY(menus.size() >= 2);
         QCOMPARE(menus[0]->text(), QString("&Files"));
         QCOMPARE(menus[1]->text(), QString("&Edit"));
-        QCOMPARE(f.w().Edit1->actions(), (QList<QAction*>{f.w().UndoAction, f.w().RedoAction}));
-        QVERIFY(!f.w().UndoAction->isEnabled());
-        QVERIFY(!f.w().RedoAction->isEnabled());
-        QCOMPARE(f.w().UndoAction->shortcut(), QKeySequence(QKeySequence::Undo));
-        QVERIFY(f.w().RedoAction->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
-        QVERIFY(f.w().RedoAction->shortcuts().contains(QKeySequence("Ctrl+Y")));
+        QCOMPARE(f.w().Edit->Edit1->actions(),
+                 (QList<QAction*>{f.w().Edit->UndoAction, f.w().Edit->RedoAction}));
+        QVERIFY(!f.w().Edit->UndoAction->isEnabled());
+        QVERIFY(!f.w().Edit->RedoAction->isEnabled());
+        QCOMPARE(f.w().Edit->UndoAction->shortcut(), QKeySequence(QKeySequence::Undo));
+        QVERIFY(f.w().Edit->RedoAction->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+        QVERIFY(f.w().Edit->RedoAction->shortcuts().contains(QKeySequence("Ctrl+Y")));
     }
 
     void shortcutsUndoAndRedo_data() {
@@ -478,7 +479,7 @@ class UndoTest : public QObject {
         QCOMPARE(f.saveQuestions, 0);
 
         f.redo();
-        QVERIFY(w.SavePath(f.folder.filePath("saved.bin")));
+        QVERIFY(w.Files->SavePath(f.folder.filePath("saved.bin")));
         f.undo();
         QCoreApplication::processEvents();
         QVERIFY(w.isWindowModified());
@@ -492,12 +493,12 @@ class UndoTest : public QObject {
         QVERIFY(f.exposed);
         QVERIFY(f.open(richImage(), "first.bin"));
         user::typeIntoCell(f.w().Channels->ChannelGrid, Name, 1, "Gone");
-        QVERIFY(f.w().UndoAction->isEnabled());
+        QVERIFY(f.w().Edit->UndoAction->isEnabled());
         f.answerToSaveQuestion = QMessageBox::Discard;
         QVERIFY(f.open(richImage(), "second.bin"));
         QCOMPARE(f.w().Doc->Stack->count(), 0);
-        QVERIFY(!f.w().UndoAction->isEnabled());
-        QCOMPARE(f.w().UndoAction->text(), QString("Undo"));
+        QVERIFY(!f.w().Edit->UndoAction->isEnabled());
+        QCOMPARE(f.w().Edit->UndoAction->text(), QString("Undo"));
     }
 
     // Edits of every page in a random order, through the real editors, buttons and boxes.
@@ -522,10 +523,10 @@ class UndoTest : public QObject {
         const auto edited = savedBytes(*f.db);
         QVERIFY(edited != opened);
 
-        while (f.w().UndoAction->isEnabled()) f.undo();
+        while (f.w().Edit->UndoAction->isEnabled()) f.undo();
         QVERIFY(savedBytes(*f.db) == opened);
         QVERIFY(!f.w().IsModified());
-        while (f.w().RedoAction->isEnabled()) f.redo();
+        while (f.w().Edit->RedoAction->isEnabled()) f.redo();
         QVERIFY(savedBytes(*f.db) == edited);
     }
 

@@ -370,7 +370,7 @@ class UserInputTest : public QObject {
         e.f.nextSaveName = e.f.folder.filePath("saved.bin");
         const QString edited = e.f.nextOpenName;
         e.f.nextOpenName = e.f.writeFile("other.bin", DbFileBuilder().channels(2).build());
-        e.w().OpenFile->trigger();
+        e.w().Files->OpenFile->trigger();
         QCOMPARE(e.f.saveQuestions, 1);
         QCOMPARE(e.f.db->ChannelCount(), opened ? 2u : 5u);
         QVERIFY(!QFile::exists(e.f.nextSaveName));  // "Save" writes the open file, as "&Save" does
@@ -396,7 +396,7 @@ class UserInputTest : public QObject {
         if (closeBox)
             QVERIFY(!e.w().close());
         else
-            e.w().Exit->trigger();
+            e.w().Files->Exit->trigger();
         QCOMPARE(e.f.saveQuestions, 1);
         QCOMPARE(storedName(*e.f.db, e.f.db->ViewChannel(3)), QString("News"));
         QCOMPARE(e.f.db->SatelliteCount(), 3u);  // still running, nothing released

@@ -71,12 +71,12 @@ bool showActive(TEditorForm& w) {
 
 QStringList recentItems(const TEditorForm& w) {
     QStringList texts;
-    for (const QAction* a : w.OpenRecent->actions()) texts << a->text();
+    for (const QAction* a : w.Files->OpenRecent->actions()) texts << a->text();
     return texts;
 }
 
 QAction* recentItem(const TEditorForm& w, const QString& path) {
-    for (QAction* a : w.OpenRecent->actions())
+    for (QAction* a : w.Files->OpenRecent->actions())
         if (a->data().toString() == path) return a;
     return nullptr;
 }
@@ -270,7 +270,7 @@ class WindowComfortsTest : public QObject {
             return f.folder.filePath("out.bin");
         };
         QVERIFY(showActive(w));
-        QVERIFY(!w.SaveCurrentFile->isEnabled());
+        QVERIFY(!w.Files->SaveCurrentFile->isEnabled());
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(nameQuestions, 0);
@@ -288,14 +288,14 @@ class WindowComfortsTest : public QObject {
         };
         const auto image = DbFileBuilder().version(1).satellites(40).channels(2).transponders(1).build();
         QVERIFY(f.open(image, "old.bin"));
-        QCOMPARE(w.Status->VersionLabel->text(), QString("Version 1 file, saved as version 3"));
+        QCOMPARE(w.State->Status->VersionLabel->text(), QString("Version 1 file, saved as version 3"));
         f.nextSaveName = f.folder.filePath("new.bin");
-        w.SaveCurrentFile->trigger();
+        w.Files->SaveCurrentFile->trigger();
         QCOMPARE(nameQuestions, 1);
         QVERIFY(f.fileBytes(f.nextOpenName) == image);
         QCOMPARE(dbfile::readLe(f.fileBytes(f.nextSaveName), 0), 3u);
-        QCOMPARE(w.Status->VersionLabel->text(), QString("Version 3 file"));
-        w.SaveCurrentFile->trigger();  // new.bin is a version-3 file: written back without a question
+        QCOMPARE(w.State->Status->VersionLabel->text(), QString("Version 3 file"));
+        w.Files->SaveCurrentFile->trigger();  // new.bin is a version-3 file: written back without a question
         QCOMPARE(nameQuestions, 1);
     }
 
@@ -305,7 +305,7 @@ class WindowComfortsTest : public QObject {
         EditorFixture f;
         TEditorForm& w = *f.form;
         w.UseSettings(settingsIn(f.folder));
-        QVERIFY(!w.OpenRecent->isEnabled());
+        QVERIFY(!w.Files->OpenRecent->isEnabled());
         const auto image = DbFileBuilder().channels(1).build();
         QStringList paths;
         for (int i = 1; i <= 10; ++i) {
@@ -337,7 +337,7 @@ class WindowComfortsTest : public QObject {
         QCoreApplication::processEvents();
         QCOMPARE(f.db->ChannelCount(), 2u);
         QCOMPARE(w.windowTitle(), QString(Caption) + " - two.bin[*]");
-        QCOMPARE(w.OpenRecent->actions().first()->data().toString(), two);
+        QCOMPARE(w.Files->OpenRecent->actions().first()->data().toString(), two);
     }
 
     void choosingAMissingRecentFileTakesItOffTheListWithAWord() {
@@ -440,7 +440,7 @@ class WindowComfortsTest : public QObject {
         EditorFixture f;
         TEditorForm& w = *f.form;
         QVERIFY(f.open(DbFileBuilder().channels(2).build(), "first.bin"));
-        w.SaveCurrentFile->trigger();
+        w.Files->SaveCurrentFile->trigger();
         QCOMPARE(w.statusBar()->currentMessage(), QString("Saved first.bin"));
         QVERIFY(f.open(DbFileBuilder().channels(3).build(), "second.bin"));
         QCOMPARE(w.statusBar()->currentMessage(), QString());
@@ -450,37 +450,38 @@ class WindowComfortsTest : public QObject {
         EditorFixture f;
         TEditorForm& w = *f.form;
         QVERIFY(showActive(w));
-        for (QLabel* l : {w.Status->ChannelsLabel, w.Status->VersionLabel, w.Status->SatelliteLabel})
+        for (QLabel* l :
+             {w.State->Status->ChannelsLabel, w.State->Status->VersionLabel, w.State->Status->SatelliteLabel})
             QVERIFY(l->text().isEmpty());
         QVERIFY(f.open(
             DbFileBuilder().version(2).channels(3, 2).transponders(1).satellites(3).scanTps(2).build()));
-        QCOMPARE(w.Status->ChannelsLabel->text(), QString("3 channels in view"));
-        QCOMPARE(w.Status->VersionLabel->text(), QString("Version 2 file"));
-        QCOMPARE(w.Status->SatelliteLabel->text(), QString("SAT 001: 2 transponders"));
+        QCOMPARE(w.State->Status->ChannelsLabel->text(), QString("3 channels in view"));
+        QCOMPARE(w.State->Status->VersionLabel->text(), QString("Version 2 file"));
+        QCOMPARE(w.State->Status->SatelliteLabel->text(), QString("SAT 001: 2 transponders"));
 
         clickButton(w.Channels->RadioButton2);
         QCoreApplication::processEvents();
-        QCOMPARE(w.Status->ChannelsLabel->text(), QString("2 channels in view"));
+        QCOMPARE(w.State->Status->ChannelsLabel->text(), QString("2 channels in view"));
         QTest::mouseClick(
             w.Channels->ChannelGrid->viewport(), Qt::LeftButton, {},
             w.Channels->ChannelGrid->visualRect(cell(*w.Channels->ChannelGrid, Name, 1)).center());
         QTest::keyClick(w.Channels->ChannelGrid, Qt::Key_Delete);
         QCoreApplication::processEvents();
-        QCOMPARE(w.Status->ChannelsLabel->text(), QString("1 channel in view"));
+        QCOMPARE(w.State->Status->ChannelsLabel->text(), QString("1 channel in view"));
 
         w.ShowPage(1);
         w.Satellites->SatComboBox2->setFocus();
         QTest::keyClick(w.Satellites->SatComboBox2, Qt::Key_Down);
         QCoreApplication::processEvents();
-        QCOMPARE(w.Status->SatelliteLabel->text(), QString("SAT 002: 2 transponders"));
+        QCOMPARE(w.State->Status->SatelliteLabel->text(), QString("SAT 002: 2 transponders"));
         w.Satellites->TransponderGrid->SetRow(1);
         w.Satellites->DeleteSatelliteTransponders1->trigger();
         QCoreApplication::processEvents();
-        QCOMPARE(w.Status->SatelliteLabel->text(), QString("SAT 002: 1 transponder"));
+        QCOMPARE(w.State->Status->SatelliteLabel->text(), QString("SAT 002: 1 transponder"));
 
         w.ShowStatusMessage("A word from a page");
         QCOMPARE(w.statusBar()->currentMessage(), QString("A word from a page"));
-        QCOMPARE(w.Status->ChannelsLabel->text(), QString("1 channel in view"));
+        QCOMPARE(w.State->Status->ChannelsLabel->text(), QString("1 channel in view"));
     }
 
     // --- Tooltips and About ----------------------------------------------------------------------
@@ -530,13 +531,13 @@ class WindowComfortsTest : public QObject {
     void aboutGivesTheProgramAndQtVersions() {
         EditorFixture f;
         TEditorForm& w = *f.form;
-        QVERIFY(w.menuBar()->actions().last()->menu() == w.Help1);
-        QVERIFY(w.Help1->menuAction()->isVisible() && w.About->isVisible());
+        QVERIFY(w.menuBar()->actions().last()->menu() == w.Help->Help1);
+        QVERIFY(w.Help->Help1->menuAction()->isVisible() && w.Help->About->isVisible());
         std::vector<Message> shown;
         f.answers.ShowAbout = [&](const QString& caption, const QString& text) {
             shown.push_back({caption, text});
         };
-        w.About->trigger();
+        w.Help->About->trigger();
         QCOMPARE(shown.size(), std::size_t{1});
         QVERIFY(shown[0].text.contains(QRegularExpression("version \\d+\\.\\d+")));
         QVERIFY(shown[0].text.contains(QString("Qt ") + qVersion()));
@@ -549,7 +550,7 @@ class WindowComfortsTest : public QObject {
         TEditorForm& w = *f.form;
         QVERIFY(showActive(w));
         QVERIFY(f.open(DbFileBuilder().channels(3).transponders(1).build()));
-        QCOMPARE(w.Help1->actions().first(), w.UserGuide);
+        QCOMPARE(w.Help->Help1->actions().first(), w.Help->UserGuide);
         user::clickCell(w.Channels->ChannelGrid, 2, 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         auto* guide = w.findChild<UserGuideWindow*>();
@@ -558,14 +559,14 @@ class WindowComfortsTest : public QObject {
         QVERIFY(guide->Browser->toPlainText().contains("Opening a database from the receiver's USB stick"));
         guide->Browser->setSource(QUrl("#satellites"));  // a link of its contents list
         QVERIFY(guide->Browser->verticalScrollBar()->value() > 0);
-        w.UserGuide->trigger();  // asked again: the same window, back at the start
+        w.Help->UserGuide->trigger();  // asked again: the same window, back at the start
         QCOMPARE(w.findChildren<UserGuideWindow*>().size(), 1);
         QVERIFY2(guide->Browser->verticalScrollBar()->value() < guide->Browser->fontMetrics().height(),
                  "the guide's title shows again");
 
         int aboutQt = 0;
         f.answers.ShowAboutQt = [&] { ++aboutQt; };
-        w.AboutQt->trigger();
+        w.Help->AboutQt->trigger();
         QCOMPARE(aboutQt, 1);
     }
 
