@@ -8,8 +8,8 @@
 class ApplyOrderCommand : public RecordedCommand {
   public:
     // `view` is the channel page's view and `channel` the channel of its current row (-1 for none), whose
-    // row is shown after the step and its undo. `current` is the window's copy of the receiver's current
-    // channel, whose number the step changes with the channel's.
+    // row is shown after the step and its undo. The document's copy of the receiver's current channel
+    // takes the number the step gives that channel.
     ApplyOrderCommand(Document& doc, OrderPlan plan, ChannelView view, int channel);
 
   protected:
