@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "model/ReceiverRules.h"
@@ -30,7 +31,7 @@ struct TransponderColumn {
     const char* tip;
     // A number within limits (a spin editor of spinLength characters), or one of choices(); neither for
     // a column that is not edited.
-    const ValueLimits* limits = nullptr;
+    std::optional<ValueLimits> limits = std::nullopt;
     int spinLength = 0;
     QStringList (*choices)(unsigned system) = nullptr;
     bool arrow = false;  // the cell shows the drop-down arrow hint
@@ -53,7 +54,7 @@ inline constexpr TransponderColumn TransponderColumns[] = {
      .title = "Frequency",
      .width = 85,
      .tip = "The transponder's frequency in MHz",
-     .limits = &FrequencyLimitsMhz,
+     .limits = FrequencyLimitsMhz,
      .spinLength = 5,
      .text = [](const TScanTpRec& e) { return QString::number(e.FrequencyMhz); },
      .apply =
@@ -66,7 +67,7 @@ inline constexpr TransponderColumn TransponderColumns[] = {
      .title = "Symbol Rate",
      .width = 90,
      .tip = "The transponder's symbol rate in kS/s",
-     .limits = &SymbolRateLimits,
+     .limits = SymbolRateLimits,
      .spinLength = 5,
      .text = [](const TScanTpRec& e) { return QString::number(e.SymbolRate); },
      .apply = [](TScanTpRec& e, int value,
@@ -177,13 +178,17 @@ static_assert(
         return true;
     }(),
     "the rows in the order of the columns");
+// GCC's null checks of the sanitizer build make a test of a pointer no constant; the other builds check.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(
     [] {
         for (const TransponderColumn& c : TransponderColumns)
-            if ((c.limits || c.choices) != (c.apply != nullptr) || (c.limits && c.choices)) return false;
+            if ((c.limits.has_value() || c.choices) != (c.apply != nullptr) || (c.limits && c.choices))
+                return false;
         return true;
     }(),
     "an edited column has one editor and an edit to apply, a column that is not edited neither");
+#endif
 
 // The column's tip with its limits.
 inline QString transponderColumnTip(const TransponderColumn& column) {
