@@ -3,11 +3,13 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "tests/ui/support/EditorFixture.h"
 #include "ui/window/DialogPrompts.h"
@@ -26,33 +28,41 @@ struct Seen {
 // the typed name, which a thread of its own finds out, so the click is repeated until the dialog closes.
 void answerNextFileDialog(Seen& seen, const QString& name) {
     auto* poll = new QTimer;
-    auto typed = std::make_shared<bool>(false);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, name, typed] {
+    // The dialog this poll answers, once it found it: the poll ends when that one is gone or hidden.
+    auto answered = std::make_shared<std::optional<QPointer<QFileDialog>>>();
+    const auto clickAccept = [](QFileDialog* dialog) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        QPushButton* accept = buttons->button(QDialogButtonBox::Open);
+        QTest::mouseClick(accept ? accept : buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    };
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, name, answered, clickAccept] {
+        if (answered->has_value()) {
+            QFileDialog* dialog = answered->value();
+            if (dialog && dialog->isVisible())
+                clickAccept(dialog);
+            else
+                poll->deleteLater();
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             if (!dialog || !dialog->isVisible()) continue;
+            seen = {dialog->directory().absolutePath(), dialog->nameFilters()};
             if (name.isEmpty()) {
-                seen = {dialog->directory().absolutePath(), dialog->nameFilters()};
                 dialog->reject();
                 poll->deleteLater();
                 return;
             }
+            // The whole path at once: typed key by key, Qt's dialog may go into a folder named on
+            // the way and its completer's list may open over the buttons, each when its thread is
+            // ready; this test is about where the dialog starts, not about typing in Qt's dialog.
             auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-            if (!*typed) {
-                seen = {dialog->directory().absolutePath(), dialog->nameFilters()};
-                // The whole path at once: typed key by key, Qt's dialog may go into a folder named on
-                // the way and its completer's list may open over the buttons, each when its thread is
-                // ready; this test is about where the dialog starts, not about typing in Qt's dialog.
-                edit->setCompleter(nullptr);
-                edit->setText(name);
-                *typed = true;
-            }
-            auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-            QPushButton* accept = buttons->button(QDialogButtonBox::Open);
-            QTest::mouseClick(accept ? accept : buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+            edit->setCompleter(nullptr);
+            edit->setText(name);
+            *answered = QPointer<QFileDialog>(dialog);
+            clickAccept(dialog);
             return;
         }
-        if (*typed) poll->deleteLater();
     });
     poll->start(10);
 }
