@@ -12,7 +12,8 @@
 #include "ui/favourites/FavouritesPage.h"
 #include "ui/satellites/SatellitesPage.h"
 
-EditMenu::EditMenu(Document& doc, QMainWindow& window, Pages pages) : QObject(&window), Shown(pages) {
+EditMenu::EditMenu(Document& doc, QMainWindow& window, Pages pages)
+    : QObject(&window), Doc(doc), Shown(pages) {
     Edit1 = window.menuBar()->addMenu("&Edit");
     BuildUndoRedo(doc, window);
     Edit1->addSeparator();
@@ -76,11 +77,14 @@ void EditMenu::BuildPageCommands(QMainWindow& window) {
     UpdateCommands();
 }
 
+// Without a file no page command has anything to act on, whatever its own state says before its menu
+// first opened.
 void EditMenu::UpdateCommands() {
+    const bool loaded = Doc.FileLoaded != 0;
     const QAction* command = ShownDelete();
-    DeleteAction->setEnabled(command && command->isEnabled());
-    SelectAllAction->setEnabled(ShownGridSelectsRows());
-    MoveToAction->setEnabled(Shown.channels.MoveChannelPop->isEnabled());
+    DeleteAction->setEnabled(loaded && command && command->isEnabled());
+    SelectAllAction->setEnabled(loaded && ShownGridSelectsRows());
+    MoveToAction->setEnabled(loaded && Shown.channels.MoveChannelPop->isEnabled());
 }
 
 QAction* EditMenu::ShownDelete() const {

@@ -37,7 +37,8 @@ class EditMenu : public QObject {
     QAction* SelectAllAction;  // Ctrl+A: every row of the shown page's grid
     QAction* MoveToAction;     // the channel page's "Move Channel"
 
-    // The page commands are brought up to date and the proxies follow them.
+    // The proxies follow the page commands as they are now; opening the menu brings those up to date
+    // first, as opening a page's own menu does.
     void UpdateCommands();
 
   signals:
@@ -55,5 +56,6 @@ class EditMenu : public QObject {
     bool ShownGridSelectsRows() const;
     void SelectAllRows();
 
+    Document& Doc;
     Pages Shown;
 };

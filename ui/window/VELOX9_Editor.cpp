@@ -110,6 +110,7 @@ void TEditorForm::ConnectRooms() {
     connect(Files, &FileMenu::fileOpened, this, [this] {
         statusBar()->clearMessage();  // what it said was about the file opened before
         Satellites->ShowSatelliteFields(Satellites->SelectedSatellite());
+        Edit->UpdateCommands();
         State->Refresh(true);
     });
     connect(Files, &FileMenu::fileSaved, this, [this](const QString& path) {
