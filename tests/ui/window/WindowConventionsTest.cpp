@@ -352,6 +352,28 @@ class WindowConventionsTest : public QObject {
         QVERIFY(!f.w().Edit->SelectAllAction->isEnabled());
     }
 
+    // Ctrl+A in a cell's open editor, a text field or a list of choices, leaves the file as it was and
+    // the edit open for its Esc.
+    void selectAllInAnOpenCellEditorChangesNothing_data() {
+        QTest::addColumn<int>("col");
+        QTest::newRow("name field") << int(channelcol::Name);
+        QTest::newRow("polarisation list") << int(channelcol::Polarisation);
+    }
+    void selectAllInAnOpenCellEditorChangesNothing() {
+        QFETCH(int, col);
+        Window f;
+        QVERIFY(f.exposed && f.active);
+        QVERIFY(f.open(fullImage()));
+        const auto opened = savedBytes(*f.db);
+        QWidget* editor = user::openEditor(f.w().Channels->ChannelGrid, col, 2);
+        QVERIFY(editor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(savedBytes(*f.db) == opened);
+        QVERIFY(!f.w().IsModified());
+    }
+
     void selectAllInTheMenuHighlightsEveryChannelRow() {
         Window f;
         QVERIFY(f.exposed);
