@@ -22,9 +22,14 @@ void drawBoxes(QPainter& p, int width, bool maximisable) {
 
 }  // namespace
 
+// Drawn at the window's device pixel ratio: the image has as many pixels as the screen shows, and the
+// painter works in the window's own units, so title bar and body keep their proportions at any scale.
 QImage windowShot(QWidget& window) {
     const QPixmap body = window.grab();
-    QImage shot(body.width(), body.height() + TitleHeight, QImage::Format_RGB32);
+    const qreal ratio = body.devicePixelRatio();
+    const QSize size = body.deviceIndependentSize().toSize();
+    QImage shot(QSize(body.width(), qRound((size.height() + TitleHeight) * ratio)), QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
     shot.fill(QColor(0x2b, 0x57, 0x9a));
     QPainter p(&shot);
     p.drawPixmap(0, TitleHeight, body);
@@ -34,8 +39,8 @@ QImage windowShot(QWidget& window) {
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRect(10, 0, body.width() - 3 * BoxWidth - 20, TitleHeight), Qt::AlignVCenter | Qt::AlignLeft,
+    p.drawText(QRect(10, 0, size.width() - 3 * BoxWidth - 20, TitleHeight), Qt::AlignVCenter | Qt::AlignLeft,
                caption);
-    drawBoxes(p, body.width(), window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    drawBoxes(p, size.width(), window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     return shot;
 }

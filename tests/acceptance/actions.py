@@ -129,9 +129,9 @@ def choose_in_menu(ed, menu, text):
 
 def show_page(ed, text):
     tabs = ed.snap().main_window().controls("tabs")[0]
-    tab = [t for t in tabs["tabs"] if t["text"] == text][0]
+    tab = [t for t in tabs["tabs"] if plain(t["text"]) == text][0]
     ed.click(centre(tab["rect"]))
-    return ed.wait(lambda s: s.main.get("pageText") == text, "the page %s to show" % text)
+    return ed.wait(lambda s: plain(s.main.get("pageText")) == text, "the page %s to show" % text)
 
 
 def names_in_order(rows):

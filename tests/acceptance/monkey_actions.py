@@ -134,7 +134,7 @@ def main_move(rng, s):
         c = rng.choice(controls)
         if c["kind"] == "tabs":
             t = rng.choice(c["tabs"])
-            return Move("click the tab %r" % t["text"], [click(centre(t["rect"]))])
+            return Move("click the tab %r" % plain(t["text"]), [click(centre(t["rect"]))])
         if c["kind"] == "menubar":
             m = rng.choice(c["menus"])
             return Move("open the menu %r" % plain(m["text"]), [click(centre(m["rect"]))])

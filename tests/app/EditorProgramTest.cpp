@@ -1,5 +1,6 @@
 // The built editor run as a user runs it: each command line's standard output, standard error and exit
 // status, with Qt's own options taken before the editor's, offscreen or with no display at all.
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,7 +31,8 @@ class EditorProgramTest : public QObject {
     // %D in an argument or an expected text stands for the test's folder.
     QString inFolder(QString text) const { return text.replace("%D", folder.path()); }
 
-    Run run(const QStringList& args, bool display) const {
+    // `env` adds variables, or replaces them, after the display's.
+    Run run(const QStringList& args, bool display, const QProcessEnvironment& extra = {}) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
@@ -39,6 +41,7 @@ class EditorProgramTest : public QObject {
         env.insert("XDG_RUNTIME_DIR", path("runtime"));  // else Qt warns on stderr when it is unset
         env.insert("HOME", folder.path());               // the user's settings are not the test's
         env.insert("XDG_CONFIG_HOME", path("config"));
+        for (const QString& name : extra.keys()) env.insert(name, extra.value(name));
         QProcess p;
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(folder.path());
@@ -150,6 +153,64 @@ class EditorProgramTest : public QObject {
             QFile shot(path(png));
             QVERIFY(shot.open(QIODevice::ReadOnly));
             QCOMPARE(shot.read(8), PngMagic);
+        }
+    }
+
+    // An offscreen screen of 1366x768 units at that scale, as the platform's configuration file.
+    QString screenAt(int scale) const {
+        const QString config = path(QString("screen%1.json").arg(scale));
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly)) return {};
+        f.write(QString(R"({"screens": [{"name": "S", "x": 0, "y": 0, "width": %1, "height": %2,
+                        "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})")
+                    .arg(1366 * scale)
+                    .arg(768 * scale)
+                    .toUtf8());
+        return config;
+    }
+
+    // The screenshot at a scale factor, or a null image.
+    QImage shotAt(int scale) const {
+        QProcessEnvironment env;
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screenAt(scale));
+        env.insert("QT_SCALE_FACTOR", QString::number(scale));
+        const QString png = path(QString("scale%1.png").arg(scale));
+        const Run r = run({"--screenshot", png, "db.bin"}, true, env);
+        if (r.status != 0) return {};
+        return QImage(png);
+    }
+
+    // The share of the region's pixels in the title bar's colour: what the body left undrawn shows so.
+    static double undrawnShare(const QImage& image, const QRect& region) {
+        const QRgb undrawn = qRgb(0x2b, 0x57, 0x9a);
+        qint64 count = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x) count += image.pixel(x, y) == undrawn;
+        return double(count) / double(region.width() * region.height());
+    }
+
+    // At a device pixel ratio of 2 the picture has twice the pixels each way and shows the whole window,
+    // not the window in its top left quarter.
+    void screenshotDrawsTheWholeWindowAtItsPixelRatio_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+        QTest::newRow("scale 3") << 3;
+    }
+    void screenshotDrawsTheWholeWindowAtItsPixelRatio() {
+        QFETCH(int, scale);
+        const QImage plain = shotAt(1);
+        const QImage shot = scale == 1 ? plain : shotAt(scale);
+        QVERIFY(!plain.isNull() && !shot.isNull());
+        QCOMPARE(shot.size(), plain.size() * scale);
+        // Below the title bar every quarter of the window shows controls, not the background.
+        const QSize half = shot.size() / 2;
+        for (const QPoint corner :
+             {QPoint(0, half.height()), QPoint(half.width(), 0), QPoint(half.width(), half.height())}) {
+            const QRect quarter(corner, half);
+            const QRect body = quarter.intersected(QRect(0, 40 * scale, shot.width(), shot.height()));
+            QVERIFY2(undrawnShare(shot, body) < 0.2,
+                     qPrintable(QString("quarter at %1,%2 is empty").arg(corner.x()).arg(corner.y())));
         }
     }
 

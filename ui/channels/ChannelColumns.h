@@ -134,7 +134,7 @@ inline constexpr std::array<ChannelColumn, channelcol::Count> Table{{
     {channelcol::Polarisation,
      ChannelField::Polarisation,
      0,
-     "Plarisation",
+     "Polarisation",
      77,
      "The transponder's polarisation: H horizontal, V vertical",
      ChannelEditor::Choice,

@@ -14,6 +14,10 @@ ChannelFindBar::ChannelFindBar(QWidget* parent)
       CloseBtn(new QToolButton(this)) {
     auto* label = new QLabel("Find:", this);
     label->setBuddy(FindEdit);
+    FindEdit->setAccessibleName("Find channels");
+    FindEdit->setAccessibleDescription("Name, service id or PID of the channels to show");
+    CountLabel->setAccessibleName("Channels found");
+    CloseBtn->setAccessibleName("Close the find bar");
     FindEdit->setPlaceholderText("Name, service id or PID");
     FindEdit->setToolTip(
         "Shows the channels whose name holds this text (in either case), or whose service "

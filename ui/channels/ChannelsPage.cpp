@@ -68,10 +68,10 @@ void ChannelsPage::BuildControls() {
     ChannelGrid->FitColumnToChoices(channelcol::Polarisation, polarisationTexts());
     AdvNavBarPanel1 = sidePanel(this, BuildChannelArea());
     Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
-    RadioButton1 = new QRadioButton("TV", AdvNavBarPanel1);
+    RadioButton1 = new QRadioButton("&TV", AdvNavBarPanel1);
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton("Radio", AdvNavBarPanel1);
-    FavRadioBtn = new QRadioButton("Favorite", AdvNavBarPanel1);
+    RadioButton2 = new QRadioButton("&Radio", AdvNavBarPanel1);
+    FavRadioBtn = new QRadioButton("Fav&orite", AdvNavBarPanel1);
     Label2 = sectionLabel("  Favorites", AdvNavBarPanel1);
     FavComboBox = new QComboBox(AdvNavBarPanel1);
     FavComboBox->setObjectName("FavComboBox");
@@ -86,9 +86,28 @@ void ChannelsPage::BuildControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, FavRadioBtn, ChannelGrid})
         w->setEnabled(false);
 
+    NameControls();
+
     AdvPopupMenu1 = contextMenu(ChannelGrid);
     DeleteChannel1 = AdvPopupMenu1->addAction("Delete Channel");
     MoveChannelPop = AdvPopupMenu1->addAction("Move Channel");
+}
+
+// What a screen reader says of each control: its text where it has one, else what it is.
+void ChannelsPage::NameControls() {
+    ChannelGrid->setAccessibleName("Channels");
+    ChannelGrid->setAccessibleDescription(
+        "The channels of the chosen view with their transponder's tuning data: edit a cell in place, tick "
+        "a favourite list, drag rows to reorder");
+    AdvNavBarPanel1->setAccessibleName("Channel view");
+    AdvNavBarPanel1->setAccessibleDescription("Which channels the grid shows");
+    RadioButton1->setAccessibleDescription("Shows the TV channels");
+    RadioButton2->setAccessibleDescription("Shows the radio channels");
+    FavRadioBtn->setAccessibleDescription("Shows the channels of the favourite list chosen below");
+    FavComboBox->setAccessibleName("Favourite list");
+    FavComboBox->setAccessibleDescription(
+        "The list whose channels the grid ticks and the favourite view shows");
+    SatComboBox->setAccessibleName("Satellite");
 }
 
 // Every change of the database the page shows ends in a redraw of its grid or its favourite box.
@@ -431,7 +450,7 @@ void ChannelsPage::ConnectChannelRows() {
     ChannelGrid->SetSortable(true);
 
     // Ctrl+F anywhere in the window; the grid's menu names it beside the other channel commands.
-    FindAction = new QAction("Find Channels...", this);
+    FindAction = new QAction("&Find Channels...", this);
     FindAction->setShortcut(QKeySequence::Find);
     connect(FindAction, &QAction::triggered, this, [this] { FindActionClick(); });
     connect(FindBar, &ChannelFindBar::TextChanged, this,
@@ -450,11 +469,7 @@ void ChannelsPage::ConnectChannelRows() {
     connect(AdvPopupMenu1, &QMenu::aboutToShow, this, updateRenumber);
     // Over a view with no channel shown (an empty list, a find that finds none) there is nothing to
     // delete or move.
-    connect(AdvPopupMenu1, &QMenu::aboutToShow, this, [this] {
-        const bool picked = Doc.FileLoaded && !PickedChannelRows().isEmpty();
-        DeleteChannel1->setEnabled(picked);
-        MoveChannelPop->setEnabled(picked && Db.ViewCount() >= 2);
-    });
+    connect(AdvPopupMenu1, &QMenu::aboutToShow, this, [this] { UpdateRowCommands(); });
     connect(ChannelModel, &QAbstractItemModel::layoutChanged, this, updateRenumber);
     updateRenumber();
 
@@ -465,6 +480,12 @@ void ChannelsPage::ConnectChannelRows() {
         FindBar->Close();
         FindAction->setEnabled(true);
     });
+}
+
+void ChannelsPage::UpdateRowCommands() {
+    const bool picked = Doc.FileLoaded && !PickedChannelRows().isEmpty();
+    DeleteChannel1->setEnabled(picked);
+    MoveChannelPop->setEnabled(picked && Db.ViewCount() >= 2);
 }
 
 QList<int> ChannelsPage::PickedChannelRows() const { return Rows->Picked(); }

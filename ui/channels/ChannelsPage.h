@@ -84,6 +84,9 @@ class ChannelsPage : public QWidget {
     ChannelView ShownView() const;
     // The channel of the grid's current row, or -1.
     int CurrentRowChannel() const;
+    // "Delete Channel" and "Move Channel" are enabled while they have a channel to act on, "Move
+    // Channel" only in a view of two or more.
+    void UpdateRowCommands();
 
     // --- Handlers ---------------------------------------------------------------------------------------
     void FillChannelGrid();
@@ -131,6 +134,7 @@ class ChannelsPage : public QWidget {
 
   private:
     void BuildControls();
+    void NameControls();
     // The find bar above the channel grid, in a widget of their own.
     QWidget* BuildChannelArea();
     void ConnectChannelPage();

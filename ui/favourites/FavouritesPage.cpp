@@ -35,6 +35,8 @@ void FavouritesPage::BuildControls() {
     FavListModel = new FavListGridModel(Db);
     FavListGrid = new StringGrid(FavListModel, this);
     FavListGrid->setObjectName("FavListGrid");
+    FavListGrid->setAccessibleName("Favourite lists");
+    FavListGrid->setAccessibleDescription("The favourite lists by number and name; edit a name in place");
     QStringList tips;
     for (const FavListColumn& column : FavListColumns) {
         FavListGrid->SetCellEx(column.col, 0, column.title);

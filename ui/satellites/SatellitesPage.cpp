@@ -82,21 +82,21 @@ void SatellitesPage::BuildControls() {
     SatComboBox2->setPlaceholderText("Choose Satellites ...");
     SatComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     showEntryAsToolTip(SatComboBox2);
-    DelSatBtn = new QPushButton("Delete", AdvNavBarPanel2);
+    DelSatBtn = new QPushButton("De&lete", AdvNavBarPanel2);
     Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);
-    Label3 = new QLabel("Satellite Name :", AdvNavBarPanel2);
+    Label3 = new QLabel("Satellite &Name :", AdvNavBarPanel2);
     SatNameEdit = new QLineEdit(AdvNavBarPanel2);
     SatNameEdit->setMaxLength(SatelliteNameLength);
     makeLatin1NameEdit(SatNameEdit, [this](const QString& hint) { emit statusMessage(hint); });
-    RenSatBtn = new QPushButton("Rename", AdvNavBarPanel2);
-    AddSatBtn = new QPushButton("Add  Satellite", AdvNavBarPanel2);
-    Label4 = new QLabel("Degree :", AdvNavBarPanel2);
+    RenSatBtn = new QPushButton("Rena&me", AdvNavBarPanel2);
+    AddSatBtn = new QPushButton("&Add  Satellite", AdvNavBarPanel2);
+    Label4 = new QLabel("&Degree :", AdvNavBarPanel2);
     DegreeEdit = new QLineEdit("0.0", AdvNavBarPanel2);
     DegreeEdit->setMaxLength(5);  // "180.0"
     SatDegreeComboBox = new QComboBox(AdvNavBarPanel2);
     SatDegreeComboBox->addItems({"E", "W"});
     SatDegreeComboBox->setCurrentIndex(0);
-    DegreeBtn = new QPushButton("Change", AdvNavBarPanel2);
+    DegreeBtn = new QPushButton("Chan&ge", AdvNavBarPanel2);
     for (QWidget* w : std::initializer_list<QWidget*>{Label5, SatComboBox2, DelSatBtn, Label6, Label3,
                                                       SatNameEdit, RenSatBtn, AddSatBtn, Label4, DegreeEdit,
                                                       SatDegreeComboBox, DegreeBtn})
@@ -107,10 +107,41 @@ void SatellitesPage::BuildControls() {
                                          DegreeEdit, SatDegreeComboBox, DegreeBtn, TransponderGrid})
         w->setEnabled(false);
 
+    Label3->setBuddy(SatNameEdit);
+    Label4->setBuddy(DegreeEdit);
+    NameControls();
+
     AdvPopupMenu2 = contextMenu(TransponderGrid);
     DeleteSatelliteTransponders1 = AdvPopupMenu2->addAction("Delete Transponder");
     AddSatTransponder = AdvPopupMenu2->addAction("Add Transponder");
     ImportTransponders = AdvPopupMenu2->addAction("Import Transponders...");
+}
+
+// What a screen reader says of each control: its text where it has one, else what it is.
+void SatellitesPage::NameControls() {
+    TransponderGrid->setAccessibleName("Transponders");
+    TransponderGrid->setAccessibleDescription(
+        "The transponder list of the chosen satellite: frequency, symbol rate, polarisation, system, "
+        "modulation and FEC, edited in place");
+    AdvNavBarPanel2->setAccessibleName("Satellite");
+    AdvNavBarPanel2->setAccessibleDescription("Choose, name, place, add or delete a satellite");
+    SatComboBox2->setAccessibleName("Satellite");
+    SatComboBox2->setAccessibleDescription("The satellite whose name, position and transponders are shown");
+    DelSatBtn->setAccessibleName("Delete satellite");
+    DelSatBtn->setAccessibleDescription("Deletes the chosen satellite with its transponders");
+    SatNameEdit->setAccessibleName("Satellite name");
+    SatNameEdit->setAccessibleDescription(
+        "The name to rename the chosen satellite to, or to add a satellite by");
+    RenSatBtn->setAccessibleName("Rename satellite");
+    RenSatBtn->setAccessibleDescription("Gives the chosen satellite the name typed");
+    AddSatBtn->setAccessibleName("Add satellite");
+    AddSatBtn->setAccessibleDescription("Adds a satellite by the name and position typed");
+    DegreeEdit->setAccessibleName("Degree");
+    DegreeEdit->setAccessibleDescription("The satellite's orbital position in degrees, 0.0 to 180.0");
+    SatDegreeComboBox->setAccessibleName("East or west");
+    SatDegreeComboBox->setAccessibleDescription("Whether the position is east or west");
+    DegreeBtn->setAccessibleName("Change position");
+    DegreeBtn->setAccessibleDescription("Gives the chosen satellite the position typed");
 }
 
 void SatellitesPage::ConnectSatellitePage() {

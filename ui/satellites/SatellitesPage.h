@@ -100,6 +100,7 @@ class SatellitesPage : public QWidget {
 
   private:
     void BuildControls();
+    void NameControls();
     void ConnectSatellitePage();
     void WatchForChanges();
     // The selected satellite is one of the file's, not the placeholder or none.

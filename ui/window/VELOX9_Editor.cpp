@@ -40,7 +40,7 @@ TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidg
     setWindowTitle(EditorCaption);
     BuildPages();
     Files = new FileMenu(Db, *Doc, *Prompt, {*Channels, *Satellites, *Favourites}, *this);
-    Edit = new EditMenu(*Doc, *this);
+    Edit = new EditMenu(*Doc, *this, {*AdvOfficePager1, *Channels, *Satellites, *Favourites});
     Help = new HelpMenu(*Prompt, *this);
     statusBar();  // made now, so that the window keeps its height when the first message comes
     State = new WindowStatus(Db, *Doc, *Satellites, *Files->SaveCurrentFile, *this);
@@ -67,14 +67,14 @@ void TEditorForm::BuildPages() {
     AdvOfficePager1->setMovable(false);
     setCentralWidget(AdvOfficePager1);
     Channels = new ChannelsPage(Db, *Doc, *Prompt, AdvOfficePager1);
-    AdvOfficePager1->addTab(Channels, "Channels");
+    AdvOfficePager1->addTab(Channels, "&Channels");
     Satellites = new SatellitesPage(Db, *Doc, *Prompt, AdvOfficePager1);
-    AdvOfficePager1->addTab(Satellites, "Satellite Transponders");
+    AdvOfficePager1->addTab(Satellites, "&Satellite Transponders");
     AdvOfficePage3 = new QWidget(AdvOfficePager1);
     AdvOfficePager1->addTab(AdvOfficePage3, "DiSEqC 1.1");
     AdvOfficePager1->setTabVisible(2, false);
     Favourites = new FavouritesPage(Db, *Doc, *Prompt, AdvOfficePager1);
-    AdvOfficePager1->addTab(Favourites, "Favorites");
+    AdvOfficePager1->addTab(Favourites, "Fa&vorites");
     AdvOfficePager1->setCurrentIndex(0);
 }
 
@@ -110,6 +110,7 @@ void TEditorForm::ConnectRooms() {
     connect(Files, &FileMenu::fileOpened, this, [this] {
         statusBar()->clearMessage();  // what it said was about the file opened before
         Satellites->ShowSatelliteFields(Satellites->SelectedSatellite());
+        Edit->UpdateCommands();
         State->Refresh(true);
     });
     connect(Files, &FileMenu::fileSaved, this, [this](const QString& path) {

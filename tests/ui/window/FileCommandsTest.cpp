@@ -43,7 +43,7 @@ class FileCommandsTest : public QObject {
         QStringList tabs;
         for (int i = 0; i < w.AdvOfficePager1->count(); ++i)
             if (w.AdvOfficePager1->isTabVisible(i)) tabs << w.AdvOfficePager1->tabText(i);
-        QCOMPARE(tabs, (QStringList{"Channels", "Satellite Transponders", "Favorites"}));
+        QCOMPARE(tabs, (QStringList{"&Channels", "&Satellite Transponders", "Fa&vorites"}));
         QVERIFY(!w.MoveToForm->isVisible());
     }
 

@@ -432,10 +432,12 @@ class UndoTest : public QObject {
         QVERIFY(menus.size() >= 2);
         QCOMPARE(menus[0]->text(), QString("&Files"));
         QCOMPARE(menus[1]->text(), QString("&Edit"));
-        QCOMPARE(f.w().Edit->Edit1->actions(),
-                 (QList<QAction*>{f.w().Edit->UndoAction, f.w().Edit->RedoAction}));
-        QVERIFY(!f.w().Edit->UndoAction->isEnabled());
-        QVERIFY(!f.w().Edit->RedoAction->isEnabled());
+        const EditMenu& edit = *f.w().Edit;
+        QList<QAction*> entries = edit.Edit1->actions();
+        entries.removeIf([](const QAction* a) { return a->isSeparator(); });
+        QCOMPARE(entries, (QList<QAction*>{edit.UndoAction, edit.RedoAction, edit.FindAction,
+                                           edit.DeleteAction, edit.SelectAllAction, edit.MoveToAction}));
+        for (const QAction* entry : entries) QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
         QCOMPARE(f.w().Edit->UndoAction->shortcut(), QKeySequence(QKeySequence::Undo));
         QVERIFY(f.w().Edit->RedoAction->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
         QVERIFY(f.w().Edit->RedoAction->shortcuts().contains(QKeySequence("Ctrl+Y")));
