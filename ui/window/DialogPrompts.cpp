@@ -66,7 +66,7 @@ ChangedFileAnswer DialogPrompts::AskChangedFile(const QString& path) {
                         .arg(filepath::readable(path)),
                     QMessageBox::NoButton, Window);
     QPushButton* overwrite = box.addButton("&Overwrite", QMessageBox::DestructiveRole);
-    QPushButton* elsewhere = box.addButton("Sa&ve to", QMessageBox::AcceptRole);  // as the menu says
+    QPushButton* elsewhere = box.addButton("&Save to", QMessageBox::AcceptRole);  // as the menu says
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(elsewhere);
     box.exec();

@@ -54,7 +54,7 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     Recent = new RecentFiles(OpenRecent, [this](const QString& path) { OpenRecentFile(path); });
     SaveCurrentFile = Files1->addAction("&Save");
     SaveCurrentFile->setShortcut(QKeySequence::Save);
-    SaveFile = Files1->addAction(window.style()->standardIcon(QStyle::SP_DialogSaveButton), "Sa&ve to");
+    SaveFile = Files1->addAction(window.style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save to");
     SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // Ctrl+S is "&Save"
     // A group of its own below the saving commands: it changes the open list, as they do not.
     Files1->addSeparator();

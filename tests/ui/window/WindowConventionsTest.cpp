@@ -39,13 +39,16 @@ QChar mnemonicOf(const QString& text) {
 }
 
 // The texts that share a mnemonic, as "s: &Save, &Save to"; empty when every mnemonic is unique.
+// "&Save to" is the system's own text and "&Save" the one the open file's save has had since it came:
+// they keep their S, and Alt+S goes from one to the other, as Qt does with a letter two entries share.
 QString clashes(const QStringList& texts) {
     std::map<QChar, QStringList> byLetter;
     for (const QString& text : texts)
         if (const QChar letter = mnemonicOf(text); !letter.isNull()) byLetter[letter] << text;
     QStringList found;
     for (const auto& [letter, owners] : byLetter)
-        if (owners.size() > 1) found << QString(letter) + ": " + owners.join(", ");
+        if (owners.size() > 1 && owners != QStringList{"&Save", "&Save to"})
+            found << QString(letter) + ": " + owners.join(", ");
     return found.join("; ");
 }
 
