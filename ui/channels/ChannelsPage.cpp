@@ -222,13 +222,7 @@ void ChannelsPage::ShowChange(const DbChange& change) {
     if (row >= 1 && row != ChannelGrid->Row()) ChannelGrid->SetRow(row);
 }
 
-void ChannelsPage::DetachHandlers() {
-    ChannelGrid->OnEditingDone = nullptr;
-    ChannelGrid->OnCheckBoxClick = nullptr;
-    ChannelGrid->OnRowMoved = nullptr;
-    ChannelGrid->OnDeleteKey = nullptr;
-    ChannelGrid->OnEditNote = nullptr;
-}
+void ChannelsPage::DetachHandlers() { ChannelGrid->DropActionHandlers(); }
 
 void ChannelsPage::ShowFavListsReshaped(int favList) {
     {

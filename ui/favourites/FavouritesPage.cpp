@@ -84,11 +84,7 @@ void FavouritesPage::ConnectFavouritesPage() {
 }
 
 void FavouritesPage::DetachHandlers() {
-    FavListGrid->OnEditingDone = nullptr;
-    FavListGrid->OnCheckBoxClick = nullptr;
-    FavListGrid->OnRowMoved = nullptr;
-    FavListGrid->OnDeleteKey = nullptr;
-    FavListGrid->OnEditNote = nullptr;
+    FavListGrid->DropActionHandlers();
     FavListGrid->model()->disconnect(this);
 }
 

@@ -635,3 +635,12 @@ int StringGrid::dropBefore(const QPoint& pos) const {
     if (!over.isValid()) return model_->rowCount();
     return over.row() + (pos.y() < visualRect(over).center().y() ? 0 : 1);
 }
+
+void StringGrid::DropActionHandlers() {
+    OnEditingDone = nullptr;
+    OnCheckBoxClick = nullptr;
+    OnRowMoved = nullptr;
+    OnRowsMoved = nullptr;
+    OnDeleteKey = nullptr;
+    OnEditNote = nullptr;
+}

@@ -59,6 +59,9 @@ class StringGrid : public QTableView {
     // What the user should be told about an edit, with the column's title: a typed number that was brought
     // into range, characters a name cannot hold. For a status bar or a hint, never a modal box.
     std::function<void(const QString& note)> OnEditNote;
+    // Lets go of the handlers that a user's action or an edit ending runs: a grid that is destroyed while
+    // shown ends its open edit, and its page must not be reached half gone.
+    void DropActionHandlers();
 
     int RowCount() const;
     // The setters of data cells and rows below change only a grid that keeps its own texts; a grid over

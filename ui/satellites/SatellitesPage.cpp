@@ -192,11 +192,7 @@ void SatellitesPage::WatchForChanges() {
 }
 
 void SatellitesPage::DetachHandlers() {
-    TransponderGrid->OnEditingDone = nullptr;
-    TransponderGrid->OnCheckBoxClick = nullptr;
-    TransponderGrid->OnRowMoved = nullptr;
-    TransponderGrid->OnDeleteKey = nullptr;
-    TransponderGrid->OnEditNote = nullptr;
+    TransponderGrid->DropActionHandlers();
     for (QObject* source : std::initializer_list<QObject*>{TransponderGrid->model(), SatComboBox2->model()})
         source->disconnect(this);
     SatComboBox2->disconnect(this);
