@@ -12,6 +12,7 @@
 #include "ui/window/FileDialogs.h"
 #include "ui/window/MessageParent.h"
 #include "ui/window/SaveChecks.h"
+#include "ui/window/SettingsDialog.h"
 #include "ui/window/VELOX9_Editor.h"
 
 namespace {
@@ -107,3 +108,10 @@ QString DialogPrompts::AskReferenceFileName() {
 }
 
 int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }
+
+bool DialogPrompts::EditPreferences(Preferences& prefs) {
+    SettingsDialog dialog(prefs, Window);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    prefs = dialog.Chosen();
+    return true;
+}
