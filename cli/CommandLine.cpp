@@ -19,16 +19,17 @@ const char* const Commands =
     "  orbitax satellites FILE [--csv]\n"
     "  orbitax transponders FILE SAT [--csv]\n"
     "  orbitax favourites FILE [--csv]\n"
-    "  orbitax convert IN OUT                 load IN and save it as OUT\n"
-    "  orbitax edit IN OUT [SCRIPT|-]         load IN, run the script's operations in order, save OUT\n"
-    "  orbitax demo OUT                       write the demo database\n"
-    "  orbitax apply-order REF IN OUT [--favourites]\n"
+    "  orbitax convert IN OUT [--backup]      load IN and save it as OUT\n"
+    "  orbitax edit IN OUT [SCRIPT|-] [--backup]\n"
+    "                                         load IN, run the script's operations in order, save OUT\n"
+    "  orbitax demo OUT [--backup]            write the demo database\n"
+    "  orbitax apply-order REF IN OUT [--favourites] [--backup]\n"
     "                                         number IN's channels in REF's order, save OUT; with\n"
     "                                         --favourites also take over REF's lists whose members all "
     "match\n"
     "  orbitax diff A B [--csv]               what changed from A to B; exit 0 equal, 1 different,\n"
     "                                         2 bad usage or a file that cannot be read\n"
-    "  orbitax import-scantable IN OUT SAT SCANFILE\n"
+    "  orbitax import-scantable IN OUT SAT SCANFILE [--backup]\n"
     "                                         add the transponders of a DVB-S tuning file (as in\n"
     "                                         /usr/share/dvb/dvb-s) that satellite SAT lacks; save OUT\n"
     "  orbitax --help                         this text\n"
@@ -43,6 +44,9 @@ const char* const Details =
     "SetTransponderCount 0 to 600. Without SCRIPT, or with -, the script is read from standard input.\n"
     "Listings are UTF-8, names converted from the database's Latin-1; --csv writes RFC 4180 CSV\n"
     "(a header record, fields quoted where needed, CR LF after each record).\n"
+    "--backup: before OUT is replaced, its bytes are kept where the editor keeps its backups\n"
+    "($XDG_DATA_HOME or ~/.local/share, then ORBITA-X/ORBITA-X Editor/backups), at most one a minute\n"
+    "per file, the newest 20 per file and 200 MB in all; when they cannot be kept, OUT is not written.\n"
     "\n"
     "Exit status: 0 success, 1 a file that cannot be loaded or saved, 2 bad usage, a bad script line,\n"
     "or a tuning file that cannot be read or has a line that is no part of one (FILE:LINE: reason),\n"
@@ -137,6 +141,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             inv.csv = true;
         } else if (arg == "--favourites") {
             inv.favourites = true;
+        } else if (arg == "--backup") {
+            inv.backup = true;
         } else if (arg == "--view") {
             if (i + 1 == args.size())
                 parsed.error = "--view needs a value: tv, radio, all or fav=N";
@@ -167,6 +173,7 @@ std::string checkShape(const Invocation& inv, const CommandShape& shape) {
     if (inv.csv && !shape.takesCsv) return inv.command + " has no option --csv";
     if (inv.view && !shape.takesView) return inv.command + " has no option --view";
     if (inv.favourites && !shape.takesFavourites) return inv.command + " has no option --favourites";
+    if (inv.backup && !shape.takesBackup) return inv.command + " has no option --backup";
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "backups/BackupStore.h"
 #include "cli/Commands.h"
 
 namespace orbitax {
@@ -21,7 +22,15 @@ std::unique_ptr<TChannelDb> loadDatabase(const std::string& file, std::ostream& 
     return nullptr;
 }
 
-bool saveDatabase(TChannelDb& db, const std::string& file, std::ostream& err) {
+bool saveDatabase(TChannelDb& db, const std::string& file, std::ostream& err, bool backup) {
+    if (backup) {
+        backups::Store store(backups::defaultFolder());
+        const backups::KeepResult kept = store.Keep(file);
+        if (!kept.ok) {
+            report(err, ExitFileError, "cannot keep a backup of " + file + ": " + kept.error + "; it was not written");
+            return false;
+        }
+    }
     if (db.SaveToFile(file.c_str()) == 0) return true;
     report(err, ExitFileError, "cannot save " + file + ": " + reasonOf(db));
     return false;

@@ -79,7 +79,7 @@ int importScanTableCommand(const Invocation& inv, Streams io) {
                       "cannot import into " + in + ": " + ScanImportRefusalText(*db, s, planned));
     if (ApplyScanImport(*db, s, plan) != 0)
         return report(io.err, ExitUsage, "cannot import into " + in + ": the model refused the entries");
-    if (!saveDatabase(*db, out, io.err)) return ExitFileError;
+    if (!saveDatabase(*db, out, io.err, inv.backup)) return ExitFileError;
     printSummary(io.out, *db, s, file, plan);
     return ExitSuccess;
 }

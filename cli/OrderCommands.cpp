@@ -45,7 +45,7 @@ int applyOrderCommand(const Invocation& inv, Streams io) {
     if (ApplyOrder(*db, plan) != 1)
         return report(io.err, ExitFileError,
                       "the order could not be applied; " + inv.positional[2] + " was not written");
-    return saveDatabase(*db, inv.positional[2], io.err) ? ExitSuccess : ExitFileError;
+    return saveDatabase(*db, inv.positional[2], io.err, inv.backup) ? ExitSuccess : ExitFileError;
 }
 
 }  // namespace orbitax

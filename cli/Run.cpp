@@ -12,7 +12,7 @@ namespace orbitax {
 namespace {
 
 struct Command {
-    CommandShape shape;  // name, positional arguments from/to, --csv, --view
+    CommandShape shape;  // name, positional arguments from/to, --csv, --view, --favourites, --backup
     int (*run)(const Invocation&, Streams);
 };
 
@@ -24,12 +24,12 @@ constexpr auto Commands = std::to_array<Command>({
     {{"satellites", 1, 1, true, false}, satellitesCommand},
     {{"transponders", 2, 2, true, false}, transpondersCommand},
     {{"favourites", 1, 1, true, false}, favouritesCommand},
-    {{"convert", 2, 2, false, false}, convertCommand},
-    {{"edit", 2, 3, false, false}, editCommand},
-    {{"demo", 1, 1, false, false}, demoCommand},
-    {{"apply-order", 3, 3, false, false, true}, applyOrderCommand},
+    {{"convert", 2, 2, false, false, false, true}, convertCommand},
+    {{"edit", 2, 3, false, false, false, true}, editCommand},
+    {{"demo", 1, 1, false, false, false, true}, demoCommand},
+    {{"apply-order", 3, 3, false, false, true, true}, applyOrderCommand},
     {{"diff", 2, 2, true, false}, diffCommand},
-    {{"import-scantable", 4, 4, false, false}, importScanTableCommand},
+    {{"import-scantable", 4, 4, false, false, false, true}, importScanTableCommand},
 });
 
 const Command* findCommand(std::string_view name) {

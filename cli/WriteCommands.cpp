@@ -25,7 +25,7 @@ int scriptError(std::ostream& err, const std::string& script, const ScriptMessag
 int convertCommand(const Invocation& inv, Streams io) {
     const auto db = loadDatabase(inv.positional[0], io.err);
     if (!db) return ExitFileError;
-    return saveDatabase(*db, inv.positional[1], io.err) ? ExitSuccess : ExitFileError;
+    return saveDatabase(*db, inv.positional[1], io.err, inv.backup) ? ExitSuccess : ExitFileError;
 }
 
 int editCommand(const Invocation& inv, Streams io) {
@@ -40,7 +40,7 @@ int editCommand(const Invocation& inv, Streams io) {
     for (const ScriptMessage& note : run.notes)
         report(io.err, ExitSuccess, script.name + ":" + std::to_string(note.line) + ": note: " + note.text);
     if (run.error) return scriptError(io.err, script.name, *run.error);
-    return saveDatabase(*db, inv.positional[1], io.err) ? ExitSuccess : ExitFileError;
+    return saveDatabase(*db, inv.positional[1], io.err, inv.backup) ? ExitSuccess : ExitFileError;
 }
 
 int demoCommand(const Invocation& inv, Streams io) {
@@ -48,7 +48,7 @@ int demoCommand(const Invocation& inv, Streams io) {
     if (BuildDemoDatabase(*db, DefaultScanTablesDir()) != 0)
         return report(io.err, ExitFileError,
                       "cannot build the demo database; " + inv.positional[0] + " was not written");
-    return saveDatabase(*db, inv.positional[0], io.err) ? ExitSuccess : ExitFileError;
+    return saveDatabase(*db, inv.positional[0], io.err, inv.backup) ? ExitSuccess : ExitFileError;
 }
 
 }  // namespace orbitax

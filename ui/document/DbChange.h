@@ -29,4 +29,7 @@ struct DbChange {
     bool favLists = false;
     // Lists went or moved: the favourite box selects favList (-1 none) and the channel page follows it.
     bool favListsReshaped = false;
+
+    // The whole database was replaced (a backup restored, or that undone): every page is filled again.
+    bool wholeDb = false;
 };

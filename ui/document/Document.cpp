@@ -10,11 +10,15 @@ void Document::Opened(const QString& path, const fileio::Fingerprint& print) {
     FilePath = filepath::absolute(path);
     Version = Db.Version;
     Watch.Note(path, print);
-    // The receiver's current channel, as a row of the view that loading selected.
+    TakeCurrentChannel();
+    NoteImage();
+}
+
+// The receiver's current channel, as a row of the view that loading selected.
+void Document::TakeCurrentChannel() {
     const uint32_t row = Db.CurrentChannel();
     CurrentChannelRec = TChannelRec{};
     if (row >= 1 && row <= Db.ViewCount()) Db.GetChannel(Db.ViewChannel(row), &CurrentChannelRec);
-    NoteImage();
 }
 
 void Document::Saved(const QString& path, const fileio::Fingerprint& print) {

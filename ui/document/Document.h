@@ -44,6 +44,8 @@ class Document : public QObject {
     bool IsModified() const;
     // `path` is the file opened or last saved here, and another program changed it since.
     bool ChangedOnDisk(const QString& path) const { return Watch.ChangedOnDisk(path); }
+    // CurrentChannelRec taken afresh from the receiver's current channel that the database names.
+    void TakeCurrentChannel();
     // The channel that CurrentChannelRec stands for, or -1.
     int CurrentChannel() const;
     // Runs the step and keeps it in the history.

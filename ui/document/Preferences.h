@@ -7,6 +7,9 @@
 class QSettings;
 
 struct Preferences {
+    // A save first keeps the bytes of the file it replaces in the backups folder.
+    bool keepBackups = true;
+
     bool operator==(const Preferences&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class ApplyOrderDialog;
+class RestoreBackupDialog;
 struct Preferences;
 class ScanImportDialog;
 
@@ -45,6 +46,8 @@ class Prompts {
     virtual QString AskReferenceFileName() = 0;
     // Shows the preview of "Apply Order From..."; QDialog::Accepted to apply.
     virtual int RunApplyOrderDialog(ApplyOrderDialog& dialog) = 0;
+    // Shows the backups of "Restore Backup..."; QDialog::Accepted to restore the chosen one.
+    virtual int RunRestoreBackupDialog(RestoreBackupDialog& dialog) = 0;
     // "Settings...": true when the user took what the dialog shows, which is then in prefs.
     virtual bool EditPreferences(Preferences& prefs) = 0;
 };

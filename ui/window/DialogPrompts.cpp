@@ -12,6 +12,7 @@
 #include "ui/window/FileDialogs.h"
 #include "ui/window/MessageParent.h"
 #include "ui/window/SaveChecks.h"
+#include "ui/window/RestoreBackupDialog.h"
 #include "ui/window/SettingsDialog.h"
 #include "ui/window/VELOX9_Editor.h"
 
@@ -108,6 +109,8 @@ QString DialogPrompts::AskReferenceFileName() {
 }
 
 int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }
+
+int DialogPrompts::RunRestoreBackupDialog(RestoreBackupDialog& dialog) { return dialog.exec(); }
 
 bool DialogPrompts::EditPreferences(Preferences& prefs) {
     SettingsDialog dialog(prefs, Window);

@@ -29,6 +29,7 @@ class DialogPrompts : public Prompts {
     QString AskReferenceFileName() override;
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override;
     bool EditPreferences(Preferences& prefs) override;
+    int RunRestoreBackupDialog(RestoreBackupDialog& dialog) override;
 
   private:
     // Where a file dialog starts, and what it remembers of a path the user chose.

@@ -1,6 +1,8 @@
 #include "ui/window/FileMenu.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,14 +16,18 @@
 #include "model/ReceiverRules.h"
 #include "ui/channels/ChannelsPage.h"
 #include "ui/commands/ApplyOrderCommand.h"
+#include "ui/commands/RestoreCommand.h"
+#include "ui/document/BackupFolder.h"
 #include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
+#include "ui/document/Preferences.h"
 #include "ui/document/Prompts.h"
 #include "ui/favourites/FavouritesPage.h"
 #include "ui/grid/Latin1.h"
 #include "ui/satellites/SatellitesPage.h"
 #include "ui/window/ApplyOrderDialog.h"
 #include "ui/window/RecentFiles.h"
+#include "ui/window/RestoreBackupDialog.h"
 
 namespace {
 
@@ -45,8 +51,16 @@ std::string csvBytes(const orbitax::Table& table) {
 
 }  // namespace
 
-FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages, QMainWindow& window)
-    : QObject(&window), Db(db), Doc(doc), Prompt(prompts), Page(pages), Window(window) {
+FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages, QMainWindow& window,
+                   const Preferences& prefs)
+    : QObject(&window),
+      Backups(filepath::toBytes(backupfolder::standard()).toStdString()),
+      Db(db),
+      Doc(doc),
+      Prompt(prompts),
+      Page(pages),
+      Window(window),
+      Prefs(prefs) {
     Files1 = window.menuBar()->addMenu("&Files");
     OpenFile = Files1->addAction("&Open");
     OpenFile->setShortcut(QKeySequence::Open);
@@ -56,6 +70,11 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     SaveCurrentFile->setShortcut(QKeySequence::Save);
     SaveFile = Files1->addAction(window.style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save to");
     SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // Ctrl+S is "&Save"
+    // Going back: to the file as saved, or to a copy an earlier save replaced.
+    RevertToSaved = Files1->addAction(tr("Re&vert to Saved"));
+    RevertToSaved->setToolTip(tr("Discard the unsaved changes and load the file again from disk"));
+    RestoreBackup = Files1->addAction(tr("Restore &Backup..."));
+    RestoreBackup->setToolTip(tr("Make a copy that an earlier save replaced the open list, as one step to undo"));
     // A group of its own below the saving commands: it changes the open list, as they do not.
     Files1->addSeparator();
     ApplyOrderFrom = Files1->addAction("&Apply Order From...");
@@ -68,10 +87,13 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     Exit->setShortcut(QKeySequence::Quit);
     for (QAction* a : {SaveCurrentFile, SaveFile, ApplyOrderFrom, ExportChannels, ExportTransponders})
         a->setEnabled(false);
+    for (QAction* a : {RevertToSaved, RestoreBackup}) a->setEnabled(false);
 
     connect(OpenFile, &QAction::triggered, this, [this] { OpenFileClick(); });
     connect(SaveCurrentFile, &QAction::triggered, this, [this] { SaveCurrentFileClick(); });
     connect(SaveFile, &QAction::triggered, this, [this] { SaveFileClick(); });
+    connect(RevertToSaved, &QAction::triggered, this, [this] { RevertToSavedClick(); });
+    connect(RestoreBackup, &QAction::triggered, this, [this] { RestoreBackupClick(); });
     connect(ApplyOrderFrom, &QAction::triggered, this, [this] { ApplyOrderFromClick(); });
     connect(ExportChannels, &QAction::triggered, this, [this] { ExportChannelsClick(); });
     connect(ExportTransponders, &QAction::triggered, this, [this] { ExportTranspondersClick(); });
@@ -103,29 +125,35 @@ void FileMenu::OpenDroppedFile(const QString& path) {
 }
 
 bool FileMenu::OpenPath(const QString& path) {
-    const QByteArray name = filepath::toBytes(path);
     fileio::Fingerprint print;
-    if (Db.LoadFromFile(name.constData(), &print) != 0) {
+    if (Db.LoadFromFile(filepath::toBytes(path).constData(), &print) != 0) {
         Prompt.ShowMessage("Error",
                            QString("Incorrect File\n\n%1:\n%2")
                                .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
         return false;
     }
+    ShowOpenedFile(path, print);
+    return true;
+}
 
+void FileMenu::ShowOpenedFile(const QString& path, const fileio::Fingerprint& print) {
     Doc.Opened(path, print);
-
-    Page.channels.ShowOpenedFile();
+    FillPages();
     SaveFile->setEnabled(true);
     for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
+    ApplyOrderFrom->setEnabled(true);
+    RestoreBackup->setEnabled(!Doc.Path().isEmpty());
+    DiscardConfirmed = false;
+    Recent->Add(Doc.Path());
+    emit fileOpened();
+}
+
+void FileMenu::FillPages() {
+    Page.channels.ShowOpenedFile();
     Page.channels.FillSatComboBox();
     Page.favourites.FileOpened();
     Page.channels.EnableControls();
     Page.satellites.FileOpened();
-    ApplyOrderFrom->setEnabled(true);
-    DiscardConfirmed = false;
-    Recent->Add(Doc.Path());
-    emit fileOpened();
-    return true;
 }
 
 // --- Saving -------------------------------------------------------------------------------------------
@@ -169,7 +197,7 @@ bool FileMenu::ConfirmSaveChecks() {
 
 bool FileMenu::SavePath(const QString& chosen) {
     const QString path = ConfirmTarget(chosen);
-    if (path.isEmpty()) return false;
+    if (path.isEmpty() || !KeepBackup(path)) return false;
     const QByteArray name = filepath::toBytes(path);
     fileio::Fingerprint print;
     if (Db.SaveToFile(name.constData(), &print) != 0) {
@@ -212,6 +240,97 @@ void FileMenu::ExitClick() {
     if (!ConfirmDiscard()) return;
     DiscardConfirmed = true;
     emit exitConfirmed();
+}
+
+// --- Backups, revert and restore ----------------------------------------------------------------------
+
+namespace {
+
+QString fromSystem(const std::string& text) {
+    return filepath::readable(filepath::fromBytes(QByteArray::fromStdString(text)));
+}
+
+RestoreBackupDialog::Row backupRow(const backups::Backup& backup, TChannelDb& scratch, const TChannelDb& open) {
+    RestoreBackupDialog::Row row;
+    const QLocale locale;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(backup.time.time_since_epoch());
+    row.when = locale.toString(QDateTime::fromSecsSinceEpoch(seconds.count()), QLocale::ShortFormat);
+    row.size = locale.formattedDataSize(static_cast<qint64>(backup.size));
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!backups::readWholeFile(backup.path, bytes, error))
+        row.summary = FileMenu::tr("Cannot be read: %1").arg(fromSystem(error));
+    else if (scratch.LoadFromBytes(bytes.data(), bytes.size()) != 0)
+        row.summary = FileMenu::tr("Not a channel list: %1").arg(QString::fromStdString(scratch.LastError()));
+    else
+        row.summary = RestoreBackupDialog::Summary(open, scratch);
+    return row;
+}
+
+}  // namespace
+
+bool FileMenu::KeepBackup(const QString& path) {
+    if (!Prefs.keepBackups) return true;
+    const backups::KeepResult kept = Backups.Keep(filepath::toBytes(path).toStdString());
+    if (kept.ok) return true;
+    Prompt.ShowMessage(tr("Error"),
+                       tr("The channel list was not saved to %1: a backup of the file it replaces could not "
+                          "be kept (%2).\n\nThe file on disk is unchanged. Backups can be turned off under "
+                          "Edit, Settings.")
+                           .arg(filepath::readable(path), fromSystem(kept.error)));
+    return false;
+}
+
+// The file as it is on disk, after asking; the history starts again as after an open. A file that is
+// gone or no longer loads changes nothing.
+void FileMenu::RevertToSavedClick() {
+    emit editsToEnd();
+    if (!Doc.FileLoaded || Doc.Path().isEmpty() || !Doc.IsModified()) return;
+    const QString path = Doc.Path();
+    const QString name = filepath::readable(filepath::fileName(path));
+    if (!Prompt.AskConfirm(tr("Revert to Saved"),
+                           tr("Discard every unsaved change and load %1 again from disk?").arg(name)))
+        return;
+    fileio::Fingerprint print;
+    if (Db.LoadFromFile(filepath::toBytes(path).constData(), &print) != 0) {
+        Prompt.ShowMessage(tr("Revert to Saved"),
+                           tr("%1 could not be loaded again:\n%2\n\nNothing was changed.")
+                               .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
+        return;
+    }
+    ShowOpenedFile(path, print);
+}
+
+void FileMenu::RestoreBackupClick() {
+    emit editsToEnd();
+    if (!Doc.FileLoaded || Doc.Path().isEmpty()) return;
+    const QString name = filepath::readable(filepath::fileName(Doc.Path()));
+    const std::vector<backups::Backup> kept = Backups.List(filepath::toBytes(Doc.Path()).toStdString());
+    if (kept.empty()) {
+        Prompt.ShowMessage(tr("Restore Backup"),
+                           tr("No backup of %1 has been kept yet: a save keeps one of the file it replaces.")
+                               .arg(name));
+        return;
+    }
+    auto scratch = std::make_unique<TChannelDb>();  // each backup is read beside the open database
+    std::vector<RestoreBackupDialog::Row> rows;
+    for (const backups::Backup& backup : kept) rows.push_back(backupRow(backup, *scratch, Db));
+    RestoreBackupDialog dialog(rows, name, &Window);
+    if (Prompt.RunRestoreBackupDialog(dialog) != QDialog::Accepted || dialog.ChosenRow() < 0) return;
+
+    const backups::Backup& chosen = kept[static_cast<size_t>(dialog.ChosenRow())];
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!backups::readWholeFile(chosen.path, bytes, error) ||
+        scratch->LoadFromBytes(bytes.data(), bytes.size()) != 0) {
+        const QString reason = error.empty() ? QString::fromStdString(scratch->LastError()) : fromSystem(error);
+        Prompt.ShowMessage(tr("Restore Backup"),
+                           tr("The backup of %1 from %2 could not be restored:\n%3\n\nNothing was changed.")
+                               .arg(name, rows[static_cast<size_t>(dialog.ChosenRow())].when, reason));
+        return;
+    }
+    scratch.reset();
+    Doc.Push(new RestoreBackupCommand(Doc, tr("Restore Backup"), std::move(bytes)));
 }
 
 // --- Apply order and exports --------------------------------------------------------------------------

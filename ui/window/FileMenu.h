@@ -7,10 +7,14 @@
 #include <QString>
 #include <string>
 
+#include "backups/BackupStore.h"
+#include "model/Fingerprint.h"
+
 class ChannelsPage;
 class Document;
 class FavouritesPage;
 class Prompts;
+struct Preferences;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -27,8 +31,9 @@ class FileMenu : public QObject {
         SatellitesPage& satellites;
         FavouritesPage& favourites;
     };
-    // Adds the menu to the window's menu bar.
-    FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages, QMainWindow& window);
+    // Adds the menu to the window's menu bar. `prefs` are the window's, read at each save.
+    FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages, QMainWindow& window,
+             const Preferences& prefs);
 
     // The entries, named as the layout names them.
     QMenu* Files1;
@@ -36,11 +41,15 @@ class FileMenu : public QObject {
     QMenu* OpenRecent;
     QAction* SaveCurrentFile;  // "&Save": back to the file that is open
     QAction* SaveFile;         // "&Save to"
+    QAction* RevertToSaved;    // enabled while something is unsaved (the window's status keeps it)
+    QAction* RestoreBackup;
     QAction* ApplyOrderFrom;
     QAction* ExportChannels;
     QAction* ExportTransponders;
     QAction* Exit;
     RecentFiles* Recent;
+    // Where the saves keep the bytes they replace (the user's data folder; a test hands in its own).
+    backups::Store Backups;
 
     void OpenFileClick();
     void SaveFileClick();
@@ -49,6 +58,8 @@ class FileMenu : public QObject {
     void ExportTranspondersClick();
     void ApplyOrderFromClick();
     void ExitClick();
+    void RevertToSavedClick();
+    void RestoreBackupClick();
     void OpenRecentFile(const QString& path);
     void OpenDroppedFile(const QString& path);
     // Opens a file as "&Open" does after its dialog. False (and the "Incorrect File" box) when refused.
@@ -60,6 +71,8 @@ class FileMenu : public QObject {
     bool ConfirmSaveChecks();
     // True when the open file may be left: nothing unsaved, or the user saved or discarded it.
     bool ConfirmDiscard();
+    // Every page filled again from the database as it now is: after an open, a restore or its undo.
+    void FillPages();
 
   signals:
     // Before anything is decided: an edit still open in a grid is ended, so what was typed counts.
@@ -71,6 +84,11 @@ class FileMenu : public QObject {
     void exitConfirmed();
 
   private:
+    // Loads the file (all or nothing) and fills the pages from it as a freshly opened file.
+    bool LoadPath(const QString& path, QString& reason);
+    void ShowOpenedFile(const QString& path, const fileio::Fingerprint& print);
+    // The bytes a save to path replaces, kept first; false (and a message) when they could not be.
+    bool KeepBackup(const QString& path);
     bool SaveToChosenFile();
     bool SaveToOpenFile();
     // The file to save to once any question about a file changed on disk is answered; empty when the
@@ -83,5 +101,6 @@ class FileMenu : public QObject {
     Prompts& Prompt;
     Pages Page;
     QMainWindow& Window;
+    const Preferences& Prefs;
     bool DiscardConfirmed = false;  // "&Exit" asked already; closing the window must not ask again
 };

@@ -1,5 +1,6 @@
 #include "ui/window/SettingsDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -9,6 +10,12 @@ SettingsDialog::SettingsDialog(const Preferences& prefs, QWidget* parent) : QDia
     auto* layout = new QVBoxLayout(this);
     Form = new QFormLayout;
     layout->addLayout(Form);
+    // Backups: on unless the user turns them off (a save whose backup fails then goes on).
+    KeepBackups = new QCheckBox(tr("&Keep a copy of every file a save replaces"), this);
+    KeepBackups->setObjectName("KeepBackups");
+    KeepBackups->setChecked(prefs.keepBackups);
+    KeepBackups->setToolTip(tr("The copies are kept in the backups folder and listed by \"Restore Backup...\""));
+    Form->addRow(tr("Backups:"), KeepBackups);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -16,5 +23,7 @@ SettingsDialog::SettingsDialog(const Preferences& prefs, QWidget* parent) : QDia
 }
 
 Preferences SettingsDialog::Chosen() const {
-    return Prefs;
+    Preferences chosen = Prefs;
+    chosen.keepBackups = KeepBackups->isChecked();
+    return chosen;
 }

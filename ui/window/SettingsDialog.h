@@ -6,6 +6,7 @@
 
 #include "ui/document/Preferences.h"
 
+class QCheckBox;
 class QFormLayout;
 
 class SettingsDialog : public QDialog {
@@ -18,6 +19,7 @@ class SettingsDialog : public QDialog {
     Preferences Chosen() const;
 
     QFormLayout* Form;
+    QCheckBox* KeepBackups;  // "Backups": keep the bytes a save replaces
 
   private:
     Preferences Prefs;

@@ -39,11 +39,12 @@ TEditorForm::TEditorForm(TChannelDb& db, std::unique_ptr<Prompts> prompts, QWidg
       Prompt(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>(this, Doc)) {
     setWindowTitle(EditorCaption);
     BuildPages();
-    Files = new FileMenu(Db, *Doc, *Prompt, {*Channels, *Satellites, *Favourites}, *this);
+    Files = new FileMenu(Db, *Doc, *Prompt, {*Channels, *Satellites, *Favourites}, *this, Prefs);
     Edit = new EditMenu(*Doc, *this, {*AdvOfficePager1, *Channels, *Satellites, *Favourites});
     Help = new HelpMenu(*Prompt, *this);
     statusBar();  // made now, so that the window keeps its height when the first message comes
     State = new WindowStatus(Db, *Doc, *Satellites, *Files->SaveCurrentFile, *this);
+    State->RevertToSaved = Files->RevertToSaved;
     MoveToForm = new TMoveToForm(*Channels, *Prompt, this);
     new FileDrop(this, [this](const QString& path) { Files->OpenDroppedFile(path); });
     ConnectRooms();
@@ -142,6 +143,12 @@ void TEditorForm::FillSatelliteCombos() {
 }
 
 void TEditorForm::ShowChange(const DbChange& change) {
+    if (change.wholeDb) {  // a restored backup or its undo: as after an open, with the history kept
+        Files->FillPages();
+        Satellites->ShowSatelliteFields(Satellites->SelectedSatellite());
+        State->Schedule();
+        return;
+    }
     if (change.favLists && change.page != DbChange::Page::Favourites) {
         Favourites->ShowChange(change);
         Channels->FillFavComboBox();

@@ -48,6 +48,7 @@ void WindowStatus::Refresh(bool justNoted) {
                                 : QString(EditorCaption));
     Window.setWindowModified(named && !justNoted && Doc.IsModified());
     SaveCurrentFile.setEnabled(named);
+    if (RevertToSaved) RevertToSaved->setEnabled(Window.isWindowModified());
 
     StatusCounts counts;
     counts.loaded = Doc.FileLoaded != 0;

@@ -20,6 +20,8 @@ class WindowStatus : public QObject {
                  QMainWindow& window);
 
     StatusPanel* Status;
+    // "Revert to Saved", enabled while the modified mark shows (none until the window hands it in).
+    QAction* RevertToSaved = nullptr;
 
     // Caption, modified mark and counts now. `justNoted` right after the document noted its image (an
     // open or a save): nothing can differ from it yet, so the mark goes without building the image again.

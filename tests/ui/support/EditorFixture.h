@@ -51,7 +51,11 @@ class EditorFixture {
             return QString();
         };
         answers.RunScanImportDialog = [](ScanImportDialog&) { return int{QDialog::Rejected}; };
+        // Backups go into the test's folder, at the time the test sets.
+        form->Files->Backups = backups::Store(backupFolder().toStdString(), [this] { return backupClock; });
     }
+
+    QString backupFolder() const { return folder.filePath("backups"); }
 
     // Shows the window offscreen at the size a user starts with, so that cells and buttons have places
     // to click. False when it never showed.
@@ -86,6 +90,7 @@ class EditorFixture {
     }
 
     QTemporaryDir folder;
+    backups::TimePoint backupClock = std::chrono::sys_days{std::chrono::year{2026} / 12 / 24} + std::chrono::hours{9};
     std::unique_ptr<TChannelDb> db;
     TestPrompts* prompts;  // owned by the window
     TestPrompts::Answers& answers;

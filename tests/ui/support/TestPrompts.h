@@ -29,6 +29,7 @@ class TestPrompts : public Prompts {
         std::function<QString()> AskReferenceFileName;
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
         std::function<bool(Preferences&)> EditPreferences;
+        std::function<int(RestoreBackupDialog&)> RunRestoreBackupDialog;
     };
     Answers answer;
 
@@ -70,6 +71,9 @@ class TestPrompts : public Prompts {
     }
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override {
         return ask(answer.RunApplyOrderDialog, "RunApplyOrderDialog", int{QDialog::Rejected}, dialog);
+    }
+    int RunRestoreBackupDialog(RestoreBackupDialog& dialog) override {
+        return ask(answer.RunRestoreBackupDialog, "RunRestoreBackupDialog", int{QDialog::Rejected}, dialog);
     }
     bool EditPreferences(Preferences& prefs) override {
         return ask(answer.EditPreferences, "EditPreferences", false, prefs);
