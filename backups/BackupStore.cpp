@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/FileIo.h"
+
 namespace fs = std::filesystem;
 
 namespace backups {
@@ -104,10 +106,10 @@ KeepResult Store::Keep(const std::string& target) {
         kept.front().time - now < Limit.minInterval)
         return result;
 
-    if (fs::file_size(target, ec) > Limit.totalBytes)
-        return {false, false, "it is larger than the backups may be in all"};
+    // What a load reads of it: a database's bytes, without the rest of a longer file.
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(target, bytes, result.error)) return {false, false, result.error};
+    if (fileio::readLoadedBytes(target.c_str(), bytes, result.error) != 0)
+        return {false, false, "cannot read " + target + ": " + result.error};
     fs::create_directories(folder, ec);
     if (ec) return {false, false, "cannot make the folder " + folder.string() + ": " + ec.message()};
     const std::string name = backupName(now);

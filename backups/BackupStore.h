@@ -40,8 +40,9 @@ class Store {
 
     const std::string& Folder() const { return Root; }
 
-    // Keeps the bytes of the file at target before a save replaces it. A target that does not exist yet
-    // has nothing to keep. Written as a temporary in the file's folder, then renamed into place.
+    // Keeps the bytes of the file at target before a save replaces it: what a load reads of it (a
+    // database's bytes, without the rest of a longer file). A target that does not exist yet has nothing
+    // to keep. Written as a temporary in the file's folder, then renamed into place.
     KeepResult Keep(const std::string& target);
     // The backups of the file at target, newest first.
     std::vector<Backup> List(const std::string& target) const;

@@ -4,7 +4,7 @@ set(ORBITAX_LAYER_LIBRARIES velox9_model orbitax_listings orbitax_backups orbita
     velox9_ui orbitax_user_guide orbitax_editor_options)
 set(ORBITAX_MAY_LINK_velox9_model "")
 set(ORBITAX_MAY_LINK_orbitax_listings velox9_model)
-set(ORBITAX_MAY_LINK_orbitax_backups "")
+set(ORBITAX_MAY_LINK_orbitax_backups velox9_model)
 set(ORBITAX_MAY_LINK_orbitax_script velox9_model)
 set(ORBITAX_MAY_LINK_orbitax_demo velox9_model)
 set(ORBITAX_MAY_LINK_orbitax_cli velox9_model orbitax_listings orbitax_backups orbitax_script orbitax_demo)

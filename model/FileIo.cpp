@@ -272,6 +272,18 @@ int TChannelDb::LoadFromFile(const char* fileName, fileio::Fingerprint* seen) {
     }
 }
 
+int fileio::readLoadedBytes(const char* fileName, std::vector<uint8_t>& bytes, std::string& error) {
+    try {
+        Image image;
+        struct stat st {};
+        if (readImage(fileName, image, st, error) != 0) return -1;
+        bytes.assign(image.data.get(), image.data.get() + image.size);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return fileimage::refuse(error, fileimage::NoMemoryToLoad);
+    }
+}
+
 int TChannelDb::SaveToFile(const char* fileName, fileio::Fingerprint* written) {
     if (!fileName || !*fileName) return fileimage::refuse(LastErrorText, "no file name was given");
     try {

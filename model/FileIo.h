@@ -6,6 +6,9 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace fileio {
 
@@ -15,6 +18,11 @@ using ReadFunction = ssize_t (*)(int fd, void* data, std::size_t size);
 ReadFunction setReadFunction(ReadFunction read);
 // Reads through the installed function: every read of a database file's content goes through here.
 ssize_t readData(int fd, void* data, std::size_t size);
+
+// The bytes of the file that loading it reads: as far as a database's header describes (never more than
+// the file has, nor than the largest database), or the whole file when it is no longer than the largest
+// database. What a backup keeps of a file before a save replaces it. 0, or -1 with the reason in error.
+int readLoadedBytes(const char* fileName, std::vector<uint8_t>& bytes, std::string& error);
 
 using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 

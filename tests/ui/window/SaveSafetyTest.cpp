@@ -197,7 +197,8 @@ class SaveSafetyTest : public QObject {
     }
 
     // A file of gigabytes (a hole but for the database at its start): opening it reads the database alone,
-    // and the save in place after it no more; touched since, it is asked about, not read.
+    // and the save in place after it reads the database once more for its backup, which holds just that;
+    // touched since, it is asked about, not read.
     void aHugeFileIsOpenedAndSavedReadingOnlyItsDatabase_data() {
         QTest::addColumn<bool>("touched");
         QTest::newRow("untouched") << false;
@@ -228,10 +229,13 @@ class SaveSafetyTest : public QObject {
         const uint64_t saveRead = bytesRead;
         fileio::setReadFunction(nullptr);
         QCOMPARE(openRead, uint64_t{image.size()});
-        QCOMPARE(saveRead, uint64_t{0});
+        QCOMPARE(saveRead, touched ? uint64_t{0} : uint64_t{image.size()});
         QVERIFY(processBytesRead() - before < (uint64_t{64} << 20));
         QCOMPARE(f.askedAbout, touched ? QStringList{path} : QStringList{});
         QCOMPARE(QFileInfo(path).size() == huge, touched);  // cancelled, or saved over
+        const auto kept = f.form->Files->Backups.List(QFile::encodeName(path).toStdString());
+        QCOMPARE(kept.size(), touched ? size_t{0} : size_t{1});
+        if (!touched) QVERIFY(f.fileBytes(QString::fromStdString(kept[0].path)) == image);
     }
 
     void openingAFifoIsRefusedAtOnce() {
