@@ -29,9 +29,10 @@ bool digits(std::string_view s) { return s.find_first_not_of("0123456789") == st
 
 std::string folderName(const std::string& canonicalPath) {
     std::string readable;
-    const std::string_view tail = canonicalPath.size() > ReadableTail
-                                      ? std::string_view(canonicalPath).substr(canonicalPath.size() - ReadableTail)
-                                      : std::string_view(canonicalPath);
+    const std::string_view tail =
+        canonicalPath.size() > ReadableTail
+            ? std::string_view(canonicalPath).substr(canonicalPath.size() - ReadableTail)
+            : std::string_view(canonicalPath);
     for (unsigned char c : tail) readable += safeChar(c) ? static_cast<char>(c) : '_';
     // A leading dot would hide the folder; the hash after it keeps the name from being "." or "..".
     if (!readable.empty() && readable[0] == '.') readable[0] = '_';

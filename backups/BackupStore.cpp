@@ -79,7 +79,8 @@ std::vector<Backup> backupsIn(const fs::path& folder) {
 }  // namespace
 
 Store::Store(std::string folder, Clock clock, Limits limits)
-    : Root(std::move(folder)), Now(clock ? std::move(clock) : Clock(std::chrono::system_clock::now)),
+    : Root(std::move(folder)),
+      Now(clock ? std::move(clock) : Clock(std::chrono::system_clock::now)),
       Limit(limits) {}
 
 std::string Store::FolderOf(const std::string& target) const {
@@ -96,7 +97,8 @@ KeepResult Store::Keep(const std::string& target) {
     std::error_code ec;
     // A new file replaces nothing; what is no regular file (a FIFO, a folder) the save itself refuses.
     if (!fs::is_regular_file(target, ec)) return result;
-    if (Root.empty()) return {false, false, "there is no folder for backups (neither XDG_DATA_HOME nor HOME)"};
+    if (Root.empty())
+        return {false, false, "there is no folder for backups (neither XDG_DATA_HOME nor HOME)"};
 
     const fs::path folder = FolderOf(target);
     const TimePoint now = Now();

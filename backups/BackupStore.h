@@ -29,9 +29,9 @@ struct Backup {
 };
 
 struct KeepResult {
-    bool ok = true;      // false: the bytes could not be kept, and the save must not go on
-    bool kept = false;   // a new backup was written (not when one is less than a minute old)
-    std::string error;   // why not, when !ok
+    bool ok = true;     // false: the bytes could not be kept, and the save must not go on
+    bool kept = false;  // a new backup was written (not when one is less than a minute old)
+    std::string error;  // why not, when !ok
 };
 
 class Store {

@@ -27,7 +27,8 @@ bool saveDatabase(TChannelDb& db, const std::string& file, std::ostream& err, bo
         backups::Store store(backups::defaultFolder());
         const backups::KeepResult kept = store.Keep(file);
         if (!kept.ok) {
-            report(err, ExitFileError, "cannot keep a backup of " + file + ": " + kept.error + "; it was not written");
+            report(err, ExitFileError,
+                   "cannot keep a backup of " + file + ": " + kept.error + "; it was not written");
             return false;
         }
     }

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"very long", "/" + std::string(4000, 'x') + "/db.bin"}),
     [](const testing::TestParamInfo<PathCase>& info) {
         std::string name;
-        for (char c : std::string(info.param.label)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (char c : std::string(info.param.label))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 
@@ -63,8 +64,8 @@ class BackupNames : public testing::TestWithParam<TimeCase> {};
 
 TEST_P(BackupNames, SayTheirTimeInUtcAndGiveItBack) {
     const TimeCase& c = GetParam();
-    const backups::TimePoint time = sys_days{year{c.year} / c.month / c.day} + hours{c.hour} +
-                                    minutes{c.minute} + seconds{c.second};
+    const backups::TimePoint time =
+        sys_days{year{c.year} / c.month / c.day} + hours{c.hour} + minutes{c.minute} + seconds{c.second};
     EXPECT_EQ(backups::backupName(time), c.name);
     EXPECT_EQ(backups::timeOfName(c.name), time);
 }

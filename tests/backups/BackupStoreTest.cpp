@@ -27,7 +27,11 @@ const backups::TimePoint Start = sys_days{year{2026} / 12 / 24} + hours{9};
 Bytes image(unsigned channels) { return dbfile::DbFileBuilder().transponders(1).channels(channels).build(); }
 // Images of one size that differ: the view the receiver starts in.
 Bytes sameSizeImage(unsigned i) {
-    return dbfile::DbFileBuilder().transponders(1).channels(2, 2).startView(static_cast<uint8_t>(1 + i % 2)).build();
+    return dbfile::DbFileBuilder()
+        .transponders(1)
+        .channels(2, 2)
+        .startView(static_cast<uint8_t>(1 + i % 2))
+        .build();
 }
 
 Bytes readFile(const std::string& path) {
@@ -36,8 +40,8 @@ Bytes readFile(const std::string& path) {
 }
 
 void writeFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class BackupStoreTest : public testing::Test {
@@ -45,7 +49,8 @@ class BackupStoreTest : public testing::Test {
     std::string root() const { return dir.path() + "/backups"; }
     std::string file(const std::string& name) const { return dir.path() + "/" + name; }
     backups::Store store(backups::Limits limits = {}) {
-        return backups::Store(root(), [this] { return now; }, limits);
+        return backups::Store(
+            root(), [this] { return now; }, limits);
     }
     // A save of `bytes` to path at `at`, as the window and the tool make it: the backup first.
     backups::KeepResult save(backups::Store& s, const std::string& path, const Bytes& bytes, seconds at) {
@@ -113,13 +118,13 @@ TEST_P(BackupInterval, IsAtMostOneAMinutePerFile) {
     EXPECT_TRUE(save(s, other, image(4), seconds(1000 + GetParam().afterSeconds)).kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, BackupInterval,
-                         testing::Values(IntervalCase{"same_second", 0, false}, IntervalCase{"half", 30, false},
-                                         IntervalCase{"just_under", 59, false}, IntervalCase{"a_minute", 60, true},
-                                         IntervalCase{"an_hour", 3600, true},
-                                         IntervalCase{"clock_set_back_a_little", -30, false},
-                                         IntervalCase{"clock_set_back_far", -600, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, BackupInterval,
+    testing::Values(IntervalCase{"same_second", 0, false}, IntervalCase{"half", 30, false},
+                    IntervalCase{"just_under", 59, false}, IntervalCase{"a_minute", 60, true},
+                    IntervalCase{"an_hour", 3600, true}, IntervalCase{"clock_set_back_a_little", -30, false},
+                    IntervalCase{"clock_set_back_far", -600, true}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct CountCase {
     std::size_t perFile;
@@ -144,14 +149,14 @@ TEST_P(BackupCount, KeepsTheNewestPerFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, BackupCount,
-                         testing::Values(CountCase{20, 25}, CountCase{20, 20}, CountCase{20, 3}, CountCase{1, 4},
-                                         CountCase{3, 10}));
+                         testing::Values(CountCase{20, 25}, CountCase{20, 20}, CountCase{20, 3},
+                                         CountCase{1, 4}, CountCase{3, 10}));
 
 struct SizeCase {
     const char* label;
-    double limitInFiles;        // the total limit, in backups of one size
-    std::vector<char> saves;    // which file each save (one a minute apart) writes
-    std::vector<int> remaining; // the saves whose backups remain, in order
+    double limitInFiles;         // the total limit, in backups of one size
+    std::vector<char> saves;     // which file each save (one a minute apart) writes
+    std::vector<int> remaining;  // the saves whose backups remain, in order
 };
 
 class BackupSize : public BackupStoreTest, public testing::WithParamInterface<SizeCase> {};
@@ -232,8 +237,8 @@ TEST_P(FailingFolder, StopsTheSaveWithTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FailingFolder,
-                         testing::Values(Failure::FileInPlaceOfTheFolder, Failure::FileInPlaceOfTheFilesFolder,
-                                         Failure::ReadOnlyFolder));
+                         testing::Values(Failure::FileInPlaceOfTheFolder,
+                                         Failure::FileInPlaceOfTheFilesFolder, Failure::ReadOnlyFolder));
 
 TEST_F(BackupStoreTest, AnUnreadableFileStopsTheSave) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads an unreadable file anyway";
@@ -247,7 +252,7 @@ TEST_F(BackupStoreTest, AnUnreadableFileStopsTheSave) {
 }
 
 struct FolderCase {
-    const char* xdg;   // nullptr: unset
+    const char* xdg;  // nullptr: unset
     const char* home;
     const char* expected;
 };
@@ -278,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FolderCase{"/data", "/home/u", "/data/ORBITA-X/ORBITA-X Editor/backups"},
                     FolderCase{nullptr, "/home/u", "/home/u/.local/share/ORBITA-X/ORBITA-X Editor/backups"},
                     FolderCase{"", "/home/u", "/home/u/.local/share/ORBITA-X/ORBITA-X Editor/backups"},
-                    FolderCase{"relative", "/home/u", "/home/u/.local/share/ORBITA-X/ORBITA-X Editor/backups"}));
+                    FolderCase{"relative", "/home/u",
+                               "/home/u/.local/share/ORBITA-X/ORBITA-X Editor/backups"}));
 
 }  // namespace

@@ -71,13 +71,12 @@ TEST_P(BackupWrites, KeepNothingWithoutTheOption) {
     EXPECT_FALSE(fs::exists(path("data")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, BackupWrites,
-    testing::Values(WriteCase{"convert", {"convert", "FILE", "OUT"}},
-                    WriteCase{"edit", {"edit", "FILE", "OUT", "-"}, "AddFavList\n"},
-                    WriteCase{"apply_order", {"apply-order", "FILE", "FILE", "OUT"}},
-                    WriteCase{"demo", {"demo", "OUT"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Commands, BackupWrites,
+                         testing::Values(WriteCase{"convert", {"convert", "FILE", "OUT"}},
+                                         WriteCase{"edit", {"edit", "FILE", "OUT", "-"}, "AddFavList\n"},
+                                         WriteCase{"apply_order", {"apply-order", "FILE", "FILE", "OUT"}},
+                                         WriteCase{"demo", {"demo", "OUT"}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BackupOption, ANewOutputHasNothingToKeep) {
     const Result r = run({"convert", "FILE", "OUT", "--backup"});

@@ -11,8 +11,8 @@
 #include "ui/window/ApplyOrderDialog.h"
 #include "ui/window/FileDialogs.h"
 #include "ui/window/MessageParent.h"
-#include "ui/window/SaveChecks.h"
 #include "ui/window/RestoreBackupDialog.h"
+#include "ui/window/SaveChecks.h"
 #include "ui/window/SettingsDialog.h"
 #include "ui/window/VELOX9_Editor.h"
 

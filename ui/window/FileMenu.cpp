@@ -74,7 +74,8 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     RevertToSaved = Files1->addAction(tr("Re&vert to Saved"));
     RevertToSaved->setToolTip(tr("Discard the unsaved changes and load the file again from disk"));
     RestoreBackup = Files1->addAction(tr("Restore &Backup..."));
-    RestoreBackup->setToolTip(tr("Make a copy that an earlier save replaced the open list, as one step to undo"));
+    RestoreBackup->setToolTip(
+        tr("Make a copy that an earlier save replaced the open list, as one step to undo"));
     // A group of its own below the saving commands: it changes the open list, as they do not.
     Files1->addSeparator();
     ApplyOrderFrom = Files1->addAction("&Apply Order From...");
@@ -250,7 +251,8 @@ QString fromSystem(const std::string& text) {
     return filepath::readable(filepath::fromBytes(QByteArray::fromStdString(text)));
 }
 
-RestoreBackupDialog::Row backupRow(const backups::Backup& backup, TChannelDb& scratch, const TChannelDb& open) {
+RestoreBackupDialog::Row backupRow(const backups::Backup& backup, TChannelDb& scratch,
+                                   const TChannelDb& open) {
     RestoreBackupDialog::Row row;
     const QLocale locale;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(backup.time.time_since_epoch());
@@ -307,9 +309,9 @@ void FileMenu::RestoreBackupClick() {
     const QString name = filepath::readable(filepath::fileName(Doc.Path()));
     const std::vector<backups::Backup> kept = Backups.List(filepath::toBytes(Doc.Path()).toStdString());
     if (kept.empty()) {
-        Prompt.ShowMessage(tr("Restore Backup"),
-                           tr("No backup of %1 has been kept yet: a save keeps one of the file it replaces.")
-                               .arg(name));
+        Prompt.ShowMessage(
+            tr("Restore Backup"),
+            tr("No backup of %1 has been kept yet: a save keeps one of the file it replaces.").arg(name));
         return;
     }
     auto scratch = std::make_unique<TChannelDb>();  // each backup is read beside the open database
@@ -323,7 +325,8 @@ void FileMenu::RestoreBackupClick() {
     std::string error;
     if (!backups::readWholeFile(chosen.path, bytes, error) ||
         scratch->LoadFromBytes(bytes.data(), bytes.size()) != 0) {
-        const QString reason = error.empty() ? QString::fromStdString(scratch->LastError()) : fromSystem(error);
+        const QString reason =
+            error.empty() ? QString::fromStdString(scratch->LastError()) : fromSystem(error);
         Prompt.ShowMessage(tr("Restore Backup"),
                            tr("The backup of %1 from %2 could not be restored:\n%3\n\nNothing was changed.")
                                .arg(name, rows[static_cast<size_t>(dialog.ChosenRow())].when, reason));

@@ -9,7 +9,8 @@
 
 #include "model/DbDiff.h"
 
-RestoreBackupDialog::RestoreBackupDialog(const std::vector<Row>& rows, const QString& fileName, QWidget* parent)
+RestoreBackupDialog::RestoreBackupDialog(const std::vector<Row>& rows, const QString& fileName,
+                                         QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(tr("Restore Backup"));
     auto* layout = new QVBoxLayout(this);
@@ -65,7 +66,8 @@ QString RestoreBackupDialog::Summary(const TChannelDb& open, const TChannelDb& b
     if (diff.Equal()) return tr("Nothing: the same as the open list");
     QStringList parts;
     const auto count = [](size_t n) { return static_cast<int>(n); };
-    if (!diff.channelsAdded.empty()) parts << tr("%n channel(s) back", nullptr, count(diff.channelsAdded.size()));
+    if (!diff.channelsAdded.empty())
+        parts << tr("%n channel(s) back", nullptr, count(diff.channelsAdded.size()));
     if (!diff.channelsRemoved.empty())
         parts << tr("%n channel(s) gone", nullptr, count(diff.channelsRemoved.size()));
     if (!diff.channelsChanged.empty())
@@ -73,7 +75,8 @@ QString RestoreBackupDialog::Summary(const TChannelDb& open, const TChannelDb& b
     const size_t satellites =
         diff.satellitesAdded.size() + diff.satellitesRemoved.size() + diff.satellitesChanged.size();
     if (satellites > 0) parts << tr("%n satellite(s) differ", nullptr, count(satellites));
-    const size_t lists = diff.favListsAdded.size() + diff.favListsRemoved.size() + diff.favListsChanged.size();
+    const size_t lists =
+        diff.favListsAdded.size() + diff.favListsRemoved.size() + diff.favListsChanged.size();
     if (lists > 0) parts << tr("%n favourite list(s) differ", nullptr, count(lists));
     return parts.join(tr(", "));
 }

@@ -14,7 +14,8 @@ SettingsDialog::SettingsDialog(const Preferences& prefs, QWidget* parent) : QDia
     KeepBackups = new QCheckBox(tr("&Keep a copy of every file a save replaces"), this);
     KeepBackups->setObjectName("KeepBackups");
     KeepBackups->setChecked(prefs.keepBackups);
-    KeepBackups->setToolTip(tr("The copies are kept in the backups folder and listed by \"Restore Backup...\""));
+    KeepBackups->setToolTip(
+        tr("The copies are kept in the backups folder and listed by \"Restore Backup...\""));
     Form->addRow(tr("Backups:"), KeepBackups);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);

@@ -146,6 +146,7 @@ void TEditorForm::ShowChange(const DbChange& change) {
     if (change.wholeDb) {  // a restored backup or its undo: as after an open, with the history kept
         Files->FillPages();
         Satellites->ShowSatelliteFields(Satellites->SelectedSatellite());
+        Edit->UpdateCommands();
         State->Schedule();
         return;
     }

@@ -90,7 +90,8 @@ class EditorFixture {
     }
 
     QTemporaryDir folder;
-    backups::TimePoint backupClock = std::chrono::sys_days{std::chrono::year{2026} / 12 / 24} + std::chrono::hours{9};
+    backups::TimePoint backupClock =
+        std::chrono::sys_days{std::chrono::year{2026} / 12 / 24} + std::chrono::hours{9};
     std::unique_ptr<TChannelDb> db;
     TestPrompts* prompts;  // owned by the window
     TestPrompts::Answers& answers;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -29,7 +30,9 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-Bytes database() { return DbFileBuilder().channels(3).transponders(1).satellites(2).scanTps(1).favLists(1, 1).build(); }
+Bytes database() {
+    return DbFileBuilder().channels(3).transponders(1).satellites(2).scanTps(1).favLists(1, 1).build();
+}
 
 // Where the pictures of this work go; made once.
 QString shotPath(const QString& name) {
@@ -76,11 +79,16 @@ class BackupsTest : public QObject {
     void everySaveThatReplacesAFileKeepsItsBytes_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("replaced");  // the file whose bytes are kept; empty: none
-        QTest::newRow("save in place") << "save" << "db.bin";
-        QTest::newRow("save to over another file") << "save to" << "other.bin";
-        QTest::newRow("save to a new file") << "save to new" << "";
-        QTest::newRow("save offered on closing") << "close" << "db.bin";
-        QTest::newRow("save offered on opening another") << "open" << "db.bin";
+        QTest::newRow("save in place") << "save"
+                                       << "db.bin";
+        QTest::newRow("save to over another file") << "save to"
+                                                   << "other.bin";
+        QTest::newRow("save to a new file") << "save to new"
+                                            << "";
+        QTest::newRow("save offered on closing") << "close"
+                                                 << "db.bin";
+        QTest::newRow("save offered on opening another") << "open"
+                                                         << "db.bin";
     }
     void everySaveThatReplacesAFileKeepsItsBytes() {
         QFETCH(QString, how);
@@ -107,7 +115,7 @@ class BackupsTest : public QObject {
             w.w().Files->OpenFile->trigger();
         }
         QVERIFY(w.messages.empty());
-        const QString savedTo = how == "save to" ? otherPath
+        const QString savedTo = how == "save to"       ? otherPath
                                 : how == "save to new" ? w.folder.filePath("new.bin")
                                                        : w.folder.filePath("db.bin");
         QVERIFY(w.fileBytes(savedTo) == edited);
@@ -251,7 +259,8 @@ class BackupsTest : public QObject {
         QVERIFY(w.rename("Unsaved"));
         const Bytes unsaved = savedBytes(*w.db);
         const QString path = w.folder.filePath("db.bin");
-        const QString folder = QString::fromStdString(w.w().Files->Backups.FolderOf(QFile::encodeName(path).toStdString()));
+        const QString folder =
+            QString::fromStdString(w.w().Files->Backups.FolderOf(QFile::encodeName(path).toStdString()));
         QDir().mkpath(folder);
         QFile bad(folder + "/" + QString::fromStdString(backups::backupName(w.backupClock)));
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -289,7 +298,8 @@ class BackupsTest : public QObject {
             [&] {
                 QVERIFY(QTest::qWaitForWindowExposed(&dialog));
                 QCOMPARE(dialog.Table->rowCount(), 3);
-                QCOMPARE(dialog.Table->item(0, 1)->text(), QLocale().formattedDataSize(qint64(kept[0].size())));
+                QCOMPARE(dialog.Table->item(0, 1)->text(),
+                         QLocale().formattedDataSize(qint64(kept[0].size())));
                 QVERIFY(dialog.Table->item(0, 0)->text().contains("24"));  // the day of the test's clock
                 QCOMPARE(dialog.Table->item(0, 2)->text(), QString("1 channel(s) changed"));
                 const QRect second = dialog.Table->visualRect(dialog.Table->model()->index(1, 2));
@@ -315,6 +325,11 @@ class BackupsTest : public QObject {
         QVERIFY(w.rename("Changed"));
         w.settle();
         QVERIFY(w.w().Files->RevertToSaved->isEnabled());
+        QMenu* menu = w.w().Files->Files1;
+        menu->popup(w.w().mapToGlobal(QPoint(10, 30)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(menu->grab().save(shotPath("files-menu.png")));
+        menu->hide();
         w.w().Doc->Stack->undo();
         w.settle();
         QVERIFY(!w.w().Files->RevertToSaved->isEnabled());
@@ -377,7 +392,8 @@ class BackupsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(dialog.KeepBackups->isChecked());
         QVERIFY(dialog.grab().save(shotPath("settings.png")));
-        QTest::mouseClick(dialog.KeepBackups, Qt::LeftButton, {}, QPoint(8, dialog.KeepBackups->height() / 2));
+        QTest::mouseClick(dialog.KeepBackups, Qt::LeftButton, {},
+                          QPoint(8, dialog.KeepBackups->height() / 2));
         const Preferences chosen = dialog.Chosen();
         QVERIFY(!chosen.keepBackups);
 
