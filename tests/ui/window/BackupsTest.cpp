@@ -408,17 +408,30 @@ class BackupsTest : public QObject {
     }
 
     // The window's folder (Qt's AppDataLocation for the program's names) is the one orbitax uses.
+    void theWindowAndTheToolKeepBackupsInOneFolder_data() {
+        QTest::addColumn<bool>("xdgDataHome");  // else HOME alone, in a folder of the test's
+        QTest::newRow("XDG_DATA_HOME") << true;
+        QTest::newRow("HOME only") << false;
+    }
     void theWindowAndTheToolKeepBackupsInOneFolder() {
-        QVERIFY(qEnvironmentVariableIsSet("XDG_DATA_HOME"));  // the test's own, never the user's
+        QFETCH(bool, xdgDataHome);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME");
+        QVERIFY(!oldData.isEmpty());  // the test's own, never the user's
+        qputenv("HOME", QFile::encodeName(home.path()));
+        if (!xdgDataHome) qunsetenv("XDG_DATA_HOME");
         const QString organisation = QCoreApplication::organizationName();
         const QString application = QCoreApplication::applicationName();
         QCoreApplication::setOrganizationName("ORBITA-X");
         QCoreApplication::setApplicationName("ORBITA-X Editor");
         const QString window = backupfolder::standard();
+        const QString tool = QString::fromStdString(backups::defaultFolder());
         QCoreApplication::setOrganizationName(organisation);
         QCoreApplication::setApplicationName(application);
-        QCOMPARE(window, QString::fromStdString(backups::defaultFolder()));
-        QVERIFY(window.startsWith(qEnvironmentVariable("XDG_DATA_HOME") + "/"));
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldData);
+        QCOMPARE(window, tool);
+        QVERIFY(window.startsWith((xdgDataHome ? QString::fromLocal8Bit(oldData) : home.path()) + "/"));
     }
 };
 
