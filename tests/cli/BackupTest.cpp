@@ -41,6 +41,13 @@ class BackupOption : public CliTest {
         return {image.begin(), image.end()};
     }
 
+    // SCAN stands for a tuning file in the scratch folder.
+    std::vector<std::string> withScanFile(std::vector<std::string> args) const {
+        for (std::string& arg : args)
+            if (arg == "SCAN") arg = path("scan.conf");
+        return args;
+    }
+
     bool hadData = false;
     std::string oldData;
 };
@@ -54,8 +61,9 @@ struct WriteCase {
 class BackupWrites : public BackupOption, public testing::WithParamInterface<WriteCase> {};
 
 TEST_P(BackupWrites, KeepTheReplacedOutputByteForByte) {
+    writeBytes(path("scan.conf"), "S 12000000 H 27500000\n");
     writeBytes(out(), earlier());
-    std::vector<std::string> args = GetParam().args;
+    std::vector<std::string> args = withScanFile(GetParam().args);
     args.push_back("--backup");
     const Result r = run(args, GetParam().input);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -65,8 +73,9 @@ TEST_P(BackupWrites, KeepTheReplacedOutputByteForByte) {
 }
 
 TEST_P(BackupWrites, KeepNothingWithoutTheOption) {
+    writeBytes(path("scan.conf"), "S 12000000 H 27500000\n");
     writeBytes(out(), earlier());
-    const Result r = run(GetParam().args, GetParam().input);
+    const Result r = run(withScanFile(GetParam().args), GetParam().input);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(fs::exists(path("data")));
 }
@@ -75,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, BackupWrites,
                          testing::Values(WriteCase{"convert", {"convert", "FILE", "OUT"}},
                                          WriteCase{"edit", {"edit", "FILE", "OUT", "-"}, "AddFavList\n"},
                                          WriteCase{"apply_order", {"apply-order", "FILE", "FILE", "OUT"}},
-                                         WriteCase{"demo", {"demo", "OUT"}}),
+                                         WriteCase{"demo", {"demo", "OUT"}},
+                                         WriteCase{"import_scantable",
+                                                   {"import-scantable", "FILE", "OUT", "1", "SCAN"}}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BackupOption, ANewOutputHasNothingToKeep) {

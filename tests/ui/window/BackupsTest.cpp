@@ -223,6 +223,32 @@ class BackupsTest : public QObject {
         QVERIFY(w.keptBytes(path) == (std::vector<Bytes>{saved, opened}));
     }
 
+    // A backup of another version (a version-2 list saved over a version-3 file): the restore loads it as
+    // it is, and its undo gives back the version-2 bytes exactly.
+    void aRestoreAcrossVersionsUndoesExactly() {
+        Window w;
+        const Bytes version2 = DbFileBuilder()
+                                   .version(2)
+                                   .channels(3)
+                                   .transponders(1)
+                                   .satellites(2)
+                                   .scanTps(1)
+                                   .favLists(1, 1)
+                                   .build();
+        const Bytes version3 = DbFileBuilder().channels(4).transponders(1).build();
+        QVERIFY(w.open(version2, "old.bin"));
+        const Bytes opened = savedBytes(*w.db);
+        w.nextSaveName = w.writeFile("new.bin", version3);
+        w.w().Files->SaveFile->trigger();
+        QVERIFY(w.fileBytes(w.nextSaveName) == opened);
+        w.answers.RunRestoreBackupDialog = [](RestoreBackupDialog&) { return int{QDialog::Accepted}; };
+        w.w().Files->RestoreBackup->trigger();
+        QVERIFY(savedBytes(*w.db) == version3);
+        w.w().Doc->Stack->undo();
+        QVERIFY(savedBytes(*w.db) == opened);
+        QVERIFY(!w.w().IsModified());
+    }
+
     // The grid shows the restored list, not the one before it.
     void theRestoredListIsShown() {
         Window w;
