@@ -61,7 +61,4 @@ class Store {
 // QStandardPaths::AppDataLocation puts them, for the tool that has no Qt. Empty without either variable.
 std::string defaultFolder();
 
-// The whole file, or false with the reason in error.
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
-
 }  // namespace backups

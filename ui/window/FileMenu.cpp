@@ -13,6 +13,7 @@
 
 #include "listings/Listings.h"
 #include "model/Checks.h"
+#include "model/FileIo.h"
 #include "model/ReceiverRules.h"
 #include "ui/channels/ChannelsPage.h"
 #include "ui/commands/ApplyOrderCommand.h"
@@ -75,7 +76,7 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     RevertToSaved->setToolTip(tr("Discard the unsaved changes and load the file again from disk"));
     RestoreBackup = Files1->addAction(tr("Restore &Backup..."));
     RestoreBackup->setToolTip(
-        tr("Make a copy that an earlier save replaced the open list, as one step to undo"));
+        tr("Choose a copy that an earlier save replaced and make it the open list, in one step to undo"));
     // A group of its own below the saving commands: it changes the open list, as they do not.
     Files1->addSeparator();
     ApplyOrderFrom = Files1->addAction("&Apply Order From...");
@@ -260,7 +261,7 @@ RestoreBackupDialog::Row backupRow(const backups::Backup& backup, TChannelDb& sc
     row.size = locale.formattedDataSize(static_cast<qint64>(backup.size));
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!backups::readWholeFile(backup.path, bytes, error))
+    if (fileio::readLoadedBytes(backup.path.c_str(), bytes, error) != 0)
         row.summary = FileMenu::tr("Cannot be read: %1").arg(fromSystem(error));
     else if (scratch.LoadFromBytes(bytes.data(), bytes.size()) != 0)
         row.summary = FileMenu::tr("Not a channel list: %1").arg(QString::fromStdString(scratch.LastError()));
@@ -323,7 +324,7 @@ void FileMenu::RestoreBackupClick() {
     const backups::Backup& chosen = kept[static_cast<size_t>(dialog.ChosenRow())];
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!backups::readWholeFile(chosen.path, bytes, error) ||
+    if (fileio::readLoadedBytes(chosen.path.c_str(), bytes, error) != 0 ||
         scratch->LoadFromBytes(bytes.data(), bytes.size()) != 0) {
         const QString reason =
             error.empty() ? QString::fromStdString(scratch->LastError()) : fromSystem(error);
