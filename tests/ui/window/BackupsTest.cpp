@@ -340,6 +340,33 @@ class BackupsTest : public QObject {
         QVERIFY(savedBytes(*w.db) == kept[1]);
     }
 
+    // The summary reads from the open list to the backup: what restoring brings back, takes away, changes.
+    void theSummarySaysWhatRestoringChanges_data() {
+        QTest::addColumn<int>("openChannels");
+        QTest::addColumn<int>("backupChannels");
+        QTest::addColumn<int>("backupLists");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("same") << 3 << 3 << 1 << "Nothing: the same as the open list";
+        QTest::newRow("more in the backup") << 3 << 5 << 1 << "2 channel(s) back";
+        QTest::newRow("fewer in the backup") << 3 << 2 << 1 << "1 channel(s) gone";
+        QTest::newRow("a list more") << 3 << 3 << 2 << "1 favourite list(s) differ";
+    }
+    void theSummarySaysWhatRestoringChanges() {
+        QFETCH(int, openChannels);
+        QFETCH(int, backupChannels);
+        QFETCH(int, backupLists);
+        QFETCH(QString, summary);
+        const auto load = [](unsigned channels, unsigned lists) {
+            auto db = std::make_unique<TChannelDb>();
+            const Bytes image = DbFileBuilder().channels(channels).transponders(1).favLists(lists, 1).build();
+            db->LoadFromBytes(image.data(), image.size());
+            return db;
+        };
+        const auto open = load(unsigned(openChannels), 1);
+        const auto backup = load(unsigned(backupChannels), unsigned(backupLists));
+        QCOMPARE(RestoreBackupDialog::Summary(*open, *backup), summary);
+    }
+
     // --- Revert to Saved -----------------------------------------------------------------------------
 
     void revertIsOfferedOnlyWithUnsavedChanges() {
