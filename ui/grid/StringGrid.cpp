@@ -294,7 +294,7 @@ void StringGrid::wireDelegate() {
         editCommitted_ = true;
     };
     delegate_->onNote = [this](const QModelIndex& index, const QString& note) {
-        if (OnEditNote) OnEditNote(model_->title(index.column()) + ": " + note);
+        if (OnEditNote) OnEditNote(tr("%1: %2").arg(model_->title(index.column()), note));
     };
 }
 

@@ -15,6 +15,4 @@ SettingsDialog::SettingsDialog(const Preferences& prefs, QWidget* parent) : QDia
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-Preferences SettingsDialog::Chosen() const {
-    return Prefs;
-}
+Preferences SettingsDialog::Chosen() const { return Prefs; }
