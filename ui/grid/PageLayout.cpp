@@ -36,7 +36,13 @@ QGroupBox* sidePanel(QWidget* page, QWidget* grid) {
 
 void addToPanel(QGroupBox* panel, QWidget* w) { static_cast<QVBoxLayout*>(panel->layout())->addWidget(w); }
 
-void finishPanel(QGroupBox* panel) { static_cast<QVBoxLayout*>(panel->layout())->addStretch(1); }
+// A longer language's labels and buttons widen the panel rather than being cut.
+void finishPanel(QGroupBox* panel) {
+    static_cast<QVBoxLayout*>(panel->layout())->addStretch(1);
+    const int needed = panel->sizeHint().width();
+    if (panel->minimumWidth() < needed) panel->setMinimumWidth(needed);
+    if (panel->maximumWidth() < needed) panel->setMaximumWidth(needed);
+}
 
 void showEntryAsToolTip(QComboBox* combo) {
     QObject::connect(combo, &QComboBox::currentTextChanged, combo,

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "ui/grid/CountTexts.h"
@@ -98,7 +99,10 @@ ApplyOrderDialog::ApplyOrderDialog(OrderPlan plan, const QString& referenceName,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    setMinimumWidth(440);
+    // A longer language's words widen the box and its wrapped lines take the height they need.
+    setMinimumWidth(std::max(440, FavouritesBox->sizeHint().width() + layout->contentsMargins().left() +
+                                      layout->contentsMargins().right()));
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 OrderPlan ApplyOrderDialog::Plan() const {
