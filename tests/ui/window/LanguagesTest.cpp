@@ -12,7 +12,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -23,6 +25,7 @@
 #include "ui/channels/ChannelsPage.h"
 #include "ui/channels/VELOX9_MoveTo.h"
 #include "ui/document/LanguageTable.h"
+#include "ui/document/Preferences.h"
 #include "ui/favourites/FavListColumns.h"
 #include "ui/satellites/TransponderColumns.h"
 #include "ui/window/ApplyOrderDialog.h"
@@ -336,6 +339,45 @@ class LanguagesTest : public QObject {
         QCOMPARE(fixedX > bodyX, rtl);
         const int panelX = w.Channels->AdvNavBarPanel1->mapTo(&w, QPoint(0, 0)).x();
         QCOMPARE(panelX > grid->mapTo(&w, QPoint(0, 0)).x(), rtl);
+    }
+
+    // The Settings dialog's Language row: "System default" and each language in its own name, chosen with
+    // the keyboard, taken by OK and kept in the store; a stored code the editor does not speak is the
+    // system's.
+    void settingsKeepTheLanguageChosen_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none to German") << QString() << 2 << "de"
+                                        << "Deutsch";
+        QTest::newRow("none to Arabic") << QString() << 10 << "ar" << QString::fromUtf8("العربية");
+        QTest::newRow("Russian back to the system") << "ru" << -8 << QString() << "System default";
+        QTest::newRow("an unknown code is the system") << "xx" << 0 << QString() << "System default";
+        QTest::newRow("Turkish kept") << "tr" << 0 << "tr" << QString::fromUtf8("Türkçe");
+    }
+    void settingsKeepTheLanguageChosen() {
+        QFETCH(QString, stored);
+        QFETCH(int, downs);
+        QFETCH(QString, chosen);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        QSettings store(folder.filePath("editor.conf"), QSettings::IniFormat);
+        if (!stored.isEmpty()) store.setValue("Language", stored);
+        SettingsDialog dialog(preferences::Load(store));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.LanguageBox->count(), int(LanguageTable.size()) + 1);
+        dialog.LanguageBox->setFocus();
+        for (int i = 0; i < std::abs(downs); ++i)
+            QTest::keyClick(dialog.LanguageBox, downs > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(dialog.LanguageBox->currentText(), shown);
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        QCOMPARE(dialog.result(), int{QDialog::Accepted});
+        preferences::Save(store, dialog.Chosen());
+        QCOMPARE(store.contains("Language"), !chosen.isEmpty());
+        QCOMPARE(preferences::Load(store).language, chosen);
     }
 
     // In the pseudo-language every text of the window's catalogue is in brackets and 40 % longer: a text
