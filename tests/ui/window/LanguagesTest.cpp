@@ -294,7 +294,14 @@ class LanguagesTest : public QObject {
 
         QStringList clipped;
         QString settingsCancel, checksTitle, orderTitle;
+        int shot = 0;
         visitEveryWindow(f, [&](QWidget* shown) {
+            // LANGUAGE_SHOTS=FOLDER keeps a picture of each window, to look at.
+            if (const QString folder = qEnvironmentVariable("LANGUAGE_SHOTS"); !folder.isEmpty())
+                shown->grab().save(QString("%1/%2-%3-%4.png")
+                                       .arg(folder, code)
+                                       .arg(++shot)
+                                       .arg(shown->metaObject()->className()));
             clipped << clippedTexts(shown);
             if (auto* settings = qobject_cast<SettingsDialog*>(shown))
                 settingsCancel =
