@@ -665,7 +665,7 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>

@@ -117,6 +117,31 @@ QStringList tabTexts(const QTabWidget* tabs) {
     return texts;
 }
 
+// The letter a text's mnemonic marks, lower case, or a null QChar; "&&" is an ampersand, not a mark.
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// The texts that share a mnemonic, as "s: &Save, &Save to"; the one pair English gives one letter may
+// share one in any language.
+QString clashes(const QStringList& texts, const QStringList& mayShare) {
+    std::map<QChar, QStringList> byLetter;
+    for (const QString& text : texts)
+        if (const QChar letter = mnemonicOf(text); !letter.isNull()) byLetter[letter] << text;
+    QStringList found;
+    for (const auto& [letter, owners] : byLetter)
+        if (owners.size() > 1 && owners != mayShare) found << QString(letter) + ": " + owners.join(", ");
+    return found.join("; ");
+}
+
 // What the language's catalogue says for a text, read apart from what the window installed.
 struct Catalogue {
     explicit Catalogue(const QString& code) : english(code == "en") {
@@ -291,6 +316,27 @@ class LanguagesTest : public QObject {
         QCOMPARE(headerTitles(w.Channels->ChannelGrid), channelTitles);
         QCOMPARE(headerTitles(w.Satellites->TransponderGrid), transponderTitles);
         QCOMPARE(headerTitles(w.Favourites->FavListGrid), listTitles);
+
+        // Each Alt key goes where its letter says: in the window's bar, tabs, buttons and labels, and in
+        // each menu.
+        const QStringList saves{expected("FileMenu", "&Save"), expected("FileMenu", "&Save to")};
+        for (int page : {0, 1, 3}) {
+            w.ShowPage(page);
+            QStringList texts = menuTitles(w);
+            for (int i = 0; i < w.AdvOfficePager1->count(); ++i)
+                if (w.AdvOfficePager1->isTabVisible(i)) texts << w.AdvOfficePager1->tabText(i);
+            for (const QAbstractButton* button : w.findChildren<QAbstractButton*>())
+                if (button->isVisible() && button->window() == &w) texts << button->text();
+            for (const QLabel* label : w.findChildren<QLabel*>())
+                if (label->buddy() && label->isVisible()) texts << label->text();
+            QVERIFY2(clashes(texts, saves).isEmpty(), qPrintable(clashes(texts, saves)));
+        }
+        for (const QMenu* menu : w.findChildren<QMenu*>()) {
+            QStringList texts;
+            for (const QAction* a : menu->actions()) texts << a->text();
+            QVERIFY2(clashes(texts, saves).isEmpty(),
+                     qPrintable(menu->title() + ": " + clashes(texts, saves)));
+        }
 
         QStringList clipped;
         QString settingsCancel, checksTitle, orderTitle;
