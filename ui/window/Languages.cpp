@@ -41,6 +41,7 @@ QString SystemLanguage() {
 }
 
 void UseLanguage(const QString& code) {
+    const bool wasRightToLeft = Current == QLatin1String("ar");
     Current = IsLanguageCode(code.toStdString()) ? code : QStringLiteral("en");
     Remove(EditorTexts);
     Remove(QtTexts);
@@ -49,7 +50,11 @@ void UseLanguage(const QString& code) {
     if (Current != QLatin1String("en"))
         QtTexts =
             Load(QStringLiteral("qtbase_") + Current, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    QGuiApplication::setLayoutDirection(Current == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    // Qt's -reverse lays out any other language right to left; only leaving Arabic undoes the mirror.
+    if (Current == QLatin1String("ar"))
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    else if (wasRightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QString CurrentLanguage() { return Current; }
