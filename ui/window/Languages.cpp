@@ -32,8 +32,10 @@ std::unique_ptr<QTranslator> Load(const QString& name, const QString& folder) {
 
 }  // namespace
 
-QString SystemLanguage() {
-    for (const QString& name : QLocale::system().uiLanguages()) {
+QString SystemLanguage() { return FirstSpokenLanguage(QLocale::system().uiLanguages()); }
+
+QString FirstSpokenLanguage(const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
         const QString code = name.section('-', 0, 0).section('_', 0, 0).toLower();
         if (IsLanguageCode(code.toStdString())) return code;
     }

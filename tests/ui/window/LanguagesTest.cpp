@@ -394,6 +394,26 @@ class LanguagesTest : public QObject {
         QCOMPARE(panelX > grid->mapTo(&w, QPoint(0, 0)).x(), rtl);
     }
 
+    // The system's languages in the user's order: the first the editor speaks, else English.
+    void systemLanguageIsTheFirstSpoken_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("underscore form") << QStringList{"ru_RU"} << "ru";
+        QTest::newRow("first unspoken, second spoken") << QStringList{"pt-BR", "pt", "nl-BE"} << "nl";
+        QTest::newRow("English before another") << QStringList{"en-GB", "fr-FR"} << "en";
+        QTest::newRow("Arabic of a country") << QStringList{"ar-MA"} << "ar";
+        QTest::newRow("upper case") << QStringList{"TR"} << "tr";
+        QTest::newRow("C locale") << QStringList{"C"} << "en";
+        QTest::newRow("none spoken") << QStringList{"zh-Hans-CN", "ja"} << "en";
+        QTest::newRow("nothing") << QStringList{} << "en";
+    }
+    void systemLanguageIsTheFirstSpoken() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, code);
+        QCOMPARE(languages::FirstSpokenLanguage(uiLanguages), code);
+    }
+
     // The Settings dialog's Language row: "System default" and each language in its own name, chosen with
     // the keyboard, taken by OK and kept in the store; a stored code the editor does not speak is the
     // system's.
