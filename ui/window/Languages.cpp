@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
-#include <memory>
 
 #include "ui/document/LanguageTable.h"
 
@@ -12,21 +12,25 @@ namespace languages {
 
 namespace {
 
-// Kept for the life of the program: the application holds only pointers to them.
-std::unique_ptr<QTranslator> EditorTexts;
-std::unique_ptr<QTranslator> QtTexts;
+// Children of the application, which holds only pointers to them: they go with it, not after it.
+QPointer<QTranslator> EditorTexts;
+QPointer<QTranslator> QtTexts;
 QString Current = QStringLiteral("en");
 
-void Remove(std::unique_ptr<QTranslator>& translator) {
-    if (translator) QCoreApplication::removeTranslator(translator.get());
-    translator.reset();
+void Remove(QPointer<QTranslator>& translator) {
+    if (!translator) return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator.data();
 }
 
 // Debian's qt6-translations-l10n puts Qt's own files where QLibraryInfo says.
-std::unique_ptr<QTranslator> Load(const QString& name, const QString& folder) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(name, folder)) return nullptr;
-    QCoreApplication::installTranslator(translator.get());
+QTranslator* Load(const QString& name, const QString& folder) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(name, folder)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
     return translator;
 }
 
