@@ -254,7 +254,7 @@ Left out, as a member has no partner here: list(s) %1.</source>
     </message>
     <message>
         <source>&amp;TV</source>
-        <translation>تل&amp;فاز</translation>
+        <translation>تلفا&amp;ز</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
@@ -330,7 +330,7 @@ Left out, as a member has no partner here: list(s) %1.</source>
     </message>
     <message>
         <source>&amp;Find Channels...</source>
-        <translation>&amp;بحث عن القنوات...</translation>
+        <translation>بحث عن القن&amp;وات...</translation>
     </message>
     <message>
         <source>Renumber in This Order</source>
@@ -397,11 +397,11 @@ Overwrite it with this channel list and lose those changes, or save this channel
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation>ا&amp;ستبدال</translation>
+        <translation>&amp;استبدال</translation>
     </message>
     <message>
         <source>&amp;Save to</source>
-        <translation>حفظ &amp;باسم</translation>
+        <translation>حفظ با&amp;سم</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -432,7 +432,7 @@ Overwrite it with this channel list and lose those changes, or save this channel
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <translation>الإ&amp;عدادات...</translation>
+        <translation>الإعدا&amp;دات...</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -444,15 +444,15 @@ Overwrite it with this channel list and lose those changes, or save this channel
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;حذف</translation>
+        <translation>ح&amp;ذف</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>تحديد ال&amp;كل</translation>
+        <translation>تحديد &amp;الكل</translation>
     </message>
     <message>
         <source>&amp;Move to</source>
-        <translation>&amp;نقل إلى</translation>
+        <translation>نقل &amp;إلى</translation>
     </message>
 </context>
 <context>
@@ -543,7 +543,7 @@ The lists after it move up one number.</source>
     <name>FileMenu</name>
     <message>
         <source>&amp;Files</source>
-        <translation>&amp;ملف</translation>
+        <translation>مل&amp;ف</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -551,7 +551,7 @@ The lists after it move up one number.</source>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>ال&amp;ملفات الحديثة</translation>
+        <translation>&amp;الملفات الحديثة</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -559,11 +559,11 @@ The lists after it move up one number.</source>
     </message>
     <message>
         <source>&amp;Save to</source>
-        <translation>حفظ &amp;باسم</translation>
+        <translation>حفظ با&amp;سم</translation>
     </message>
     <message>
         <source>&amp;Apply Order From...</source>
-        <translation>تطبيق ال&amp;ترتيب من...</translation>
+        <translation>تطبيق الت&amp;رتيب من...</translation>
     </message>
     <message>
         <source>Give the channels the order they have in another database file</source>
@@ -571,7 +571,7 @@ The lists after it move up one number.</source>
     </message>
     <message>
         <source>Export &amp;Channels...</source>
-        <translation>تصدير ال&amp;قنوات...</translation>
+        <translation>تصدير القن&amp;وات...</translation>
     </message>
     <message>
         <source>Export &amp;Transponders...</source>
@@ -579,7 +579,7 @@ The lists after it move up one number.</source>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خرو&amp;ج</translation>
     </message>
     <message>
         <source>Open Recent</source>
@@ -673,15 +673,15 @@ Nothing was changed.</source>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مسا&amp;عدة</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation>دليل المس&amp;تخدم</translation>
+        <translation>&amp;دليل المستخدم</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;حول</translation>
+        <translation>حو&amp;ل</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -797,7 +797,7 @@ Delete those channels first.</source>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>&amp;حذف</translation>
+        <translation>ح&amp;ذف</translation>
     </message>
     <message>
         <source>  Edit Satellite</source>
@@ -805,15 +805,15 @@ Delete those channels first.</source>
     </message>
     <message>
         <source>Satellite &amp;Name :</source>
-        <translation>&amp;اسم القمر :</translation>
+        <translation>ا&amp;سم القمر :</translation>
     </message>
     <message>
         <source>Rena&amp;me</source>
-        <translation>إ&amp;عادة تسمية</translation>
+        <translation>إعاد&amp;ة تسمية</translation>
     </message>
     <message>
         <source>&amp;Add  Satellite</source>
-        <translation>إضافة &amp;قمر</translation>
+        <translation>&amp;إضافة قمر</translation>
     </message>
     <message>
         <source>&amp;Degree :</source>
@@ -970,7 +970,7 @@ Delete those channels first.</source>
     </message>
     <message>
         <source>&amp;Save Anyway</source>
-        <translation>&amp;حفظ على أي حال</translation>
+        <translation>حفظ على &amp;أي حال</translation>
     </message>
     <message>
         <source>&amp;Go Back</source>
@@ -1064,7 +1064,7 @@ Delete those channels first.</source>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>ال&amp;لغة:</translation>
+        <translation>&amp;اللغة:</translation>
     </message>
     <message>
         <source>The language applies at the next start of the editor.</source>
@@ -1274,7 +1274,7 @@ Delete those channels first.</source>
     <name>TEditorForm</name>
     <message>
         <source>&amp;Channels</source>
-        <translation>القن&amp;وات</translation>
+        <translation>&amp;القنوات</translation>
     </message>
     <message>
         <source>&amp;Satellite Transponders</source>
@@ -1286,7 +1286,7 @@ Delete those channels first.</source>
     </message>
     <message>
         <source>Fa&amp;vorites</source>
-        <translation>المف&amp;ضلة</translation>
+        <translation>ال&amp;مفضلة</translation>
     </message>
     <message>
         <source>Saved %1</source>
