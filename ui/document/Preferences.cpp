@@ -2,18 +2,30 @@
 
 #include <QSettings>
 
+#include "ui/document/LanguageTable.h"
+
 namespace preferences {
 
 namespace {
-const char* const KeepBackupsKey = "Preferences/keepBackups";
+constexpr const char* LanguageKey = "Language";
+constexpr const char* KeepBackupsKey = "Preferences/keepBackups";
 }  // namespace
 
+// A stored language the editor no longer speaks means the system's.
 Preferences Load(const QSettings& store) {
     Preferences prefs;
+    const QString language = store.value(LanguageKey).toString();
+    if (IsLanguageCode(language.toStdString())) prefs.language = language;
     prefs.keepBackups = store.value(KeepBackupsKey, prefs.keepBackups).toBool();
     return prefs;
 }
 
-void Save(QSettings& store, const Preferences& prefs) { store.setValue(KeepBackupsKey, prefs.keepBackups); }
+void Save(QSettings& store, const Preferences& prefs) {
+    if (prefs.language.isEmpty())
+        store.remove(LanguageKey);
+    else
+        store.setValue(LanguageKey, prefs.language);
+    store.setValue(KeepBackupsKey, prefs.keepBackups);
+}
 
 }  // namespace preferences

@@ -7,6 +7,7 @@
 #include "ui/document/Preferences.h"
 
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
 
 class SettingsDialog : public QDialog {
@@ -19,8 +20,13 @@ class SettingsDialog : public QDialog {
     Preferences Chosen() const;
 
     QFormLayout* Form;
+    // "System default", then each language in its own name; the item's data is its code.
+    QComboBox* LanguageBox;
     QCheckBox* KeepBackups;  // "Backups": keep the bytes a save replaces
 
   private:
+    void AddLanguageRow();
+    void AddBackupsRow();
+
     Preferences Prefs;
 };
