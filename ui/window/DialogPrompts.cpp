@@ -1,5 +1,6 @@
 #include "ui/window/DialogPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 
 #include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
+#include "ui/satellites/SatChoiceDialog.h"
 #include "ui/satellites/ScanImportDialog.h"
 #include "ui/window/ApplyOrderDialog.h"
 #include "ui/window/FileDialogs.h"
@@ -97,8 +99,11 @@ QString DialogPrompts::AskExportFileName(const QString& caption, const QString& 
 }
 
 QString DialogPrompts::AskScanTableFileName(const QString& folder) {
-    return askFileToOpen(Window, "Import Transponders", folder, "DVB-S tuning files (*)");
+    return askFileToOpen(Window, "Import Transponders", folder,
+                         QCoreApplication::translate("DialogPrompts", "DVB-S tuning files and satellites.xml (*)"));
 }
+
+int DialogPrompts::RunSatChoiceDialog(SatChoiceDialog& dialog) { return dialog.exec(); }
 
 int DialogPrompts::RunScanImportDialog(ScanImportDialog& dialog) { return dialog.exec(); }
 
