@@ -7,12 +7,11 @@
 #include <QVBoxLayout>
 
 QString SatChoiceDialog::SatText(const SatellitesXmlSat& sat) {
-    const int n = static_cast<int>(sat.table.entries.size());
     const QString name = QString::fromStdString(sat.name);
-    const QString line = QString::number(sat.line);
-    if (!sat.position) return tr("%1  at no position, %n transponder(s) (line %2)", nullptr, n).arg(name, line);
-    const QString position = QString::fromStdString(PositionText(static_cast<int16_t>(*sat.position)));
-    return tr("%1  at %2, %n transponder(s) (line %3)", nullptr, n).arg(name, position, line);
+    const QString position = sat.position ? QString::fromStdString(PositionText(static_cast<int16_t>(*sat.position)))
+                                          : tr("no position");
+    return tr("%1  at %2  (line %3, transponders: %4)")
+        .arg(name, position, QString::number(sat.line), QString::number(sat.table.entries.size()));
 }
 
 SatChoiceDialog::SatChoiceDialog(const QString& fileName, const QString& satellite, const SatellitesXml& xml,

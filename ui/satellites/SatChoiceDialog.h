@@ -29,6 +29,6 @@ class SatChoiceDialog : public QDialog {
     QPushButton* ImportButton = nullptr;
     QPushButton* CancelButton = nullptr;
 
-    // How a sat is listed: "Astra 1KR (19.2E)  at 19.2 E, 52 transponders (line 7)".
+    // How a sat is listed: "Astra 1KR (19.2E)  at 19.2 E  (line 7, transponders: 52)".
     static QString SatText(const SatellitesXmlSat& sat);
 };
