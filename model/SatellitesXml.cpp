@@ -183,7 +183,9 @@ class XmlTags {
 
     bool readTag(Tag& tag) {
         const unsigned line = lineOf(at_);
-        tag = Tag{};
+        // The attributes' room is kept from tag to tag: most tags of a file are alike.
+        tag.attributes.clear();
+        tag.empty = false;
         tag.line = line;
         ++at_;  // '<'
         const bool end = at_ < text_.size() && text_[at_] == '/';
