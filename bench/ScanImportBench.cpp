@@ -83,8 +83,9 @@ const std::string& satellitesXmlText() {
             }
             return t + "\t</sat>\n";
         };
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n" + sat(position.Position - 10, 100) +
-               sat(position.Position, ImportedEntries) + sat(position.Position + 10, 100) + "</satellites>\n";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n" +
+               sat(position.Position - 10, 100) + sat(position.Position, ImportedEntries) +
+               sat(position.Position + 10, 100) + "</satellites>\n";
     }();
     return text;
 }

@@ -25,7 +25,8 @@ int problemsError(std::ostream& err, const std::string& file, const std::vector<
     return report(err, ExitUsage, "nothing was imported from " + file + "; " + out + " was not written");
 }
 
-int readError(std::ostream& err, const std::string& file, const TransponderFile& read, const std::string& out) {
+int readError(std::ostream& err, const std::string& file, const TransponderFile& read,
+              const std::string& out) {
     if (!read.error.empty())
         return report(err, ExitUsage, "cannot read the tuning file " + file + ": " + read.error);
     const bool xml = read.form == TransponderFileForm::SatellitesXml;
@@ -39,8 +40,8 @@ bool readWhole(const TransponderFile& read) {
 }
 
 std::string satText(const SatellitesXmlSat& sat) {
-    return "sat \"" + sat.name + "\" (" + (sat.position ? PositionText(static_cast<int16_t>(*sat.position)) : "no position") +
-           ")";
+    return "sat \"" + sat.name + "\" (" +
+           (sat.position ? PositionText(static_cast<int16_t>(*sat.position)) : "no position") + ")";
 }
 
 // The sat of a satellites.xml to import: the only one, else the one at the satellite's position.
@@ -57,7 +58,8 @@ int noSatError(std::ostream& err, const std::string& file, const SatellitesXml& 
                PositionText(position) + ", the position of satellite " + std::to_string(satellite) +
                " (set that position to import another):");
     for (std::size_t i = 0; i < xml.sats.size() && i < MaxShownProblems; ++i)
-        report(err, ExitUsage, "  " + file + ":" + std::to_string(xml.sats[i].line) + ": " + satText(xml.sats[i]));
+        report(err, ExitUsage,
+               "  " + file + ":" + std::to_string(xml.sats[i].line) + ": " + satText(xml.sats[i]));
     if (xml.sats.size() > MaxShownProblems)
         report(err, ExitUsage, "  ... and " + std::to_string(xml.sats.size() - MaxShownProblems) + " more");
     return report(err, ExitUsage, "nothing was imported from " + file + "; " + out + " was not written");

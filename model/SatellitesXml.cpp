@@ -112,10 +112,12 @@ class XmlTags {
             if (rest.starts_with("<!--")) {
                 skipPast("-->", "the comment is never closed");
             } else if (rest.starts_with("<?")) {
-                return fail(lineOf(at_), "a processing instruction (\"<?\") is no part of satellites.xml, and "
-                                         "the XML declaration stands only at the start");
+                return fail(lineOf(at_),
+                            "a processing instruction (\"<?\") is no part of satellites.xml, and "
+                            "the XML declaration stands only at the start");
             } else if (rest.starts_with("<!")) {
-                return fail(lineOf(at_), "markup " + quoted(rest.substr(0, 9)) + " is no part of satellites.xml");
+                return fail(lineOf(at_),
+                            "markup " + quoted(rest.substr(0, 9)) + " is no part of satellites.xml");
             } else {
                 return readTag(tag);
             }
@@ -212,8 +214,8 @@ class XmlTags {
             }
             if (end) return fail(lineOf(at_), "the end tag " + shown + " holds more than its name");
             if (!spaced || !isNameStart(c))
-                return fail(lineOf(at_), "the tag " + shown + " has a bad attribute at " +
-                                             quoted(text_.substr(at_, 12)));
+                return fail(lineOf(at_),
+                            "the tag " + shown + " has a bad attribute at " + quoted(text_.substr(at_, 12)));
             if (!readAttribute(tag, shown)) return false;
         }
     }
@@ -250,10 +252,12 @@ class XmlTags {
                 continue;
             }
             const std::size_t semicolon = raw.find(';', i);
-            const std::string_view ref =
-                semicolon == std::string_view::npos ? raw.substr(i + 1) : raw.substr(i + 1, semicolon - i - 1);
+            const std::string_view ref = semicolon == std::string_view::npos
+                                             ? raw.substr(i + 1)
+                                             : raw.substr(i + 1, semicolon - i - 1);
             if (semicolon == std::string_view::npos || !entity(ref, value))
-                return fail(lineOf(start + i), which + " holds an unknown entity " + quoted(raw.substr(i, 12)));
+                return fail(lineOf(start + i),
+                            which + " holds an unknown entity " + quoted(raw.substr(i, 12)));
             i = semicolon;
         }
         return true;
@@ -372,7 +376,8 @@ class SatellitesXmlParser {
         if (depth_ == 0 && rootSeen_)
             return problem(tag.line, "<" + std::string(tag.name) + "> stands after the end of <satellites>");
         if (depth_ >= Open.size())
-            return problem(tag.line, "<" + std::string(tag.name) + "> stands inside <transponder>, which holds nothing");
+            return problem(
+                tag.line, "<" + std::string(tag.name) + "> stands inside <transponder>, which holds nothing");
         if (tag.name != Open[depth_]) return misplaced(tag);
         if (depth_ == 0) rootSeen_ = true;
         if (depth_ == 1) startSat(tag);
@@ -384,14 +389,14 @@ class SatellitesXmlParser {
     bool misplaced(const Tag& tag) {
         const std::string element = "<" + std::string(tag.name) + ">";
         const std::string expected = "<" + std::string(Open[depth_]) + ">";
-        if (depth_ == 0) return problem(tag.line, "the file's first element is " + element + ", not " + expected);
-        return problem(tag.line, element + " stands inside <" + std::string(Open[depth_ - 1]) + ">, where only " +
-                                     expected + " may");
+        if (depth_ == 0)
+            return problem(tag.line, "the file's first element is " + element + ", not " + expected);
+        return problem(tag.line, element + " stands inside <" + std::string(Open[depth_ - 1]) +
+                                     ">, where only " + expected + " may");
     }
 
     bool close(const Tag& tag) {
-        if (depth_ == 0)
-            return problem(tag.line, "</" + std::string(tag.name) + "> closes no open element");
+        if (depth_ == 0) return problem(tag.line, "</" + std::string(tag.name) + "> closes no open element");
         const std::string_view open = Open[depth_ - 1];
         if (tag.name != open)
             return problem(tag.line, "</" + std::string(tag.name) + "> does not close <" + std::string(open) +
@@ -411,8 +416,9 @@ class SatellitesXmlParser {
             satProblem(sat, position->line,
                        "position " + quoted(position->value) + " is no number of tenths of a degree");
         } else if (*tenths < -MaxPositionTenths || *tenths > MaxPositionTenths) {
-            satProblem(sat, position->line,
-                       "position " + std::to_string(*tenths) + " is outside -1800 to 1800 tenths of a degree");
+            satProblem(
+                sat, position->line,
+                "position " + std::to_string(*tenths) + " is outside -1800 to 1800 tenths of a degree");
         } else {
             sat.position = static_cast<int>(*tenths);
         }
@@ -431,14 +437,15 @@ class SatellitesXmlParser {
             return std::nullopt;
         }
         const auto value = wholeNumber<T>(a->value);
-        if (!value) satProblem(sat, a->line, std::string(name) + " " + quoted(a->value) + " is no number of " + unit);
+        if (!value)
+            satProblem(sat, a->line, std::string(name) + " " + quoted(a->value) + " is no number of " + unit);
         return value;
     }
 
     // A code attribute's meaning; its default when it is missing, none after a fault.
     template <std::size_t N>
-    std::optional<uint8_t> code(SatellitesXmlSat& sat, const Tag& tag, const char* name, const CodeTable<N>& table,
-                                std::optional<uint8_t> missing) {
+    std::optional<uint8_t> code(SatellitesXmlSat& sat, const Tag& tag, const char* name,
+                                const CodeTable<N>& table, std::optional<uint8_t> missing) {
         const Attribute* a = find(tag, name);
         if (!a) {
             if (!missing) satProblem(sat, tag.line, std::string("the transponder has no ") + name);
@@ -447,7 +454,8 @@ class SatellitesXmlParser {
         const auto number = wholeNumber<unsigned>(a->value);
         const std::optional<uint8_t> meaning = number ? table.of(*number) : std::nullopt;
         if (!meaning)
-            satProblem(sat, a->line, std::string(name) + " " + quoted(a->value) + " is none of " + table.accepted);
+            satProblem(sat, a->line,
+                       std::string(name) + " " + quoted(a->value) + " is none of " + table.accepted);
         return meaning;
     }
 

@@ -26,10 +26,10 @@
 #include "model/ScanTable.h"
 
 struct SatellitesXmlSat {
-    unsigned line = 0;             // of its start tag, from 1
-    std::string name;              // as the file gives it (UTF-8), entities resolved
-    std::optional<int> position;   // tenths of a degree, east positive; none when it is missing or bad
-    ScanTable table;               // its transponders, and the faults of its own attributes and entries
+    unsigned line = 0;            // of its start tag, from 1
+    std::string name;             // as the file gives it (UTF-8), entities resolved
+    std::optional<int> position;  // tenths of a degree, east positive; none when it is missing or bad
+    ScanTable table;              // its transponders, and the faults of its own attributes and entries
 };
 
 struct SatellitesXml {

@@ -14,10 +14,11 @@ TransponderFile ParseTransponderText(std::string_view text) {
 
 TransponderFile ReadTransponderFile(const std::string& path) {
     std::string text;
-    std::string error =
-        ReadTransponderText(path, MaxSatellitesXmlBytes, "it is larger than 32 MiB, which no satellites.xml is", text);
+    std::string error = ReadTransponderText(path, MaxSatellitesXmlBytes,
+                                            "it is larger than 32 MiB, which no satellites.xml is", text);
     // Only satellites.xml may be that large.
-    if (error.empty() && text.size() > MaxScanTableBytes && !IsSatellitesXmlText(text)) error = ScanTableTooLarge;
+    if (error.empty() && text.size() > MaxScanTableBytes && !IsSatellitesXmlText(text))
+        error = ScanTableTooLarge;
     if (!error.empty()) {
         TransponderFile file;
         file.error = std::move(error);

@@ -17,7 +17,7 @@ inline constexpr std::size_t MaxSatellitesXmlBytes = std::size_t{32} << 20;
 struct TransponderFile {
     std::string error;  // why the file could not be read at all
     TransponderFileForm form = TransponderFileForm::TuningFile;
-    ScanTable table;          // a tuning file's transponders and problems
+    ScanTable table;           // a tuning file's transponders and problems
     SatellitesXml satellites;  // a satellites.xml's sats, or what makes it none
 };
 

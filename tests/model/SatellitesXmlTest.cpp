@@ -40,7 +40,8 @@ class XmlEntry : public testing::TestWithParam<EntryCase> {};
 TEST_P(XmlEntry, IsReadInTheListsCodes) {
     const EntryCase& c = GetParam();
     const SatellitesXml xml = ParseSatellitesXml(oneTransponder(c.tag));
-    ASSERT_TRUE(xml.problems.empty()) << c.what << ": " << xml.problems[0].line << ": " << xml.problems[0].reason;
+    ASSERT_TRUE(xml.problems.empty())
+        << c.what << ": " << xml.problems[0].line << ": " << xml.problems[0].reason;
     ASSERT_EQ(xml.sats.size(), 1u);
     const ScanTable& table = xml.sats[0].table;
     ASSERT_TRUE(table.problems.empty()) << c.what << ": " << table.problems[0].reason;
@@ -60,80 +61,93 @@ TEST_P(XmlEntry, IsReadInTheListsCodes) {
 
 constexpr uint64_t F = 11494000, R = 22000000;
 
-INSTANTIATE_TEST_SUITE_P(
-    Polarisations, XmlEntry,
-    testing::Values(EntryCase{"0 horizontal", transponder("polarization=\"0\""), F, R, 0, SystemDvbS, FecCodeAuto, 0, ""},
-                    EntryCase{"1 vertical", transponder("polarization=\"1\""), F, R, 1, SystemDvbS, FecCodeAuto, 0, ""},
-                    EntryCase{"2 circular left", transponder("polarization=\"2\""), F, R, 0, SystemDvbS, FecCodeAuto, 0,
-                              ""},
-                    EntryCase{"3 circular right", transponder("polarization=\"3\""), F, R, 1, SystemDvbS, FecCodeAuto,
-                              0, ""}));
+INSTANTIATE_TEST_SUITE_P(Polarisations, XmlEntry,
+                         testing::Values(EntryCase{"0 horizontal", transponder("polarization=\"0\""), F, R, 0,
+                                                   SystemDvbS, FecCodeAuto, 0, ""},
+                                         EntryCase{"1 vertical", transponder("polarization=\"1\""), F, R, 1,
+                                                   SystemDvbS, FecCodeAuto, 0, ""},
+                                         EntryCase{"2 circular left", transponder("polarization=\"2\""), F, R,
+                                                   0, SystemDvbS, FecCodeAuto, 0, ""},
+                                         EntryCase{"3 circular right", transponder("polarization=\"3\""), F,
+                                                   R, 1, SystemDvbS, FecCodeAuto, 0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fecs, XmlEntry,
-    testing::Values(
-        EntryCase{"0 auto", transponder("polarization=\"0\" fec_inner=\"0\""), F, R, 0, SystemDvbS, FecCodeAuto, 0, ""},
-        EntryCase{"1 1/2", transponder("polarization=\"0\" fec_inner=\"1\""), F, R, 0, SystemDvbS, FecCode12, 0, ""},
-        EntryCase{"2 2/3", transponder("polarization=\"0\" fec_inner=\"2\""), F, R, 0, SystemDvbS, FecCode23, 0, ""},
-        EntryCase{"3 3/4", transponder("polarization=\"0\" fec_inner=\"3\""), F, R, 0, SystemDvbS, FecCode34, 0, ""},
-        EntryCase{"4 5/6", transponder("polarization=\"0\" fec_inner=\"4\""), F, R, 0, SystemDvbS, FecCode56, 0, ""},
-        EntryCase{"5 7/8", transponder("polarization=\"0\" fec_inner=\"5\""), F, R, 0, SystemDvbS, FecCode78, 0, ""},
-        EntryCase{"6 8/9", transponder("polarization=\"0\" fec_inner=\"6\" system=\"1\""), F, R, 0, SystemDvbS28psk,
-                  FecCode89, 0, ""},
-        EntryCase{"7 3/5", transponder("polarization=\"0\" fec_inner=\"7\" system=\"1\""), F, R, 0, SystemDvbS28psk,
-                  FecCode35, 0, ""},
-        EntryCase{"8 4/5", transponder("polarization=\"0\" fec_inner=\"8\" system=\"1\""), F, R, 0, SystemDvbS28psk,
-                  FecCode45, 0, ""},
-        EntryCase{"9 9/10", transponder("polarization=\"0\" fec_inner=\"9\" system=\"1\""), F, R, 0, SystemDvbS28psk,
-                  FecCode910, 0, ""},
-        EntryCase{"10 6/7 is left to the search", transponder("polarization=\"0\" fec_inner=\"10\""), F, R, 0,
-                  SystemDvbS, FecCodeAuto, 0, ""},
-        EntryCase{"15 none is left to the search", transponder("polarization=\"0\" fec_inner=\"15\""), F, R, 0,
-                  SystemDvbS, FecCodeAuto, 0, ""}));
+    testing::Values(EntryCase{"0 auto", transponder("polarization=\"0\" fec_inner=\"0\""), F, R, 0,
+                              SystemDvbS, FecCodeAuto, 0, ""},
+                    EntryCase{"1 1/2", transponder("polarization=\"0\" fec_inner=\"1\""), F, R, 0, SystemDvbS,
+                              FecCode12, 0, ""},
+                    EntryCase{"2 2/3", transponder("polarization=\"0\" fec_inner=\"2\""), F, R, 0, SystemDvbS,
+                              FecCode23, 0, ""},
+                    EntryCase{"3 3/4", transponder("polarization=\"0\" fec_inner=\"3\""), F, R, 0, SystemDvbS,
+                              FecCode34, 0, ""},
+                    EntryCase{"4 5/6", transponder("polarization=\"0\" fec_inner=\"4\""), F, R, 0, SystemDvbS,
+                              FecCode56, 0, ""},
+                    EntryCase{"5 7/8", transponder("polarization=\"0\" fec_inner=\"5\""), F, R, 0, SystemDvbS,
+                              FecCode78, 0, ""},
+                    EntryCase{"6 8/9", transponder("polarization=\"0\" fec_inner=\"6\" system=\"1\""), F, R,
+                              0, SystemDvbS28psk, FecCode89, 0, ""},
+                    EntryCase{"7 3/5", transponder("polarization=\"0\" fec_inner=\"7\" system=\"1\""), F, R,
+                              0, SystemDvbS28psk, FecCode35, 0, ""},
+                    EntryCase{"8 4/5", transponder("polarization=\"0\" fec_inner=\"8\" system=\"1\""), F, R,
+                              0, SystemDvbS28psk, FecCode45, 0, ""},
+                    EntryCase{"9 9/10", transponder("polarization=\"0\" fec_inner=\"9\" system=\"1\""), F, R,
+                              0, SystemDvbS28psk, FecCode910, 0, ""},
+                    EntryCase{"10 6/7 is left to the search",
+                              transponder("polarization=\"0\" fec_inner=\"10\""), F, R, 0, SystemDvbS,
+                              FecCodeAuto, 0, ""},
+                    EntryCase{"15 none is left to the search",
+                              transponder("polarization=\"0\" fec_inner=\"15\""), F, R, 0, SystemDvbS,
+                              FecCodeAuto, 0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     SystemsAndModulations, XmlEntry,
-    testing::Values(
-        EntryCase{"DVB-S, no modulation", transponder("polarization=\"0\" system=\"0\""), F, R, 0, SystemDvbS,
-                  FecCodeAuto, 0, ""},
-        EntryCase{"DVB-S QPSK", transponder("polarization=\"0\" system=\"0\" modulation=\"1\""), F, R, 0, SystemDvbS,
-                  FecCodeAuto, 0, ""},
-        EntryCase{"8PSK alone is DVB-S2", transponder("polarization=\"0\" system=\"0\" modulation=\"2\""), F, R, 0,
-                  SystemDvbS28psk, FecCodeAuto, 0, ""},
-        EntryCase{"DVB-S2 auto is 8PSK", transponder("polarization=\"0\" system=\"1\" modulation=\"0\""), F, R, 0,
-                  SystemDvbS28psk, FecCodeAuto, 0, ""},
-        EntryCase{"DVB-S2 QPSK", transponder("polarization=\"0\" system=\"1\" modulation=\"1\""), F, R, 0,
-                  SystemDvbS2Qpsk, FecCodeAuto, 0, ""},
-        EntryCase{"DVB-S2 8PSK", transponder("polarization=\"0\" system=\"1\" modulation=\"2\""), F, R, 0,
-                  SystemDvbS28psk, FecCodeAuto, 0, ""},
-        EntryCase{"16QAM", transponder("polarization=\"0\" system=\"1\" modulation=\"3\""), F, R, 0, 0, FecCodeAuto, 0,
-                  "16QAM"},
-        EntryCase{"16APSK", transponder("polarization=\"0\" system=\"1\" modulation=\"4\""), F, R, 0, 0, FecCodeAuto,
-                  0, "16APSK"},
-        EntryCase{"32APSK", transponder("polarization=\"0\" system=\"1\" modulation=\"5\""), F, R, 0, 0, FecCodeAuto,
-                  0, "32APSK"},
-        EntryCase{"pilot on", transponder("polarization=\"0\" system=\"1\" pilot=\"1\""), F, R, 0, SystemDvbS28psk,
-                  FecCodeAuto, 1, ""},
-        EntryCase{"pilot auto is off", transponder("polarization=\"0\" system=\"1\" pilot=\"2\""), F, R, 0,
-                  SystemDvbS28psk, FecCodeAuto, 0, ""},
-        EntryCase{"pilot off", transponder("polarization=\"0\" pilot=\"0\""), F, R, 0, SystemDvbS, FecCodeAuto, 0,
-                  ""}));
+    testing::Values(EntryCase{"DVB-S, no modulation", transponder("polarization=\"0\" system=\"0\""), F, R, 0,
+                              SystemDvbS, FecCodeAuto, 0, ""},
+                    EntryCase{"DVB-S QPSK", transponder("polarization=\"0\" system=\"0\" modulation=\"1\""),
+                              F, R, 0, SystemDvbS, FecCodeAuto, 0, ""},
+                    EntryCase{"8PSK alone is DVB-S2",
+                              transponder("polarization=\"0\" system=\"0\" modulation=\"2\""), F, R, 0,
+                              SystemDvbS28psk, FecCodeAuto, 0, ""},
+                    EntryCase{"DVB-S2 auto is 8PSK",
+                              transponder("polarization=\"0\" system=\"1\" modulation=\"0\""), F, R, 0,
+                              SystemDvbS28psk, FecCodeAuto, 0, ""},
+                    EntryCase{"DVB-S2 QPSK", transponder("polarization=\"0\" system=\"1\" modulation=\"1\""),
+                              F, R, 0, SystemDvbS2Qpsk, FecCodeAuto, 0, ""},
+                    EntryCase{"DVB-S2 8PSK", transponder("polarization=\"0\" system=\"1\" modulation=\"2\""),
+                              F, R, 0, SystemDvbS28psk, FecCodeAuto, 0, ""},
+                    EntryCase{"16QAM", transponder("polarization=\"0\" system=\"1\" modulation=\"3\""), F, R,
+                              0, 0, FecCodeAuto, 0, "16QAM"},
+                    EntryCase{"16APSK", transponder("polarization=\"0\" system=\"1\" modulation=\"4\""), F, R,
+                              0, 0, FecCodeAuto, 0, "16APSK"},
+                    EntryCase{"32APSK", transponder("polarization=\"0\" system=\"1\" modulation=\"5\""), F, R,
+                              0, 0, FecCodeAuto, 0, "32APSK"},
+                    EntryCase{"pilot on", transponder("polarization=\"0\" system=\"1\" pilot=\"1\""), F, R, 0,
+                              SystemDvbS28psk, FecCodeAuto, 1, ""},
+                    EntryCase{"pilot auto is off", transponder("polarization=\"0\" system=\"1\" pilot=\"2\""),
+                              F, R, 0, SystemDvbS28psk, FecCodeAuto, 0, ""},
+                    EntryCase{"pilot off", transponder("polarization=\"0\" pilot=\"0\""), F, R, 0, SystemDvbS,
+                              FecCodeAuto, 0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     AttributeForms, XmlEntry,
     testing::Values(
-        EntryCase{"single quotes", "<transponder frequency='10714000' symbol_rate='22000000' polarization='1'/>",
-                  10714000, 22000000, 1, SystemDvbS, FecCodeAuto, 0, ""},
-        EntryCase{"an empty element with an end tag",
-                  "<transponder frequency=\"10714000\" symbol_rate=\"22000000\" polarization=\"1\"></transponder>",
-                  10714000, 22000000, 1, SystemDvbS, FecCodeAuto, 0, ""},
-        EntryCase{"blanks around the signs and in the tag, attributes over lines",
-                  "<transponder\tfrequency = \"10714000\"\n symbol_rate= '22000000'\r\n polarization =\"1\" />",
-                  10714000, 22000000, 1, SystemDvbS, FecCodeAuto, 0, ""},
-        EntryCase{"quotes of the other kind inside a value, other attributes left alone",
-                  "<transponder frequency=\"10714000\" symbol_rate=\"22000000\" polarization=\"1\" inversion=\"2\" "
-                  "rolloff=\"0\" is_id=\"-1\" note='a \"quoted\" &amp; &#x41;'/>",
-                  10714000, 22000000, 1, SystemDvbS, FecCodeAuto, 0, ""},
+        EntryCase{"single quotes",
+                  "<transponder frequency='10714000' symbol_rate='22000000' polarization='1'/>", 10714000,
+                  22000000, 1, SystemDvbS, FecCodeAuto, 0, ""},
+        EntryCase{
+            "an empty element with an end tag",
+            "<transponder frequency=\"10714000\" symbol_rate=\"22000000\" polarization=\"1\"></transponder>",
+            10714000, 22000000, 1, SystemDvbS, FecCodeAuto, 0, ""},
+        EntryCase{
+            "blanks around the signs and in the tag, attributes over lines",
+            "<transponder\tfrequency = \"10714000\"\n symbol_rate= '22000000'\r\n polarization =\"1\" />",
+            10714000, 22000000, 1, SystemDvbS, FecCodeAuto, 0, ""},
+        EntryCase{
+            "quotes of the other kind inside a value, other attributes left alone",
+            "<transponder frequency=\"10714000\" symbol_rate=\"22000000\" polarization=\"1\" inversion=\"2\" "
+            "rolloff=\"0\" is_id=\"-1\" note='a \"quoted\" &amp; &#x41;'/>",
+            10714000, 22000000, 1, SystemDvbS, FecCodeAuto, 0, ""},
         EntryCase{"values far out of the list's range are kept as given",
                   "<transponder frequency=\"99000000000\" symbol_rate=\"999000000\" polarization=\"1\"/>",
                   99000000000, 999000000, 1, SystemDvbS, FecCodeAuto, 0, ""}));
@@ -145,7 +159,8 @@ struct SameAsTuningCase {
 class SameAsTuningFile : public testing::TestWithParam<SameAsTuningCase> {};
 
 TEST_P(SameAsTuningFile, GivesTheSameEntry) {
-    const SatellitesXml xml = ParseSatellitesXml(oneTransponder("<transponder " + GetParam().attributes + "/>"));
+    const SatellitesXml xml =
+        ParseSatellitesXml(oneTransponder("<transponder " + GetParam().attributes + "/>"));
     const ScanTable tuning = ParseScanTable(GetParam().line);
     ASSERT_EQ(xml.sats.at(0).table.entries.size(), 1u) << GetParam().line;
     ASSERT_EQ(tuning.entries.size(), 1u);
@@ -164,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SameAsTuningCase{"frequency=\"10719000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"3\"",
                          "S 10719000 V 27500000 3/4"},
-        SameAsTuningCase{"frequency=\"12188000\" symbol_rate=\"27500000\" polarization=\"2\"", "S1 12188000 L 27500000"},
+        SameAsTuningCase{"frequency=\"12188000\" symbol_rate=\"27500000\" polarization=\"2\"",
+                         "S1 12188000 L 27500000"},
         SameAsTuningCase{"frequency=\"12188000\" symbol_rate=\"27500000\" polarization=\"3\" fec_inner=\"5\"",
                          "S 12188000 R 27500000 7/8"},
         SameAsTuningCase{"frequency=\"11362000\" symbol_rate=\"22000000\" polarization=\"0\" fec_inner=\"2\" "
@@ -203,19 +219,22 @@ INSTANTIATE_TEST_SUITE_P(
     Sats, XmlSat,
     testing::Values(SatCase{"east", "<sat name=\"Astra 1KR/1L/1M/1N (19.2E)\" flags=\"1\" position=\"192\">",
                             "Astra 1KR/1L/1M/1N (19.2E)", 192},
-                    SatCase{"west is negative", "<sat name='Eutelsat 5 West B (5.0W)' flags='0' position='-50'>",
+                    SatCase{"west is negative",
+                            "<sat name='Eutelsat 5 West B (5.0W)' flags='0' position='-50'>",
                             "Eutelsat 5 West B (5.0W)", -50},
                     SatCase{"the far west", "<sat name=\"W\" position=\"-1800\">", "W", -1800},
                     SatCase{"blanks around the number", "<sat name=\"Z\" position=\" 0 \">", "Z", 0},
-                    SatCase{"the five entities", "<sat name=\"A &amp; B &lt;1&gt; &quot;x&quot; &apos;y&apos;\" position=\"1\">",
+                    SatCase{"the five entities",
+                            "<sat name=\"A &amp; B &lt;1&gt; &quot;x&quot; &apos;y&apos;\" position=\"1\">",
                             "A & B <1> \"x\" 'y'", 1},
-                    SatCase{"numeric references", "<sat name=\"T&#252;rksat &#x34;A &#X2013;\" position=\"420\">",
+                    SatCase{"numeric references",
+                            "<sat name=\"T&#252;rksat &#x34;A &#X2013;\" position=\"420\">",
                             "T\xC3\xBCrksat 4A \xE2\x80\x93", 420},
                     SatCase{"no name", "<sat position=\"130\">", "", 130}));
 
 TEST(SatellitesXmlText, KeepsTheSatsAndTheirTranspondersInFileOrder) {
     const std::string text =
-        "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n"                                                     // 1
+        "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n"                                                    // 1
         "<!-- written by hand\r\n for the test -->\r\n"                                              // 2-3
         "<satellites>\r\n"                                                                           // 4
         "  <sat name=\"Astra\" position=\"192\"><!-- one -->\r\n"                                    // 5
@@ -257,11 +276,13 @@ TEST_P(BadXml, IsOneProblemWithItsLine) {
     const BadXmlCase& c = GetParam();
     const SatellitesXml xml = ParseSatellitesXml(c.text);
     ASSERT_EQ(xml.problems.size(), 1u) << c.what;
-    EXPECT_EQ(xml.problems[0], (ScanTableProblem{c.line, c.reason})) << c.what << ": " << xml.problems[0].reason;
+    EXPECT_EQ(xml.problems[0], (ScanTableProblem{c.line, c.reason}))
+        << c.what << ": " << xml.problems[0].reason;
 }
 
 const std::string Head = "<?xml version=\"1.0\"?>\n<satellites>\n<sat name=\"A\" position=\"192\">\n";  // 1-3
-const std::string Good = "<transponder frequency=\"10714000\" symbol_rate=\"22000000\" polarization=\"0\"/>\n";
+const std::string Good =
+    "<transponder frequency=\"10714000\" symbol_rate=\"22000000\" polarization=\"0\"/>\n";
 const std::string Tail = "</sat>\n</satellites>\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadXmlCase{"an unclosed tag", Head + Good + "<transponder frequency=\"1\"\n", 5,
                    "the tag <transponder> is never closed"},
         BadXmlCase{"an unclosed end tag", Head + Good + "</sat", 5, "the tag </sat> is never closed"},
-        BadXmlCase{"an unclosed comment", Head + "<!-- no end\n" + Good + Tail, 4, "the comment is never closed"},
+        BadXmlCase{"an unclosed comment", Head + "<!-- no end\n" + Good + Tail, 4,
+                   "the comment is never closed"},
         BadXmlCase{"an unclosed declaration", "<?xml version=\"1.0\"\n<satellites/>", 1,
                    "the XML declaration is never closed"},
         BadXmlCase{"an unquoted value", Head + "<transponder frequency=10714000/>\n" + Tail, 4,
@@ -279,10 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "the attribute frequency of <transponder> has no \"=\" and value"},
         BadXmlCase{"an unclosed value", Head + "<transponder frequency=\"10714000/>\n" + Tail, 4,
                    "the attribute frequency of <transponder> has a value that is never closed"},
-        BadXmlCase{"an attribute twice", Head + "<transponder polarization=\"0\"\n polarization=\"1\"/>\n" + Tail, 5,
+        BadXmlCase{"an attribute twice",
+                   Head + "<transponder polarization=\"0\"\n polarization=\"1\"/>\n" + Tail, 5,
                    "the attribute polarization of <transponder> is given twice"},
-        BadXmlCase{"attributes without a blank", Head + "<transponder frequency=\"1\"symbol_rate=\"2\"/>\n" + Tail,
-                   4, "the tag <transponder> has a bad attribute at \"symbol_rate=\""},
+        BadXmlCase{"attributes without a blank",
+                   Head + "<transponder frequency=\"1\"symbol_rate=\"2\"/>\n" + Tail, 4,
+                   "the tag <transponder> has a bad attribute at \"symbol_rate=\""},
         BadXmlCase{"a bad attribute name", Head + "<transponder 1frequency=\"1\"/>\n" + Tail, 4,
                    "the tag <transponder> has a bad attribute at \"1frequency=\"\""},
         BadXmlCase{"an unknown entity", Head + "<sat name=\"A &nbsp; B\" position=\"1\">\n" + Tail + Tail, 4,
@@ -305,20 +329,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "text \"???\" is no part of satellites.xml"},
         BadXmlCase{"a doctype", "<!DOCTYPE satellites>\n<satellites/>", 1,
                    "markup \"<!DOCTYPE\" is no part of satellites.xml"},
-        BadXmlCase{"CDATA", Head + "<![CDATA[x]]>\n" + Tail, 4, "markup \"<![CDATA[\" is no part of satellites.xml"},
-        BadXmlCase{"a declaration after the start", "\n<?xml version=\"1.0\"?>\n<satellites/>", 2,
-                   "a processing instruction (\"<?\") is no part of satellites.xml, and the XML declaration stands "
-                   "only at the start"}));
+        BadXmlCase{"CDATA", Head + "<![CDATA[x]]>\n" + Tail, 4,
+                   "markup \"<![CDATA[\" is no part of satellites.xml"},
+        BadXmlCase{
+            "a declaration after the start", "\n<?xml version=\"1.0\"?>\n<satellites/>", 2,
+            "a processing instruction (\"<?\") is no part of satellites.xml, and the XML declaration stands "
+            "only at the start"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Structure, BadXml,
     testing::Values(
-        BadXmlCase{"a sat never closed", Head + Good + "</satellites>\n", 5, "</satellites> does not close <sat> of line 3"},
+        BadXmlCase{"a sat never closed", Head + Good + "</satellites>\n", 5,
+                   "</satellites> does not close <sat> of line 3"},
         BadXmlCase{"the file ends inside a sat", Head + Good, 3, "<sat> is never closed"},
         BadXmlCase{"the file ends inside the root", "<satellites>\n\n", 1, "<satellites> is never closed"},
         BadXmlCase{"an end tag of nothing", "<satellites/>\n</sat>\n", 2, "</sat> closes no open element"},
-        BadXmlCase{"another root", "<channels>\n</channels>\n", 1, "the file's first element is <channels>, not <satellites>"},
-        BadXmlCase{"a second root", "<satellites/>\n<satellites/>\n", 2, "<satellites> stands after the end of <satellites>"},
+        BadXmlCase{"another root", "<channels>\n</channels>\n", 1,
+                   "the file's first element is <channels>, not <satellites>"},
+        BadXmlCase{"a second root", "<satellites/>\n<satellites/>\n", 2,
+                   "<satellites> stands after the end of <satellites>"},
         BadXmlCase{"a transponder outside a sat", "<satellites>\n" + Good + "</satellites>", 2,
                    "<transponder> stands inside <satellites>, where only <sat> may"},
         BadXmlCase{"an unknown element in a sat", Head + "<cable frequency=\"1\"/>\n" + Tail, 4,
@@ -349,29 +378,49 @@ TEST_P(UnknownValue, IsAProblemOfItsSatWithItsLine) {
 }
 
 std::string withAttribute(const std::string& attribute) {
-    return "<transponder frequency=\"10714000\" symbol_rate=\"22000000\" polarization=\"0\"\n  " + attribute + "/>\n";
+    return "<transponder frequency=\"10714000\" symbol_rate=\"22000000\" polarization=\"0\"\n  " + attribute +
+           "/>\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, UnknownValue,
     testing::Values(
-        UnknownCase{"polarization 4", Good + "<transponder frequency=\"1\" symbol_rate=\"2\" polarization=\"4\"/>\n",
-                    {{5,
-                      "polarization \"4\" is none of 0 (horizontal), 1 (vertical), 2 (circular left), 3 (circular "
-                      "right)"}},
-                    1},
-        UnknownCase{"polarization H", "<transponder frequency=\"1\" symbol_rate=\"2\" polarization=\"H\"/>\n",
-                    {{4,
-                      "polarization \"H\" is none of 0 (horizontal), 1 (vertical), 2 (circular left), 3 (circular "
-                      "right)"}},
+        UnknownCase{
+            "polarization 4",
+            Good + "<transponder frequency=\"1\" symbol_rate=\"2\" polarization=\"4\"/>\n",
+            {{5,
+              "polarization \"4\" is none of 0 (horizontal), 1 (vertical), 2 (circular left), 3 (circular "
+              "right)"}},
+            1},
+        UnknownCase{
+            "polarization H",
+            "<transponder frequency=\"1\" symbol_rate=\"2\" polarization=\"H\"/>\n",
+            {{4,
+              "polarization \"H\" is none of 0 (horizontal), 1 (vertical), 2 (circular left), 3 (circular "
+              "right)"}},
+            0},
+        UnknownCase{"fec_inner 11",
+                    withAttribute("fec_inner=\"11\""),
+                    {{5, "fec_inner \"11\" is none of 0 to 10 and 15"}},
                     0},
-        UnknownCase{"fec_inner 11", withAttribute("fec_inner=\"11\""), {{5, "fec_inner \"11\" is none of 0 to 10 and 15"}}, 0},
-        UnknownCase{"fec_inner 3/4", withAttribute("fec_inner=\"3/4\""), {{5, "fec_inner \"3/4\" is none of 0 to 10 and 15"}}, 0},
-        UnknownCase{"system 2", withAttribute("system=\"2\""), {{5, "system \"2\" is none of 0 (DVB-S), 1 (DVB-S2)"}}, 0},
-        UnknownCase{"modulation 6", withAttribute("modulation=\"6\""),
-                    {{5, "modulation \"6\" is none of 0 (auto), 1 (QPSK), 2 (8PSK), 3 (16QAM), 4 (16APSK), 5 (32APSK)"}},
+        UnknownCase{"fec_inner 3/4",
+                    withAttribute("fec_inner=\"3/4\""),
+                    {{5, "fec_inner \"3/4\" is none of 0 to 10 and 15"}},
                     0},
-        UnknownCase{"pilot -1", withAttribute("pilot=\"-1\""), {{5, "pilot \"-1\" is none of 0 (off), 1 (on), 2 (auto)"}}, 0},
+        UnknownCase{"system 2",
+                    withAttribute("system=\"2\""),
+                    {{5, "system \"2\" is none of 0 (DVB-S), 1 (DVB-S2)"}},
+                    0},
+        UnknownCase{
+            "modulation 6",
+            withAttribute("modulation=\"6\""),
+            {{5,
+              "modulation \"6\" is none of 0 (auto), 1 (QPSK), 2 (8PSK), 3 (16QAM), 4 (16APSK), 5 (32APSK)"}},
+            0},
+        UnknownCase{"pilot -1",
+                    withAttribute("pilot=\"-1\""),
+                    {{5, "pilot \"-1\" is none of 0 (off), 1 (on), 2 (auto)"}},
+                    0},
         UnknownCase{"a frequency in MHz with a point",
                     "<transponder frequency=\"11494.5\" symbol_rate=\"22000000\" polarization=\"0\"/>\n",
                     {{4, "frequency \"11494.5\" is no number of kHz"}},
@@ -380,11 +429,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "<transponder frequency=\"11494000\" symbol_rate=\"-22000000\" polarization=\"0\"/>\n",
                     {{4, "symbol_rate \"-22000000\" is no number of symbols per second"}},
                     0},
-        UnknownCase{"a frequency beyond 64 bits",
-                    "<transponder frequency=\"99999999999999999999999\" symbol_rate=\"1\" polarization=\"0\"/>\n",
-                    {{4, "frequency \"99999999999999999999999\" is no number of kHz"}},
-                    0},
-        UnknownCase{"what a transponder lacks", "<transponder\n note=\"\"/>\n",
+        UnknownCase{
+            "a frequency beyond 64 bits",
+            "<transponder frequency=\"99999999999999999999999\" symbol_rate=\"1\" polarization=\"0\"/>\n",
+            {{4, "frequency \"99999999999999999999999\" is no number of kHz"}},
+            0},
+        UnknownCase{"what a transponder lacks",
+                    "<transponder\n note=\"\"/>\n",
                     {{4, "the transponder has no frequency"},
                      {4, "the transponder has no symbol_rate"},
                      {4, "the transponder has no polarization"}},
@@ -457,12 +508,13 @@ TEST(TransponderFileForm, IsToldFromTheContent) {
         std::string text;
         TransponderFileForm form;
     };
-    for (const Case& c : {Case{"<satellites/>", TransponderFileForm::SatellitesXml},
-                          Case{"\xEF\xBB\xBF \r\n\t<?xml version=\"1.0\"?><satellites/>", TransponderFileForm::SatellitesXml},
-                          Case{"<!-- x --><satellites/>", TransponderFileForm::SatellitesXml},
-                          Case{"S 10714000 H 22000000\n", TransponderFileForm::TuningFile},
-                          Case{"# <satellites>\n[x]\n", TransponderFileForm::TuningFile},
-                          Case{"", TransponderFileForm::TuningFile}}) {
+    for (const Case& c :
+         {Case{"<satellites/>", TransponderFileForm::SatellitesXml},
+          Case{"\xEF\xBB\xBF \r\n\t<?xml version=\"1.0\"?><satellites/>", TransponderFileForm::SatellitesXml},
+          Case{"<!-- x --><satellites/>", TransponderFileForm::SatellitesXml},
+          Case{"S 10714000 H 22000000\n", TransponderFileForm::TuningFile},
+          Case{"# <satellites>\n[x]\n", TransponderFileForm::TuningFile},
+          Case{"", TransponderFileForm::TuningFile}}) {
         EXPECT_EQ(ParseTransponderText(c.text).form, c.form) << c.text;
     }
 }
@@ -477,7 +529,8 @@ TEST(TransponderFileRead, TakesASatellitesXmlLargerThanATuningFile) {
     EXPECT_EQ(xml.form, TransponderFileForm::SatellitesXml);
     EXPECT_TRUE(xml.satellites.problems.empty());
     EXPECT_GT(xml.satellites.sats.at(0).table.entries.size(), 10000u);
-    const TransponderFile tuning = ReadTransponderFile(folder.write("large", std::string(MaxScanTableBytes + 1, '#')));
+    const TransponderFile tuning =
+        ReadTransponderFile(folder.write("large", std::string(MaxScanTableBytes + 1, '#')));
     EXPECT_EQ(tuning.error, "it is larger than 1 MiB, which no tuning file is");
     EXPECT_EQ(ReadTransponderFile(folder.path()).error, "it is a folder");
 }

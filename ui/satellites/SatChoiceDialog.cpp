@@ -8,8 +8,9 @@
 
 QString SatChoiceDialog::SatText(const SatellitesXmlSat& sat) {
     const QString name = QString::fromStdString(sat.name);
-    const QString position = sat.position ? QString::fromStdString(PositionText(static_cast<int16_t>(*sat.position)))
-                                          : tr("no position");
+    const QString position = sat.position
+                                 ? QString::fromStdString(PositionText(static_cast<int16_t>(*sat.position)))
+                                 : tr("no position");
     return tr("%1  at %2  (line %3, transponders: %4)")
         .arg(name, position, QString::number(sat.line), QString::number(sat.table.entries.size()));
 }

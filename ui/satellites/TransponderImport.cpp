@@ -18,8 +18,8 @@ constexpr const char* ImportCaption = "Import Transponders";
 // A file full of faults is no tuning file; the first few lines say enough.
 constexpr std::size_t MaxShownProblems = 10;
 
-
-QString problemsText(const QString& heading, const QString& path, const std::vector<ScanTableProblem>& problems) {
+QString problemsText(const QString& heading, const QString& path,
+                     const std::vector<ScanTableProblem>& problems) {
     const std::string name = filepath::readable(filepath::fileName(path)).toStdString();
     QStringList lines{heading};
     for (std::size_t i = 0; i < problems.size() && i < MaxShownProblems; ++i)
@@ -31,8 +31,9 @@ QString problemsText(const QString& heading, const QString& path, const std::vec
 }
 
 QString tuningFileProblems(const QString& path, const std::vector<ScanTableProblem>& problems) {
-    return problemsText(QString("\"%1\" has lines that are no part of a tuning file:").arg(filepath::readable(path)),
-                        path, problems);
+    return problemsText(
+        QString("\"%1\" has lines that are no part of a tuning file:").arg(filepath::readable(path)), path,
+        problems);
 }
 
 }  // namespace
@@ -65,10 +66,11 @@ bool TransponderImport::Ask(unsigned s, ScanImportPlan& plan, QString& fileName)
         if (!table->problems.empty()) {
             Prompt.ShowMessage(
                 ImportCaption,
-                problemsText(QCoreApplication::translate(
-                                 "TransponderImport", "The sat \"%1\" of \"%2\" has values this import does not know:")
-                                 .arg(QString::fromStdString(sat->name), filepath::readable(path)),
-                             path, table->problems));
+                problemsText(
+                    QCoreApplication::translate(
+                        "TransponderImport", "The sat \"%1\" of \"%2\" has values this import does not know:")
+                        .arg(QString::fromStdString(sat->name), filepath::readable(path)),
+                    path, table->problems));
             return false;
         }
     } else if (!table->problems.empty()) {
@@ -89,23 +91,26 @@ bool TransponderImport::Ask(unsigned s, ScanImportPlan& plan, QString& fileName)
 const SatellitesXmlSat* TransponderImport::ChooseSat(const QString& path, const SatellitesXml& xml,
                                                      const QString& satellite, int position) {
     if (!xml.problems.empty()) {
-        Prompt.ShowMessage(
-            ImportCaption,
-            problemsText(QCoreApplication::translate("TransponderImport", "\"%1\" cannot be read as satellites.xml:")
-                             .arg(filepath::readable(path)),
-                         path, xml.problems));
+        Prompt.ShowMessage(ImportCaption,
+                           problemsText(QCoreApplication::translate(
+                                            "TransponderImport", "\"%1\" cannot be read as satellites.xml:")
+                                            .arg(filepath::readable(path)),
+                                        path, xml.problems));
         return nullptr;
     }
     if (const auto at = SatAtPosition(xml, position)) return &xml.sats[*at];
     if (xml.sats.empty()) {
-        Prompt.ShowMessage(ImportCaption, QCoreApplication::translate(
-                                              "TransponderImport", "\"%1\" holds no sat.\nNothing was imported.")
-                                              .arg(filepath::readable(path)));
+        Prompt.ShowMessage(
+            ImportCaption,
+            QCoreApplication::translate("TransponderImport", "\"%1\" holds no sat.\nNothing was imported.")
+                .arg(filepath::readable(path)));
         return nullptr;
     }
-    SatChoiceDialog dialog(filepath::readable(filepath::fileName(path)), satellite, xml, position, DialogParent);
+    SatChoiceDialog dialog(filepath::readable(filepath::fileName(path)), satellite, xml, position,
+                           DialogParent);
     if (Prompt.RunSatChoiceDialog(dialog) != QDialog::Accepted) return nullptr;
     const int chosen = dialog.Chosen();
-    return chosen >= 0 && chosen < static_cast<int>(xml.sats.size()) ? &xml.sats[static_cast<std::size_t>(chosen)]
-                                                                      : nullptr;
+    return chosen >= 0 && chosen < static_cast<int>(xml.sats.size())
+               ? &xml.sats[static_cast<std::size_t>(chosen)]
+               : nullptr;
 }

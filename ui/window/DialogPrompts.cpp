@@ -99,8 +99,9 @@ QString DialogPrompts::AskExportFileName(const QString& caption, const QString& 
 }
 
 QString DialogPrompts::AskScanTableFileName(const QString& folder) {
-    return askFileToOpen(Window, "Import Transponders", folder,
-                         QCoreApplication::translate("DialogPrompts", "DVB-S tuning files and satellites.xml (*)"));
+    return askFileToOpen(
+        Window, "Import Transponders", folder,
+        QCoreApplication::translate("DialogPrompts", "DVB-S tuning files and satellites.xml (*)"));
 }
 
 int DialogPrompts::RunSatChoiceDialog(SatChoiceDialog& dialog) { return dialog.exec(); }

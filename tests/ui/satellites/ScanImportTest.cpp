@@ -50,23 +50,23 @@ const char* const HandMadeFile =
 
 // Sats at 13.0 E, 19.2 E (A's position, holding one entry A has and two new ones) and 5.0 W.
 const char* const SatellitesXmlFile =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"                                                      // 1
-    "<satellites>\n"                                                                                    // 2
-    "  <sat name=\"Hotbird 13.0E\" flags=\"0\" position=\"130\">\n"                                       // 3
-    "    <transponder frequency=\"10719000\" symbol_rate=\"27500000\" polarization=\"1\"/>\n"             // 4
-    "  </sat>\n"                                                                                        // 5
-    "  <sat name=\"Astra 1KR &amp; 1L (19.2E)\" flags=\"1\" position=\"192\">\n"                           // 6
-    "    <transponder frequency=\"11836000\" symbol_rate=\"27500000\" polarization=\"1\"/>\n"             // 7
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"                                             // 1
+    "<satellites>\n"                                                                           // 2
+    "  <sat name=\"Hotbird 13.0E\" flags=\"0\" position=\"130\">\n"                            // 3
+    "    <transponder frequency=\"10719000\" symbol_rate=\"27500000\" polarization=\"1\"/>\n"  // 4
+    "  </sat>\n"                                                                               // 5
+    "  <sat name=\"Astra 1KR &amp; 1L (19.2E)\" flags=\"1\" position=\"192\">\n"               // 6
+    "    <transponder frequency=\"11836000\" symbol_rate=\"27500000\" polarization=\"1\"/>\n"  // 7
     "    <transponder frequency=\"12100000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"1\" "
-    "system=\"1\" modulation=\"2\" pilot=\"1\"/>\n"                                                      // 8
-    "    <transponder frequency='10700000' symbol_rate='22000000' polarization='3' fec_inner='5'/>\n"   // 9
+    "system=\"1\" modulation=\"2\" pilot=\"1\"/>\n"                                                    // 8
+    "    <transponder frequency='10700000' symbol_rate='22000000' polarization='3' fec_inner='5'/>\n"  // 9
     "    <transponder frequency=\"11000000\" symbol_rate=\"30000000\" polarization=\"1\" system=\"1\" "
-    "modulation=\"4\"/>\n"                                                                              // 10
-    "  </sat>\n"                                                                                        // 11
-    "  <sat name=\"Eutelsat 5 West B\" flags=\"0\" position=\"-50\">\n"                                  // 12
-    "    <transponder frequency=\"11096000\" symbol_rate=\"29950000\" polarization=\"0\"/>\n"             // 13
-    "    <transponder frequency=\"11179000\" symbol_rate=\"29950000\" polarization=\"2\"/>\n"             // 14
-    "  </sat>\n"                                                                                        // 15
+    "modulation=\"4\"/>\n"                                                                     // 10
+    "  </sat>\n"                                                                               // 11
+    "  <sat name=\"Eutelsat 5 West B\" flags=\"0\" position=\"-50\">\n"                        // 12
+    "    <transponder frequency=\"11096000\" symbol_rate=\"29950000\" polarization=\"0\"/>\n"  // 13
+    "    <transponder frequency=\"11179000\" symbol_rate=\"29950000\" polarization=\"2\"/>\n"  // 14
+    "  </sat>\n"                                                                               // 15
     "</satellites>\n";
 
 QStringList rowTexts(const QTableWidget& table, int row) {
@@ -126,10 +126,12 @@ struct ImportFixture : EditorFixture {
             highlightedSat = dialog.Sats->currentRow();
             satQuestion = dialog.Question->text();
             dialog.show();
-            if (!QTest::qWaitForWindowExposed(&dialog)) QTest::qFail("the choice never showed", __FILE__, __LINE__);
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                QTest::qFail("the choice never showed", __FILE__, __LINE__);
             if (row >= 0) {
                 QListWidget& list = *dialog.Sats;
-                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                                  list.visualItemRect(list.item(row)).center());
             }
             QTest::mouseClick(row >= 0 ? dialog.ImportButton : dialog.CancelButton, Qt::LeftButton);
             return dialog.result();
@@ -370,19 +372,23 @@ class ScanImportTest : public QObject {
                                 "Eutelsat 5 West B  at 5.0 W  (line 12, transponders: 2)"};
         QTest::newRow("none at 0.0 E, the user takes 5.0 W")
             << SatellitesXmlFile << 1 << 2 << three << 0 << QList<uint16_t>{11096, 11179, 12000};
-        QTest::newRow("none at 0.0 E, cancelled") << SatellitesXmlFile << 1 << -1 << three << 0 << QList<uint16_t>{12000};
+        QTest::newRow("none at 0.0 E, cancelled")
+            << SatellitesXmlFile << 1 << -1 << three << 0 << QList<uint16_t>{12000};
         const char* two =
             "<satellites>\n<sat name=\"Old\" position=\"192\">\n"
             "<transponder frequency=\"12500000\" symbol_rate=\"27500000\" polarization=\"0\"/></sat>\n"
             "<sat name=\"New\" position=\"192\">\n"
-            "<transponder frequency=\"12600000\" symbol_rate=\"27500000\" polarization=\"0\"/></sat>\n</satellites>";
+            "<transponder frequency=\"12600000\" symbol_rate=\"27500000\" "
+            "polarization=\"0\"/></sat>\n</satellites>";
         QTest::newRow("two at 19.2 E, the first is highlighted, the user takes the second")
             << two << 0 << 1
-            << QStringList{"Old  at 19.2 E  (line 2, transponders: 1)", "New  at 19.2 E  (line 4, transponders: 1)"} << 0
-            << QList<uint16_t>{10714, 11836, 12600};
+            << QStringList{"Old  at 19.2 E  (line 2, transponders: 1)",
+                           "New  at 19.2 E  (line 4, transponders: 1)"}
+            << 0 << QList<uint16_t>{10714, 11836, 12600};
         const char* elsewhere =
             "<satellites><sat name=\"Thor\" position=\"-8\">\n"
-            "<transponder frequency=\"10778000\" symbol_rate=\"24500000\" polarization=\"0\"/></sat></satellites>";
+            "<transponder frequency=\"10778000\" symbol_rate=\"24500000\" "
+            "polarization=\"0\"/></sat></satellites>";
         QTest::newRow("the only sat stands elsewhere")
             << elsewhere << 0 << 0 << QStringList{"Thor  at 0.8 W  (line 1, transponders: 1)"} << 0
             << QList<uint16_t>{10714, 10778, 11836};
@@ -405,7 +411,8 @@ class ScanImportTest : public QObject {
         QVERIFY2(f.satQuestion.startsWith("No sat of satellites.xml stands alone at the position of "),
                  qPrintable(f.satQuestion));
         QCOMPARE(f.previews, row >= 0 ? 1 : 0);
-        const std::vector<uint16_t> frequencies = dbsetup::listFrequencies(*f.db, unsigned(satelliteEntry) + 1);
+        const std::vector<uint16_t> frequencies =
+            dbsetup::listFrequencies(*f.db, unsigned(satelliteEntry) + 1);
         QCOMPARE(QList<uint16_t>(frequencies.begin(), frequencies.end()), list);
         QVERIFY(f.messages.empty());
     }
@@ -418,17 +425,18 @@ class ScanImportTest : public QObject {
                "frequency=\"1\"\n"
             << "\"FILE\" cannot be read as satellites.xml:\nsatellites.xml:4: the tag <transponder> is never "
                "closed\nNothing was imported.";
-        QTest::newRow("a bad attribute")
-            << "<satellites>\n<sat name=A position=\"192\"/>\n</satellites>\n"
-            << "\"FILE\" cannot be read as satellites.xml:\nsatellites.xml:2: the attribute name of <sat> has a "
-               "value without quotes\nNothing was imported.";
+        QTest::newRow("a bad attribute") << "<satellites>\n<sat name=A position=\"192\"/>\n</satellites>\n"
+                                         << "\"FILE\" cannot be read as satellites.xml:\nsatellites.xml:2: "
+                                            "the attribute name of <sat> has a "
+                                            "value without quotes\nNothing was imported.";
         QTest::newRow("unknown values in the sat")
             << "<satellites>\n<sat name=\"Astra\" position=\"192\">\n"
                "<transponder frequency=\"12100000\" symbol_rate=\"27500000\" polarization=\"5\"/>\n"
                "<transponder frequency=\"12200000\" symbol_rate=\"27500000\" polarization=\"0\" "
                "modulation=\"9\"/>\n</sat>\n</satellites>\n"
             << "The sat \"Astra\" of \"FILE\" has values this import does not know:\n"
-               "satellites.xml:3: polarization \"5\" is none of 0 (horizontal), 1 (vertical), 2 (circular left), "
+               "satellites.xml:3: polarization \"5\" is none of 0 (horizontal), 1 (vertical), 2 (circular "
+               "left), "
                "3 (circular right)\n"
                "satellites.xml:4: modulation \"9\" is none of 0 (auto), 1 (QPSK), 2 (8PSK), 3 (16QAM), 4 "
                "(16APSK), 5 (32APSK)\nNothing was imported.";
@@ -458,7 +466,8 @@ class ScanImportTest : public QObject {
         chooseSatellite(*f.form, 1);
         f.answers.RunSatChoiceDialog = [&](SatChoiceDialog& d) {
             d.show();
-            if (!QTest::qWaitForWindowExposed(&d)) QTest::qFail("the dialog never showed", __FILE__, __LINE__);
+            if (!QTest::qWaitForWindowExposed(&d))
+                QTest::qFail("the dialog never showed", __FILE__, __LINE__);
             d.grab().save(shots + "/sat-choice.png");
             d.Sats->setCurrentRow(1);
             return int{QDialog::Accepted};
@@ -466,7 +475,8 @@ class ScanImportTest : public QObject {
         f.clickImport = false;
         f.look = [&](ScanImportDialog& d) {
             d.show();
-            if (!QTest::qWaitForWindowExposed(&d)) QTest::qFail("the dialog never showed", __FILE__, __LINE__);
+            if (!QTest::qWaitForWindowExposed(&d))
+                QTest::qFail("the dialog never showed", __FILE__, __LINE__);
             d.grab().save(shots + "/preview.png");
             d.Parts->setCurrentIndex(2);
             d.grab().save(shots + "/preview-cannot-hold.png");
