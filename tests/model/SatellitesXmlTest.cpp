@@ -3,6 +3,7 @@
 // is written here from the form's description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -500,6 +501,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "frequency 14000 MHz is outside 925 to 13875 MHz"},
         UnheldCase{"<transponder frequency=\"11000000\" symbol_rate=\"999000\" polarization=\"0\"/>",
                    "symbol rate 999 kS/s is outside 1000 to 45000 kS/s"}));
+
+// --- Cut files ----------------------------------------------------------------------------------------
+
+// A file cut anywhere (a download broken off, a full disk) is either a whole document up to its cut, or
+// one problem; no cut reads past the text or loses the line count.
+TEST(SatellitesXmlCut, EveryPrefixIsReadOrRefusedWithOneProblem) {
+    const std::string text =
+        oneTransponder(transponder("polarization='1' note=\"&amp;&#x41;&lt;\"")) + "<!-- after the end -->\n";
+    const unsigned lines = static_cast<unsigned>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const std::size_t end = text.find("</satellites>") + std::string("</satellites>").size();
+    for (std::size_t n = 0; n <= text.size(); ++n) {
+        const SatellitesXml xml = ParseSatellitesXml(std::string_view(text).substr(0, n));
+        // After the end tag only a cut inside the trailing comment refuses.
+        if (n >= end && xml.problems.empty()) {
+            ASSERT_EQ(xml.sats.size(), 1u) << n;
+            EXPECT_EQ(xml.sats[0].table.entries.size(), 1u) << n;
+            continue;
+        }
+        ASSERT_EQ(xml.problems.size(), 1u) << "cut after " << n << " bytes";
+        EXPECT_GE(xml.problems[0].line, 1u) << n;
+        EXPECT_LE(xml.problems[0].line, lines) << n;
+    }
+}
 
 // --- The form and the file ----------------------------------------------------------------------------
 
