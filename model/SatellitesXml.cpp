@@ -196,10 +196,11 @@ class XmlTags {
         tag.name = name();
         if (tag.name.empty())
             return fail(line, "\"<\" opens no tag: " + quoted(text_.substr(at_ - (end ? 2 : 1), 12)));
-        const std::string shown = std::string(end ? "</" : "<") + std::string(tag.name) + ">";
+        // Messages are made only on a fault: a file has tens of thousands of tags.
+        const auto shown = [&tag] { return shownTag(tag); };
         for (;;) {
             const bool spaced = skipBlanks();
-            if (at_ >= text_.size()) return fail(line, "the tag " + shown + " is never closed");
+            if (at_ >= text_.size()) return fail(line, "the tag " + shown() + " is never closed");
             const char c = text_[at_];
             if (c == '>') {
                 ++at_;
@@ -207,46 +208,59 @@ class XmlTags {
             }
             if (!end && c == '/') {
                 if (at_ + 1 >= text_.size() || text_[at_ + 1] != '>')
-                    return fail(lineOf(at_), "\"/\" in the tag " + shown + " is not followed by \">\"");
+                    return fail(lineOf(at_), "\"/\" in the tag " + shown() + " is not followed by \">\"");
                 at_ += 2;
                 tag.empty = true;
                 return true;
             }
-            if (end) return fail(lineOf(at_), "the end tag " + shown + " holds more than its name");
+            if (end) return fail(lineOf(at_), "the end tag " + shown() + " holds more than its name");
             if (!spaced || !isNameStart(c))
-                return fail(lineOf(at_),
-                            "the tag " + shown + " has a bad attribute at " + quoted(text_.substr(at_, 12)));
-            if (!readAttribute(tag, shown)) return false;
+                return fail(lineOf(at_), "the tag " + shown() + " has a bad attribute at " +
+                                             quoted(text_.substr(at_, 12)));
+            if (!readAttribute(tag)) return false;
         }
     }
 
-    bool readAttribute(Tag& tag, const std::string& shown) {
+    static std::string shownTag(const Tag& tag) {
+        return (tag.kind == Tag::End ? "</" : "<") + std::string(tag.name) + ">";
+    }
+
+    bool readAttribute(Tag& tag) {
         Attribute a;
         a.line = lineOf(at_);
         a.name = name();
-        const std::string which = "the attribute " + std::string(a.name) + " of " + shown;
+        const auto which = [&tag, &a] {
+            return "the attribute " + std::string(a.name) + " of " + shownTag(tag);
+        };
         skipBlanks();
-        if (at_ >= text_.size() || text_[at_] != '=') return fail(a.line, which + " has no \"=\" and value");
+        if (at_ >= text_.size() || text_[at_] != '=')
+            return fail(a.line, which() + " has no \"=\" and value");
         ++at_;
         skipBlanks();
         if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\''))
-            return fail(lineOf(at_), which + " has a value without quotes");
+            return fail(lineOf(at_), which() + " has a value without quotes");
         const char quote = text_[at_++];
         const std::size_t close = text_.find(quote, at_);
-        if (close == std::string_view::npos) return fail(a.line, which + " has a value that is never closed");
+        if (close == std::string_view::npos)
+            return fail(a.line, which() + " has a value that is never closed");
         if (!decodeValue(text_.substr(at_, close - at_), at_, which, a.value)) return false;
         at_ = close + 1;
         for (const Attribute& earlier : tag.attributes)
-            if (earlier.name == a.name) return fail(a.line, which + " is given twice");
+            if (earlier.name == a.name) return fail(a.line, which() + " is given twice");
         tag.attributes.push_back(std::move(a));
         return true;
     }
 
-    bool decodeValue(std::string_view raw, std::size_t start, const std::string& which, std::string& value) {
+    template <class Which>
+    bool decodeValue(std::string_view raw, std::size_t start, const Which& which, std::string& value) {
+        if (raw.find_first_of("&<") == std::string_view::npos) {  // nearly every value
+            value.assign(raw);
+            return true;
+        }
         value.reserve(raw.size());
         for (std::size_t i = 0; i < raw.size(); ++i) {
             const char c = raw[i];
-            if (c == '<') return fail(lineOf(start + i), which + " holds a \"<\"");
+            if (c == '<') return fail(lineOf(start + i), which() + " holds a \"<\"");
             if (c != '&') {
                 value.push_back(c);
                 continue;
@@ -257,7 +271,7 @@ class XmlTags {
                                              : raw.substr(i + 1, semicolon - i - 1);
             if (semicolon == std::string_view::npos || !entity(ref, value))
                 return fail(lineOf(start + i),
-                            which + " holds an unknown entity " + quoted(raw.substr(i, 12)));
+                            which() + " holds an unknown entity " + quoted(raw.substr(i, 12)));
             i = semicolon;
         }
         return true;
