@@ -95,8 +95,11 @@ class XmlTags {
     explicit XmlTags(std::string_view text) : text_(text) {
         // Editors on some systems start a UTF-8 file with a byte order mark.
         if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
-        if (text_.substr(at_).starts_with("<?xml") && text_.size() > at_ + 5 && isBlank(text_[at_ + 5]))
+        if (text_.substr(at_).starts_with("<?xml") && text_.size() > at_ + 5 && isBlank(text_[at_ + 5])) {
+            const std::size_t start = at_;
             skipPast("?>", "the XML declaration is never closed");
+            if (!fault_) readEncoding(text_.substr(start, at_ - start));
+        }
     }
 
     // False at the end of the text and after a fault.
@@ -253,7 +256,7 @@ class XmlTags {
 
     template <class Which>
     bool decodeValue(std::string_view raw, std::size_t start, const Which& which, std::string& value) {
-        if (raw.find_first_of("&<") == std::string_view::npos) {  // nearly every value
+        if (raw.find_first_of("&<") == std::string_view::npos && !latin1_) {  // nearly every value
             value.assign(raw);
             return true;
         }
@@ -262,7 +265,7 @@ class XmlTags {
             const char c = raw[i];
             if (c == '<') return fail(lineOf(start + i), which() + " holds a \"<\"");
             if (c != '&') {
-                value.push_back(c);
+                appendByte(value, c);
                 continue;
             }
             const std::size_t semicolon = raw.find(';', i);
@@ -291,7 +294,34 @@ class XmlTags {
         return c.has_value();
     }
 
+    // Files of older tools declare Latin-1; their names are made UTF-8 as those of the others are.
+    void readEncoding(std::string_view declaration) {
+        const std::size_t at = declaration.find("encoding");
+        if (at == std::string_view::npos) return;
+        const std::size_t open = declaration.find_first_of("\"'", at);
+        const std::size_t close =
+            open == std::string_view::npos ? open : declaration.find(declaration[open], open + 1);
+        if (close == std::string_view::npos) {
+            fail(lineOf(0), "the XML declaration has a bad encoding");
+            return;
+        }
+        std::string name(declaration.substr(open + 1, close - open - 1));
+        for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        if (name == "ISO-8859-1" || name == "LATIN1" || name == "ISO_8859-1" || name == "LATIN-1")
+            latin1_ = true;
+        else if (name != "UTF-8" && name != "UTF8" && name != "US-ASCII" && name != "ASCII")
+            fail(lineOf(0), "the encoding " + quoted(name) + " is none of UTF-8 and ISO-8859-1");
+    }
+
+    void appendByte(std::string& value, char c) const {
+        if (latin1_ && static_cast<unsigned char>(c) >= 0x80)
+            appendUtf8(value, static_cast<unsigned char>(c));
+        else
+            value.push_back(c);
+    }
+
     std::string_view text_;
+    bool latin1_ = false;
     std::size_t at_ = 0;
     std::size_t counted_ = 0;
     unsigned line_ = 1;

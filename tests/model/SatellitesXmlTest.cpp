@@ -233,6 +233,23 @@ INSTANTIATE_TEST_SUITE_P(
                             "T\xC3\xBCrksat 4A \xE2\x80\x93", 420},
                     SatCase{"no name", "<sat position=\"130\">", "", 130}));
 
+// Names are UTF-8 whichever of the two encodings the file declares.
+TEST(SatellitesXmlText, ReadsLatin1NamesAsUtf8) {
+    for (const char* encoding : {"ISO-8859-1", "iso-8859-1", "latin1"}) {
+        const SatellitesXml xml =
+            ParseSatellitesXml(std::string("<?xml version='1.0' encoding='") + encoding +
+                               "'?>\n<satellites><sat name=\"T\xFCrksat &#xFC;\" "
+                               "position=\"420\"/></satellites>");
+        ASSERT_TRUE(xml.problems.empty()) << encoding << ": " << xml.problems[0].reason;
+        EXPECT_EQ(xml.sats.at(0).name, "T\xC3\xBCrksat \xC3\xBC") << encoding;
+    }
+    const SatellitesXml utf8 = ParseSatellitesXml(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><satellites><sat name=\"T\xC3\xBCrksat\" "
+        "position=\"420\"/>"
+        "</satellites>");
+    EXPECT_EQ(utf8.sats.at(0).name, "T\xC3\xBCrksat");
+}
+
 TEST(SatellitesXmlText, KeepsTheSatsAndTheirTranspondersInFileOrder) {
     const std::string text =
         "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n"                                                    // 1
@@ -328,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "text \"11494000 H 22000000\" is no part of satellites.xml"},
         BadXmlCase{"garbage bytes", Head + std::string("\x01\xff\x00", 3) + Tail, 4,
                    "text \"???\" is no part of satellites.xml"},
+        BadXmlCase{"another encoding", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<satellites/>", 1,
+                   "the encoding \"UTF-16\" is none of UTF-8 and ISO-8859-1"},
         BadXmlCase{"a doctype", "<!DOCTYPE satellites>\n<satellites/>", 1,
                    "markup \"<!DOCTYPE\" is no part of satellites.xml"},
         BadXmlCase{"CDATA", Head + "<![CDATA[x]]>\n" + Tail, 4,
