@@ -4,7 +4,8 @@
 //   symbol_rate="22000000" polarization="0" fec_inner="2" system="1" modulation="2"/>...</sat></satellites>
 // with frequencies in kHz, symbol rates in symbols per second and positions in tenths of a degree, west
 // negative. The reader is a small strict one for this subset of XML: elements, attributes in either quote
-// style, comments, the XML declaration, and the entities &amp; &lt; &gt; &quot; &apos; and &#N; &#xH;.
+// style, comments, the XML declaration, and the entities &amp; &lt; &gt; &quot; &apos; and &#N; &#xH;. The
+// text is UTF-8, or ISO-8859-1 when the declaration says so.
 //
 // The codes it accepts, and what the tuning-file import would make of the same transponder:
 //   polarization  0 horizontal, 1 vertical, 2 circular left (as horizontal), 3 circular right (as vertical)
