@@ -56,24 +56,11 @@ bool TransponderImport::Ask(unsigned s, ScanImportPlan& plan, QString& fileName)
     Db.GetSatellitePosition(s, &position);
     const QString satellite = nameToText(SatelliteListText(Db.SatelliteName(s), position.Position));
     fileName = filepath::readable(filepath::fileName(path));
-    const ScanTable* table = &read.table;
-    if (read.form == TransponderFileForm::SatellitesXml) {
-        const SatellitesXmlSat* sat = ChooseSat(path, read.satellites, satellite, position.Position);
-        if (!sat) return false;
-        table = &sat->table;
-        fileName = QCoreApplication::translate("TransponderImport", "%1, sat \"%2\"")
-                       .arg(fileName, QString::fromStdString(sat->name));
-        if (!table->problems.empty()) {
-            Prompt.ShowMessage(
-                ImportCaption,
-                problemsText(
-                    QCoreApplication::translate(
-                        "TransponderImport", "The sat \"%1\" of \"%2\" has values this import does not know:")
-                        .arg(QString::fromStdString(sat->name), filepath::readable(path)),
-                    path, table->problems));
-            return false;
-        }
-    } else if (!table->problems.empty()) {
+    const ScanTable* table = read.form == TransponderFileForm::SatellitesXml
+                                 ? SatTable(path, read.satellites, satellite, position.Position, fileName)
+                                 : &read.table;
+    if (!table) return false;
+    if (read.form == TransponderFileForm::TuningFile && !table->problems.empty()) {
         Prompt.ShowMessage(ImportCaption, tuningFileProblems(path, table->problems));
         return false;
     }
@@ -86,6 +73,22 @@ bool TransponderImport::Ask(unsigned s, ScanImportPlan& plan, QString& fileName)
     }
     ScanImportDialog dialog(fileName, satellite, plan, DialogParent);
     return Prompt.RunScanImportDialog(dialog) == QDialog::Accepted;
+}
+
+const ScanTable* TransponderImport::SatTable(const QString& path, const SatellitesXml& xml,
+                                             const QString& satellite, int position, QString& fileName) {
+    const SatellitesXmlSat* sat = ChooseSat(path, xml, satellite, position);
+    if (!sat) return nullptr;
+    const QString name = QString::fromStdString(sat->name);
+    fileName = QCoreApplication::translate("TransponderImport", "%1, sat \"%2\"").arg(fileName, name);
+    if (sat->table.problems.empty()) return &sat->table;
+    Prompt.ShowMessage(ImportCaption,
+                       problemsText(QCoreApplication::translate(
+                                        "TransponderImport",
+                                        "The sat \"%1\" of \"%2\" has values this import does not know:")
+                                        .arg(name, filepath::readable(path)),
+                                    path, sat->table.problems));
+    return nullptr;
 }
 
 const SatellitesXmlSat* TransponderImport::ChooseSat(const QString& path, const SatellitesXml& xml,

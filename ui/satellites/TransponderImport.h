@@ -22,6 +22,10 @@ class TransponderImport {
     bool Ask(unsigned satellite, ScanImportPlan& plan, QString& fileName);
 
   private:
+    // The transponders of the sat to import (and fileName extended by its name); none when the file or the
+    // sat cannot be read (told the user) or the user cancels.
+    const ScanTable* SatTable(const QString& path, const SatellitesXml& xml, const QString& satellite,
+                              int position, QString& fileName);
     // The sat of the file to import: the one alone at the position, else the user's choice; none when the
     // file cannot be read as satellites.xml (told the user) or the user cancels.
     const SatellitesXmlSat* ChooseSat(const QString& path, const SatellitesXml& xml, const QString& satellite,
