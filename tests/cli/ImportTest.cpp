@@ -97,28 +97,24 @@ TEST_F(ImportCommand, SaysWhatDidNotFitIntoAFullList) {
 
 // Sats at 13.0 E, 19.2 E and 0.8 W; the fixture's satellites stand at 19.2 E (1) and 0.8 W (2).
 const std::string SatellitesXmlFile =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"                   // 1
-    "<!-- hand-made for the test -->\n"                              // 2
-    "<satellites>\n"                                                 // 3
-    "\t<sat name=\"Hotbird 13.0E\" flags=\"0\" position=\"130\">\n"  // 4
-    "\t\t<transponder frequency=\"10719000\" symbol_rate=\"27500000\" polarization=\"1\" "
-    "fec_inner=\"4\"/>\n"                                                                      // 5
-    "\t</sat>\n"                                                                               // 6
-    "\t<sat name=\"Astra 1KR &amp; 1L (19.2E)\" flags=\"1\" position=\"192\">\n"               // 7
-    "\t\t<transponder frequency=\"11836000\" symbol_rate=\"27500000\" polarization=\"1\"/>\n"  // 8
-    "\t\t<transponder frequency=\"12100000\" symbol_rate=\"27500000\" polarization=\"0\" "
-    "fec_inner=\"1\" "
-    "system=\"1\" modulation=\"2\"/>\n"  // 9
-    "\t\t<transponder frequency='11000000' symbol_rate='30000000' polarization='3' fec_inner='3' "
-    "system='1' "
-    "modulation='4'/>\n"  // 10
-    "\t\t<transponder frequency=\"14000000\" symbol_rate=\"27500000\" "
-    "polarization=\"0\"></transponder>\n"                                                      // 11
-    "\t</sat>\n"                                                                               // 12
-    "\t<sat name=\"Thor 5/6/7 (0.8W)\" flags=\"1\" position=\"-8\">\n"                         // 13
-    "\t\t<transponder frequency=\"10778000\" symbol_rate=\"24500000\" polarization=\"2\"/>\n"  // 14
-    "\t\t<transponder frequency=\"10872000\" symbol_rate=\"24500000\" polarization=\"0\"/>\n"  // 15
-    "\t</sat>\n"                                                                               // 16
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"                 // 1
+    "<!-- hand-made for the test -->\n"                            // 2
+    "<satellites>\n"                                               // 3
+    "<sat name=\"Hotbird 13.0E\" flags=\"0\" position=\"130\">\n"  // 4
+    "<transponder frequency=\"10719000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"4\"/>\n"  // 5
+    "</sat>\n"                                                                                          // 6
+    "<sat name=\"Astra 1KR &amp; 1L (19.2E)\" flags=\"1\" position=\"192\">\n"                          // 7
+    "<transponder frequency=\"11836000\" symbol_rate=\"27500000\" polarization=\"1\"/>\n"               // 8
+    "<transponder frequency=\"12100000\" symbol_rate=\"27500000\" polarization=\"0\"\n"                 // 9
+    "  fec_inner=\"1\" system=\"1\" modulation=\"2\"/>\n"                                               // 10
+    "<transponder frequency='11000000' symbol_rate='30000000' polarization='3'\n"                       // 11
+    "  fec_inner='3' system='1' modulation='4'/>\n"                                                     // 12
+    "<transponder frequency=\"14000000\" symbol_rate=\"27500000\" polarization=\"0\"></transponder>\n"  // 13
+    "</sat>\n"                                                                                          // 14
+    "<sat name=\"Thor 5/6/7 (0.8W)\" flags=\"1\" position=\"-8\">\n"                                    // 15
+    "<transponder frequency=\"10778000\" symbol_rate=\"24500000\" polarization=\"2\"/>\n"               // 16
+    "<transponder frequency=\"10872000\" symbol_rate=\"24500000\" polarization=\"0\"/>\n"               // 17
+    "</sat>\n"                                                                                          // 18
     "</satellites>\n";
 
 TEST_F(ImportCommand, TakesTheSatAtTheSatellitesPositionFromSatellitesXml) {
@@ -134,10 +130,10 @@ TEST_F(ImportCommand, TakesTheSatAtTheSatellitesPositionFromSatellitesXml) {
                   "  cannot hold:      2\n"
                   "  " +
                   file +
-                  ":10: 11000 MHz V 30000 kS/s: 16APSK: the receiver knows DVB-S and DVB-S2 with QPSK or "
+                  ":11: 11000 MHz V 30000 kS/s: 16APSK: the receiver knows DVB-S and DVB-S2 with QPSK or "
                   "8PSK only\n"
                   "  " +
-                  file + ":11: 14000 MHz H 27500 kS/s: frequency 14000 MHz is outside 925 to 13875 MHz\n");
+                  file + ":13: 14000 MHz H 27500 kS/s: frequency 14000 MHz is outside 925 to 13875 MHz\n");
     const auto db = load(out());
     EXPECT_EQ(dbsetup::listFrequencies(*db, 1), (std::vector<uint16_t>{10714, 11836, 12000, 12100}));
     TScanTpRec added{};
@@ -242,10 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "orbitax: nothing was imported from SCAN; OUT was not written\n"},
         RefusalCase{"many problems", "FILE", "1", manyBadLines(), 2, firstTwentyOfMany()},
         RefusalCase{"satellites.xml with an unclosed tag", "FILE", "1",
-                    SatellitesXmlFile.substr(0, SatellitesXmlFile.find("\t</sat>\n\t<sat name=\"Thor")) +
+                    SatellitesXmlFile.substr(0, SatellitesXmlFile.find("</sat>\n<sat name=\"Thor")) +
                         "<transponder frequency=\"1\"\n",
                     2,
-                    "orbitax: SCAN:12: the tag <transponder> is never closed\n"
+                    "orbitax: SCAN:14: the tag <transponder> is never closed\n"
                     "orbitax: nothing was imported from SCAN; OUT was not written\n"},
         RefusalCase{"satellites.xml with garbage", "FILE", "1",
                     "<satellites>\nS 12100000 H 27500000\n</satellites>", 2,
