@@ -1,5 +1,6 @@
 #include "ui/satellites/SatChoiceDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -18,7 +19,7 @@ QString SatChoiceDialog::SatText(const SatellitesXmlSat& sat) {
 SatChoiceDialog::SatChoiceDialog(const QString& fileName, const QString& satellite, const SatellitesXml& xml,
                                  int position, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(tr("Import Transponders"));
+    setWindowTitle(QCoreApplication::translate("ScanImportDialog", "Import Transponders"));  // the preview's
     auto* layout = new QVBoxLayout(this);
     Question = new QLabel(tr("No sat of %1 stands alone at the position of %2.\n"
                              "Import the transponders of this sat:")
@@ -38,7 +39,8 @@ SatChoiceDialog::SatChoiceDialog(const QString& fileName, const QString& satelli
     layout->addWidget(Sats, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    ImportButton = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
+    ImportButton = buttons->addButton(QCoreApplication::translate("ScanImportDialog", "Import"),
+                                      QDialogButtonBox::AcceptRole);
     CancelButton = buttons->addButton(QDialogButtonBox::Cancel);
     ImportButton->setDefault(true);
     ImportButton->setEnabled(Sats->count() > 0);

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* ImportCaption = "Import Transponders";
+constexpr const char* ImportCaption = QT_TRANSLATE_NOOP("TransponderImport", "Import Transponders");
+QString importCaption() { return QCoreApplication::translate("TransponderImport", ImportCaption); }
 // A file full of faults is no tuning file; the first few lines say enough.
 constexpr std::size_t MaxShownProblems = 10;
 
@@ -25,15 +26,17 @@ QString problemsText(const QString& heading, const QString& path,
     for (std::size_t i = 0; i < problems.size() && i < MaxShownProblems; ++i)
         lines << QString::fromStdString(ScanTableProblemText(name, problems[i]));
     if (problems.size() > MaxShownProblems)
-        lines << QString("... and %1 more").arg(problems.size() - MaxShownProblems);
-    lines << "Nothing was imported.";
+        lines << QCoreApplication::translate("TransponderImport", "... and %1 more")
+                     .arg(problems.size() - MaxShownProblems);
+    lines << QCoreApplication::translate("TransponderImport", "Nothing was imported.");
     return lines.join('\n');
 }
 
 QString tuningFileProblems(const QString& path, const std::vector<ScanTableProblem>& problems) {
-    return problemsText(
-        QString("\"%1\" has lines that are no part of a tuning file:").arg(filepath::readable(path)), path,
-        problems);
+    return problemsText(QCoreApplication::translate("TransponderImport",
+                                                    "\"%1\" has lines that are no part of a tuning file:")
+                            .arg(filepath::readable(path)),
+                        path, problems);
 }
 
 }  // namespace
@@ -47,9 +50,11 @@ bool TransponderImport::Ask(unsigned s, ScanImportPlan& plan, QString& fileName)
 
     const TransponderFile read = ReadTransponderFile(filepath::toBytes(path).toStdString());
     if (!read.error.empty()) {
-        Prompt.ShowMessage(ImportCaption,
-                           QString("Cannot read the tuning file \"%1\": %2.\nNothing was imported.")
-                               .arg(filepath::readable(path), QString::fromStdString(read.error)));
+        Prompt.ShowMessage(
+            importCaption(),
+            QCoreApplication::translate("TransponderImport",
+                                        "Cannot read the tuning file \"%1\": %2.\nNothing was imported.")
+                .arg(filepath::readable(path), QString::fromStdString(read.error)));
         return false;
     }
     TSatPosition position{};
@@ -61,13 +66,13 @@ bool TransponderImport::Ask(unsigned s, ScanImportPlan& plan, QString& fileName)
                                  : &read.table;
     if (!table) return false;
     if (read.form == TransponderFileForm::TuningFile && !table->problems.empty()) {
-        Prompt.ShowMessage(ImportCaption, tuningFileProblems(path, table->problems));
+        Prompt.ShowMessage(importCaption(), tuningFileProblems(path, table->problems));
         return false;
     }
     if (const int planned = PlanScanImport(Db, s, *table, plan); planned != ScanImportPlanned) {
         Prompt.ShowMessage(
-            ImportCaption,
-            QString("No transponders can be imported into %1: %2.")
+            importCaption(),
+            QCoreApplication::translate("TransponderImport", "No transponders can be imported into %1: %2.")
                 .arg(satellite, QString::fromStdString(ScanImportRefusalText(Db, s, planned))));
         return false;
     }
@@ -82,7 +87,7 @@ const ScanTable* TransponderImport::SatTable(const QString& path, const Satellit
     const QString name = QString::fromStdString(sat->name);
     fileName = QCoreApplication::translate("TransponderImport", "%1, sat \"%2\"").arg(fileName, name);
     if (sat->table.problems.empty()) return &sat->table;
-    Prompt.ShowMessage(ImportCaption,
+    Prompt.ShowMessage(importCaption(),
                        problemsText(QCoreApplication::translate(
                                         "TransponderImport",
                                         "The sat \"%1\" of \"%2\" has values this import does not know:")
@@ -94,7 +99,7 @@ const ScanTable* TransponderImport::SatTable(const QString& path, const Satellit
 const SatellitesXmlSat* TransponderImport::ChooseSat(const QString& path, const SatellitesXml& xml,
                                                      const QString& satellite, int position) {
     if (!xml.problems.empty()) {
-        Prompt.ShowMessage(ImportCaption,
+        Prompt.ShowMessage(importCaption(),
                            problemsText(QCoreApplication::translate(
                                             "TransponderImport", "\"%1\" cannot be read as satellites.xml:")
                                             .arg(filepath::readable(path)),
@@ -104,7 +109,7 @@ const SatellitesXmlSat* TransponderImport::ChooseSat(const QString& path, const 
     if (const auto at = SatAtPosition(xml, position)) return &xml.sats[*at];
     if (xml.sats.empty()) {
         Prompt.ShowMessage(
-            ImportCaption,
+            importCaption(),
             QCoreApplication::translate("TransponderImport", "\"%1\" holds no sat.\nNothing was imported.")
                 .arg(filepath::readable(path)));
         return nullptr;
