@@ -1,5 +1,5 @@
-// Importing a tuning file at full capacity: 8000 transponders into one satellite of the full database,
-// whose array already holds 20000 entries.
+// Importing a tuning file or a satellites.xml at full capacity: 8000 transponders into one satellite of the
+// full database, whose array already holds 20000 entries.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "bench/BenchDatabases.h"
 #include "model/ScanImport.h"
+#include "model/TransponderFile.h"
 
 namespace {
 
@@ -63,5 +64,52 @@ void ImportScanTable(benchmark::State& state) {
     }
 }
 BENCHMARK(ImportScanTable)->Unit(benchmark::kMillisecond);
+
+// The same 8000 transponders as one sat of a satellites.xml, at the satellite's position, between two
+// other sats of 100 entries each, as a file of many satellites has them.
+const std::string& satellitesXmlText() {
+    static const std::string text = [] {
+        TSatPosition position{};
+        full().GetSatellitePosition(Satellite, &position);
+        const auto sat = [](int tenths, unsigned entries) {
+            std::string t = "\t<sat name=\"Sat at " + std::to_string(tenths) + "\" flags=\"1\" position=\"" +
+                            std::to_string(tenths) + "\">\n";
+            for (unsigned i = 0; i < entries; ++i) {
+                const unsigned mhz = 10700 + (i * 7919) % 2000;
+                const unsigned rate = 1000 + 17 * (i / 2000) + 3;
+                t += "\t\t<transponder frequency=\"" + std::to_string(mhz) + "000\" symbol_rate=\"" +
+                     std::to_string(rate) + "000\" polarization=\"" + (i % 2 ? "1" : "0") +
+                     "\" fec_inner=\"3\" system=\"1\" modulation=\"2\"/>\n";
+            }
+            return t + "\t</sat>\n";
+        };
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n" +
+               sat(position.Position - 10, 100) + sat(position.Position, ImportedEntries) +
+               sat(position.Position + 10, 100) + "</satellites>\n";
+    }();
+    return text;
+}
+
+// The whole import of a satellites.xml after the file is read: parse, find the sat, plan, add.
+void ImportSatellitesXml(benchmark::State& state) {
+    auto db = std::make_unique<TChannelDb>();
+    TSatPosition position{};
+    full().GetSatellitePosition(Satellite, &position);
+    std::size_t added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *db = full();
+        state.ResumeTiming();
+        const TransponderFile file = ParseTransponderText(satellitesXmlText());
+        const auto sat = SatAtPosition(file.satellites, position.Position);
+        ScanImportPlan plan;
+        PlanScanImport(*db, Satellite, file.satellites.sats.at(sat.value_or(0)).table, plan);
+        benchmark::DoNotOptimize(ApplyScanImport(*db, Satellite, plan));
+        added = plan.toAdd.size();
+    }
+    state.counters["bytes"] = static_cast<double>(satellitesXmlText().size());
+    state.counters["added"] = static_cast<double>(added);
+}
+BENCHMARK(ImportSatellitesXml)->Unit(benchmark::kMillisecond);
 
 }  // namespace

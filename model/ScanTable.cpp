@@ -261,8 +261,10 @@ class Descriptor {
 
 std::string systemReason(int error) { return std::strerror(error); }
 
-// The file's bytes, or the reason there are none.
-std::string readText(const std::string& path, std::string& text) {
+}  // namespace
+
+std::string ReadTransponderText(const std::string& path, std::size_t limit, const std::string& tooLarge,
+                                std::string& text) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return systemReason(errno);
@@ -270,8 +272,7 @@ std::string readText(const std::string& path, std::string& text) {
     if (::fstat(fd.get(), &st) != 0) return systemReason(errno);
     if (S_ISDIR(st.st_mode)) return "it is a folder";
     if (!S_ISREG(st.st_mode)) return "it is not a regular file";
-    if (static_cast<uint64_t>(st.st_size) > MaxScanTableBytes)
-        return "it is larger than 1 MiB, which no tuning file is";
+    if (static_cast<uint64_t>(st.st_size) > limit) return tooLarge;
     text.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
     // A file that grows while it is read is taken up to its size when it was opened.
@@ -286,14 +287,12 @@ std::string readText(const std::string& path, std::string& text) {
     return {};
 }
 
-}  // namespace
-
 ScanTable ParseScanTable(std::string_view text) { return ScanTableParser().parse(text); }
 
 ScanTableFile ReadScanTableFile(const std::string& path) {
     ScanTableFile file;
     std::string text;
-    file.error = readText(path, text);
+    file.error = ReadTransponderText(path, MaxScanTableBytes, ScanTableTooLarge, text);
     if (file.error.empty()) file.table = ParseScanTable(text);
     return file;
 }

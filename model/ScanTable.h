@@ -56,6 +56,14 @@ struct ScanTableFile {
     bool ok() const { return error.empty() && table.problems.empty(); }
 };
 
+inline constexpr const char* ScanTableTooLarge = "it is larger than 1 MiB, which no tuning file is";
+
+// The bytes of a regular file of at most `limit` bytes into `text`; else the reason there are none (the
+// system's, "it is a folder", or `tooLarge`). A FIFO or a device is never read, so it cannot hold up the
+// caller.
+std::string ReadTransponderText(const std::string& path, std::size_t limit, const std::string& tooLarge,
+                                std::string& text);
+
 // Reads and parses the file. Only a regular file is opened, so a FIFO or a device cannot hold up the
 // caller.
 ScanTableFile ReadScanTableFile(const std::string& path);

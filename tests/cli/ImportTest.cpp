@@ -93,6 +93,89 @@ TEST_F(ImportCommand, SaysWhatDidNotFitIntoAFullList) {
     EXPECT_EQ(load(out())->ScanTpCount(2), TChannelDb::MaxScanTpsPerSatellite);
 }
 
+// --- satellites.xml ------------------------------------------------------------------------------------
+
+// Sats at 13.0 E, 19.2 E and 0.8 W; the fixture's satellites stand at 19.2 E (1) and 0.8 W (2).
+const std::string SatellitesXmlFile =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"                 // 1
+    "<!-- hand-made for the test -->\n"                            // 2
+    "<satellites>\n"                                               // 3
+    "<sat name=\"Hotbird 13.0E\" flags=\"0\" position=\"130\">\n"  // 4
+    "<transponder frequency=\"10719000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"4\"/>\n"  // 5
+    "</sat>\n"                                                                                          // 6
+    "<sat name=\"Astra 1KR &amp; 1L (19.2E)\" flags=\"1\" position=\"192\">\n"                          // 7
+    "<transponder frequency=\"11836000\" symbol_rate=\"27500000\" polarization=\"1\"/>\n"               // 8
+    "<transponder frequency=\"12100000\" symbol_rate=\"27500000\" polarization=\"0\"\n"                 // 9
+    "  fec_inner=\"1\" system=\"1\" modulation=\"2\"/>\n"                                               // 10
+    "<transponder frequency='11000000' symbol_rate='30000000' polarization='3'\n"                       // 11
+    "  fec_inner='3' system='1' modulation='4'/>\n"                                                     // 12
+    "<transponder frequency=\"14000000\" symbol_rate=\"27500000\" polarization=\"0\"></transponder>\n"  // 13
+    "</sat>\n"                                                                                          // 14
+    "<sat name=\"Thor 5/6/7 (0.8W)\" flags=\"1\" position=\"-8\">\n"                                    // 15
+    "<transponder frequency=\"10778000\" symbol_rate=\"24500000\" polarization=\"2\"/>\n"               // 16
+    "<transponder frequency=\"10872000\" symbol_rate=\"24500000\" polarization=\"0\"/>\n"               // 17
+    "</sat>\n"                                                                                          // 18
+    "</satellites>\n";
+
+TEST_F(ImportCommand, TakesTheSatAtTheSatellitesPositionFromSatellitesXml) {
+    const std::string file = scanFile(SatellitesXmlFile);
+    const Result r = run({"import-scantable", "FILE", "OUT", "1", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "Satellite 1 \"Astra 19.2E\" from " + file +
+                  ", sat \"Astra 1KR & 1L (19.2E)\" (19.2 E):\n"
+                  "  added:            1\n"
+                  "  already present:  1\n"
+                  "  cannot hold:      2\n"
+                  "  " +
+                  file +
+                  ":11: 11000 MHz V 30000 kS/s: 16APSK: the receiver knows DVB-S and DVB-S2 with QPSK or "
+                  "8PSK only\n"
+                  "  " +
+                  file + ":13: 14000 MHz H 27500 kS/s: frequency 14000 MHz is outside 925 to 13875 MHz\n");
+    const auto db = load(out());
+    EXPECT_EQ(dbsetup::listFrequencies(*db, 1), (std::vector<uint16_t>{10714, 11836, 12000, 12100}));
+    TScanTpRec added{};
+    db->GetScanTp(1, 3, &added);
+    EXPECT_EQ(systemCode(added), SystemDvbS28psk);
+    EXPECT_EQ(fec(added), FecCode34) << "1/2 is no FEC of DVB-S2 with 8PSK";
+    EXPECT_EQ(dbsetup::listFrequencies(*db, 2), (std::vector<uint16_t>{11000}));
+
+    const Result west = run({"import-scantable", "FILE", "OUT", "2", file});
+    ASSERT_EQ(west.status, 0) << west.err;
+    EXPECT_NE(west.out.find("sat \"Thor 5/6/7 (0.8W)\" (0.8 W):\n  added:            2\n"), std::string::npos)
+        << west.out;
+    EXPECT_EQ(dbsetup::listFrequencies(*load(out()), 2), (std::vector<uint16_t>{10778, 10872, 11000}));
+}
+
+// The form is the content's: a satellites.xml under a tuning file's name, and the other way round.
+TEST_F(ImportCommand, TellsTheFormFromTheContentNotTheName) {
+    const std::string xml = path("Astra-19.2E");
+    writeBytes(xml,
+               "<satellites><sat name=\"Elsewhere\" position=\"-300\">\n"
+               "<transponder frequency=\"12100000\" symbol_rate=\"27500000\" polarization=\"0\"/>\n"
+               "</sat></satellites>\n");
+    const Result one = run({"import-scantable", "FILE", "OUT", "1", xml});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_NE(one.out.find(", sat \"Elsewhere\" (30.0 W):\n  added:            1\n"), std::string::npos)
+        << "the only sat of a file is taken wherever it stands: " << one.out;
+    const std::string tuning = path("satellites.xml");
+    writeBytes(tuning, "S 12100000 H 27500000\n");
+    const Result other = run({"import-scantable", "FILE", "OUT", "1", tuning});
+    ASSERT_EQ(other.status, 0) << other.err;
+    EXPECT_EQ(other.out.find("sat \""), std::string::npos) << other.out;
+    EXPECT_NE(other.out.find("  added:            1\n"), std::string::npos) << other.out;
+}
+
+TEST_F(ImportCommand, ImportsFromASatOfTheFileEvenWhenAnotherHasAnUnknownValue) {
+    std::string text = SatellitesXmlFile;
+    text.replace(text.find("fec_inner=\"4\""), 13, "fec_inner=\"44\"");  // in the sat at 13.0 E
+    const Result r = run({"import-scantable", "FILE", "OUT", "1", scanFile(text)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  added:            1\n"), std::string::npos);
+}
+
 struct RefusalCase {
     const char* what;
     std::string database;  // FILE, BAD, or WIDE: the fixture with satellite 2's Id at 600
@@ -154,6 +237,44 @@ INSTANTIATE_TEST_SUITE_P(
                     "orbitax: SCAN:1: symbol rate \"27.5e6\" is no number of symbols per second\n"
                     "orbitax: nothing was imported from SCAN; OUT was not written\n"},
         RefusalCase{"many problems", "FILE", "1", manyBadLines(), 2, firstTwentyOfMany()},
+        RefusalCase{"satellites.xml with an unclosed tag", "FILE", "1",
+                    SatellitesXmlFile.substr(0, SatellitesXmlFile.find("</sat>\n<sat name=\"Thor")) +
+                        "<transponder frequency=\"1\"\n",
+                    2,
+                    "orbitax: SCAN:14: the tag <transponder> is never closed\n"
+                    "orbitax: nothing was imported from SCAN; OUT was not written\n"},
+        RefusalCase{"satellites.xml with garbage", "FILE", "1",
+                    "<satellites>\nS 12100000 H 27500000\n</satellites>", 2,
+                    "orbitax: SCAN:2: text \"S 12100000 H 27500000\" is no part of satellites.xml\n"
+                    "orbitax: nothing was imported from SCAN; OUT was not written\n"},
+        RefusalCase{"an unknown value in the sat", "FILE", "1",
+                    "<satellites>\n<sat name=\"A\" position=\"192\">\n"
+                    "<transponder frequency=\"12100000\" symbol_rate=\"27500000\" polarization=\"0\"/>\n"
+                    "<transponder frequency=\"12200000\" symbol_rate=\"27500000\" polarization=\"0\" "
+                    "system=\"2\"/>\n</sat>\n<sat name=\"B\" position=\"130\"/></satellites>\n",
+                    2,
+                    "orbitax: SCAN:4: system \"2\" is none of 0 (DVB-S), 1 (DVB-S2)\n"
+                    "orbitax: nothing was imported from SCAN; OUT was not written\n"},
+        RefusalCase{
+            "no sat at the satellite's position", "FILE", "1",
+            "<satellites>\n<sat name=\"Hotbird\" position=\"130\"/>\n<sat name=\"Thor\" position=\"-8\"/>\n"
+            "<sat name=\"Bad\" position=\"x\"/>\n</satellites>\n",
+            2,
+            "orbitax: SCAN holds 3 sats, and not one alone at 19.2 E, the position of satellite 1 (set that "
+            "position to import another):\n"
+            "orbitax:   SCAN:2: sat \"Hotbird\" (13.0 E)\n"
+            "orbitax:   SCAN:3: sat \"Thor\" (0.8 W)\n"
+            "orbitax:   SCAN:4: sat \"Bad\" (no position)\n"
+            "orbitax: nothing was imported from SCAN; OUT was not written\n"},
+        RefusalCase{
+            "two sats at the satellite's position", "FILE", "1",
+            "<satellites><sat name=\"A\" position=\"192\"/><sat name=\"B\" position=\"192\"/></satellites>",
+            2,
+            "orbitax: SCAN holds 2 sats, and not one alone at 19.2 E, the position of satellite 1 (set that "
+            "position to import another):\n"
+            "orbitax:   SCAN:1: sat \"A\" (19.2 E)\n"
+            "orbitax:   SCAN:1: sat \"B\" (19.2 E)\n"
+            "orbitax: nothing was imported from SCAN; OUT was not written\n"},
         RefusalCase{"a missing tuning file", "FILE", "1", "MISSING", 2,
                     "orbitax: cannot read the tuning file SCAN: No such file or directory\n"},
         RefusalCase{"a folder", "FILE", "1", "FOLDER", 2,

@@ -10,6 +10,7 @@
 class ApplyOrderDialog;
 class RestoreBackupDialog;
 struct Preferences;
+class SatChoiceDialog;
 class ScanImportDialog;
 
 enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
@@ -40,6 +41,8 @@ class Prompts {
     virtual QString AskExportFileName(const QString& caption, const QString& suggestedName) = 0;
     // The tuning file for "Import Transponders...", chosen starting in the folder; empty to cancel.
     virtual QString AskScanTableFileName(const QString& folder) = 0;
+    // Asks which sat of a satellites.xml to import; QDialog::Accepted for "Import" with one highlighted.
+    virtual int RunSatChoiceDialog(SatChoiceDialog& dialog) = 0;
     // Shows the import preview; QDialog::Accepted for "Import".
     virtual int RunScanImportDialog(ScanImportDialog& dialog) = 0;
     // The reference database of "Apply Order From..."; empty to cancel.

@@ -8,6 +8,7 @@
 
 #include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
+#include "ui/satellites/SatChoiceDialog.h"
 #include "ui/satellites/ScanImportDialog.h"
 #include "ui/window/ApplyOrderDialog.h"
 #include "ui/window/FileDialogs.h"
@@ -114,6 +115,8 @@ QString DialogPrompts::AskScanTableFileName(const QString& folder) {
     return askFileToOpen(Window, QCoreApplication::translate("DialogPrompts", "Import Transponders"), folder,
                          QCoreApplication::translate("DialogPrompts", "DVB-S tuning files (*)"));
 }
+
+int DialogPrompts::RunSatChoiceDialog(SatChoiceDialog& dialog) { return dialog.exec(); }
 
 int DialogPrompts::RunScanImportDialog(ScanImportDialog& dialog) { return dialog.exec(); }
 

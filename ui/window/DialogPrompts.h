@@ -25,6 +25,7 @@ class DialogPrompts : public Prompts {
     bool AskConfirm(const QString& caption, const QString& text) override;
     QString AskExportFileName(const QString& caption, const QString& suggestedName) override;
     QString AskScanTableFileName(const QString& folder) override;
+    int RunSatChoiceDialog(SatChoiceDialog& dialog) override;
     int RunScanImportDialog(ScanImportDialog& dialog) override;
     QString AskReferenceFileName() override;
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override;

@@ -25,6 +25,7 @@ class TestPrompts : public Prompts {
         std::function<bool(const QString&, const QString&)> AskConfirm;
         std::function<QString(const QString&, const QString&)> AskExportFileName;
         std::function<QString(const QString&)> AskScanTableFileName;
+        std::function<int(SatChoiceDialog&)> RunSatChoiceDialog;
         std::function<int(ScanImportDialog&)> RunScanImportDialog;
         std::function<QString()> AskReferenceFileName;
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
@@ -62,6 +63,9 @@ class TestPrompts : public Prompts {
     }
     QString AskScanTableFileName(const QString& folder) override {
         return ask(answer.AskScanTableFileName, "AskScanTableFileName", QString(), folder);
+    }
+    int RunSatChoiceDialog(SatChoiceDialog& dialog) override {
+        return ask(answer.RunSatChoiceDialog, "RunSatChoiceDialog", int{QDialog::Rejected}, dialog);
     }
     int RunScanImportDialog(ScanImportDialog& dialog) override {
         return ask(answer.RunScanImportDialog, "RunScanImportDialog", int{QDialog::Rejected}, dialog);
