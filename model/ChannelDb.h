@@ -174,6 +174,15 @@ class TChannelDb {
     unsigned TranspondersOnSatellite(uint32_t satellite) const;
     unsigned ChannelsOnSatellite(uint32_t satellite) const;
 
+    // The scan-transponder array: exactly ScanTpHeader.Count entries once a load has allocated the
+    // satellite array, sorted into one run per satellite (the runs are the satellites' ScanTps and
+    // ScanTpBytes). The reference is good until the next operation.
+    const std::vector<TScanTpRec>& ScanTps() const { return scanTps_; }
+    // The same for writing by hand (test builders, the window's undo).
+    std::vector<TScanTpRec>& EditScanTps() { return scanTps_; }
+    // Puts a whole new array in place of the old one (a load, a builder).
+    void ReplaceScanTps(std::vector<TScanTpRec>&& entries) noexcept;
+
     // Finds each satellite's run in the scan-transponder array, sorting the array first (stable) when it
     // is not in order. Code that writes the array by hand calls it afterwards.
     int IndexScanTps();
@@ -261,8 +270,6 @@ class TChannelDb {
     // Empty until a load allocates it; then always MaxSatellites records.
     std::vector<TSatelliteRec> Satellites;
     alignas(8) TScanTpHeader ScanTpHeader{};
-    // Exactly ScanTpHeader.Count entries once a load has allocated the satellite array.
-    std::vector<TScanTpRec> ScanTpArray;
     std::array<uint16_t, MaxChannels> ViewList{};
     uint16_t ViewLength = 0;
     // The version-1 reader stages its settings and satellite entry table here; they keep their content
@@ -279,6 +286,7 @@ class TChannelDb {
   private:
     uint16_t ChannelCountValue = 0;
     uint16_t TransponderCountValue = 0;
+    std::vector<TScanTpRec> scanTps_;
 
     bool isChannel(unsigned channel) const { return channel < ChannelCountValue; }
     const TChannelRec* channelRec(unsigned channel) const;

@@ -211,9 +211,9 @@ void TChannelDb::removeScanTpsOf(unsigned satellite) {
     if (id > MaxSatId) return;  // no entry names it
     for (unsigned s = 0; s < SatelliteCount(); ++s)
         if (s != satellite && Satellites[s].Id == id) return;
-    ScanTpArray.resize(scanTpTotal());
-    std::erase_if(ScanTpArray, [id](const TScanTpRec& e) { return satId(e) == id; });
-    ScanTpHeader.Count = static_cast<uint32_t>(ScanTpArray.size());
+    scanTps_.resize(scanTpTotal());
+    std::erase_if(scanTps_, [id](const TScanTpRec& e) { return satId(e) == id; });
+    ScanTpHeader.Count = static_cast<uint32_t>(scanTps_.size());
 }
 
 int TChannelDb::CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec& b) {
@@ -226,24 +226,26 @@ int TChannelDb::CompareScanTp(const TScanTpRec& a, const TScanTpRec& b) {
 }
 
 unsigned TChannelDb::scanTpTotal() const {
-    return static_cast<unsigned>(std::min<size_t>(ScanTpHeader.Count, ScanTpArray.size()));
+    return static_cast<unsigned>(std::min<size_t>(ScanTpHeader.Count, scanTps_.size()));
 }
+
+void TChannelDb::ReplaceScanTps(std::vector<TScanTpRec>&& entries) noexcept { scanTps_ = std::move(entries); }
 
 int TChannelDb::IndexScanTps() {
     if (Satellites.empty()) return -1;
     // Stable, so entries equal in every key keep their order from one sort to the next. A saved file is
     // already in order, which one pass at memory speed sees.
-    const auto first = ScanTpArray.begin();
+    const auto first = scanTps_.begin();
     const auto last = first + scanTpTotal();
     ScanTpRuns runs;
-    if (scantporder::inOrder(ScanTpArray.data(), scanTpTotal(), &runs)) return IndexScanTpRuns(runs);
+    if (scantporder::inOrder(scanTps_.data(), scanTpTotal(), &runs)) return IndexScanTpRuns(runs);
     std::stable_sort(first, last, [](const TScanTpRec& a, const TScanTpRec& b) { return key(a) < key(b); });
     return IndexSortedScanTps();
 }
 
 int TChannelDb::IndexSortedScanTps() {
     if (Satellites.empty()) return -1;
-    return IndexScanTpRuns(scantporder::runsOf(ScanTpArray.data(), scanTpTotal()));
+    return IndexScanTpRuns(scantporder::runsOf(scanTps_.data(), scanTpTotal()));
 }
 
 int TChannelDb::IndexScanTpRuns(const ScanTpRuns& runs) {
@@ -260,8 +262,8 @@ int TChannelDb::IndexScanTpRuns(const ScanTpRuns& runs) {
 // puts back an earlier array and its runs, which this sees). The list an add goes to is checked whole.
 bool TChannelDb::knownSorted(unsigned id) const {
     const SortedScanTps& known = sortedScanTps_;
-    if (known.data == nullptr || known.data != ScanTpArray.data() || known.size != ScanTpArray.size() ||
-        ScanTpArray.size() != ScanTpHeader.Count)
+    if (known.data == nullptr || known.data != scanTps_.data() || known.size != scanTps_.size() ||
+        scanTps_.size() != ScanTpHeader.Count)
         return false;
     for (unsigned s = 0; s < SatelliteCount(); ++s) {
         const TSatelliteRec& sat = Satellites[s];
@@ -271,8 +273,8 @@ bool TChannelDb::knownSorted(unsigned id) const {
             (length != 0 && sat.ScanTps != known.start[sat.Id]))
             return false;
     }
-    const TScanTpRec* const first = ScanTpArray.data();
-    const std::size_t size = ScanTpArray.size();
+    const TScanTpRec* const first = scanTps_.data();
+    const std::size_t size = scanTps_.size();
     if (known.length[id] == 0) {
         const TScanTpRec* at =
             std::partition_point(first, first + size, [id](const TScanTpRec& e) { return satId(e) < id; });
@@ -287,8 +289,8 @@ bool TChannelDb::knownSorted(unsigned id) const {
 }
 
 void TChannelDb::noteSorted() {
-    sortedScanTps_.data = ScanTpArray.data();
-    sortedScanTps_.size = ScanTpArray.size();
+    sortedScanTps_.data = scanTps_.data();
+    sortedScanTps_.size = scanTps_.size();
 }
 
 unsigned TChannelDb::ScanTpCount(unsigned satellite) const {
@@ -304,7 +306,7 @@ long TChannelDb::scanTpPosition(unsigned satellite, unsigned entry) const {
 void TChannelDb::GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) const {
     if (!out) return;
     const long position = scanTpPosition(satellite, entry);
-    *out = position < 0 ? TScanTpRec{} : ScanTpArray[position];
+    *out = position < 0 ? TScanTpRec{} : scanTps_[position];
 }
 
 // The array is in order, so the new entry goes where a stable sort would put it, after every entry that
@@ -320,14 +322,14 @@ int TChannelDb::AddScanTp(unsigned satellite) {
     const TScanTpRec added = newScanTp(Satellites[satellite].Id);
     const unsigned id = satId(added);
     if (!knownSorted(id)) {
-        ScanTpArray.resize(scanTpTotal());
+        scanTps_.resize(scanTpTotal());
         IndexScanTps();
     }
     const auto place =
-        std::upper_bound(ScanTpArray.begin(), ScanTpArray.end(), added,
+        std::upper_bound(scanTps_.begin(), scanTps_.end(), added,
                          [](const TScanTpRec& a, const TScanTpRec& b) { return key(a) < key(b); });
-    const auto at = static_cast<uint32_t>(place - ScanTpArray.begin());
-    ScanTpArray.insert(place, added);
+    const auto at = static_cast<uint32_t>(place - scanTps_.begin());
+    scanTps_.insert(place, added);
     ++ScanTpHeader.Count;
     ScanTpRuns runs;
     runs.start = sortedScanTps_.start;
@@ -344,8 +346,8 @@ int TChannelDb::DeleteScanTp(unsigned satellite, unsigned entry) {
     const long position = scanTpPosition(satellite, entry);
     if (position < 0) return -1;
     const unsigned total = scanTpTotal();
-    ScanTpArray.resize(total);
-    ScanTpArray.erase(ScanTpArray.begin() + position);
+    scanTps_.resize(total);
+    scanTps_.erase(scanTps_.begin() + position);
     ScanTpHeader.Count = total - 1;
     IndexScanTps();
     return 0;
