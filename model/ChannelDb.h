@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -176,11 +177,18 @@ class TChannelDb {
 
     // The scan-transponder array: exactly ScanTpHeader.Count entries once a load has allocated the
     // satellite array, sorted into one run per satellite (the runs are the satellites' ScanTps and
-    // ScanTpBytes). The reference is good until the next operation.
-    const std::vector<TScanTpRec>& ScanTps() const { return scanTps_; }
-    // The same for writing by hand (test builders, the window's undo).
-    std::vector<TScanTpRec>& EditScanTps() { return scanTps_; }
-    // Puts a whole new array in place of the old one (a load, a builder).
+    // ScanTpBytes). Single adds wait beside it and go in, in one pass, at the first call that reads or
+    // writes it, so the reference is good until the next operation.
+    const std::vector<TScanTpRec>& ScanTps() const {
+        if (pendingAdds_.total != 0) mergePendingAdds();
+        return scanTps_;
+    }
+    // The same for writing by hand (test builders, the window's undo): the waiting adds are in it first.
+    std::vector<TScanTpRec>& EditScanTps() {
+        if (pendingAdds_.total != 0) mergePendingAdds();
+        return scanTps_;
+    }
+    // Puts a whole new array in place of the old one and what waited to go into it (a load, a builder).
     void ReplaceScanTps(std::vector<TScanTpRec>&& entries) noexcept;
 
     // Finds each satellite's run in the scan-transponder array, sorting the array first (stable) when it
@@ -286,7 +294,23 @@ class TChannelDb {
   private:
     uint16_t ChannelCountValue = 0;
     uint16_t TransponderCountValue = 0;
-    std::vector<TScanTpRec> scanTps_;
+    // Mutable for the merge a read makes: the adds are part of the array's value already.
+    mutable std::vector<TScanTpRec> scanTps_;
+    // Single adds not yet in scanTps_, per SatId. Every new entry of a SatId is the same record, so a
+    // count says what goes in; the header, the satellites' runs and sortedScanTps_ count them already.
+    // `checked`: the SatIds whose list an add has seen in order since the array was last read or
+    // written from outside; later adds to them trust it.
+    struct PendingAdds {
+        std::array<uint32_t, 0x200> count{};
+        uint32_t total = 0;
+        std::bitset<0x200> checked;
+    };
+    mutable PendingAdds pendingAdds_;
+    void mergePendingAdds() const;
+    void mergeWaitingAdds() const;
+    bool arrayAsNoted() const;
+    bool runsAsNoted() const;
+    bool moveRunsAsNoted(unsigned id, uint32_t at);
 
     bool isChannel(unsigned channel) const { return channel < ChannelCountValue; }
     const TChannelRec* channelRec(unsigned channel) const;
@@ -295,10 +319,11 @@ class TChannelDb {
     void renumberAll();
 
     unsigned scanTpTotal() const;
-    // The array as the last operation that left it in order saw it, and each SatId's run in it: an add
-    // trusts them while the array still stands there at that size, so it need not read every entry.
-    // A copy starts without it (its array is elsewhere); a move keeps it with the array.
-    struct SortedScanTps {
+    // The array as the last operation that left it in order saw it (where scanTps_ stood and how long it
+    // was), and each SatId's run in it with the waiting adds: an add trusts them while the array still
+    // stands there at that size, so it need not read every entry. A copy starts without it (its array is
+    // elsewhere); a move keeps it with the array. Mutable for the merge, which moves the array.
+    mutable struct SortedScanTps {
         const TScanTpRec* data = nullptr;
         std::size_t size = 0;
         std::array<uint32_t, 0x200> start{}, length{};
