@@ -180,13 +180,13 @@ class TChannelDb {
     // ScanTpBytes). Single adds wait beside it and go in, in one pass, at the first call that reads or
     // writes it, so the reference is good until the next operation.
     const std::vector<TScanTpRec>& ScanTps() const {
-        if (pendingAdds_.total != 0) mergePendingAdds();
-        return scanTps_;
+        if (store_.pending.total != 0) mergePendingAdds();
+        return store_.entries;
     }
     // The same for writing by hand (test builders, the window's undo): the waiting adds are in it first.
     std::vector<TScanTpRec>& EditScanTps() {
-        if (pendingAdds_.total != 0) mergePendingAdds();
-        return scanTps_;
+        if (store_.pending.total != 0) mergePendingAdds();
+        return store_.entries;
     }
     // Puts a whole new array in place of the old one and what waited to go into it (a load, a builder).
     void ReplaceScanTps(std::vector<TScanTpRec>&& entries) noexcept;
@@ -294,9 +294,7 @@ class TChannelDb {
   private:
     uint16_t ChannelCountValue = 0;
     uint16_t TransponderCountValue = 0;
-    // Mutable for the merge a read makes: the adds are part of the array's value already.
-    mutable std::vector<TScanTpRec> scanTps_;
-    // Single adds not yet in scanTps_, per SatId. Every new entry of a SatId is the same record, so a
+    // Single adds not yet in the array, per SatId. Every new entry of a SatId is the same record, so a
     // count says what goes in; the header, the satellites' runs and sortedScanTps_ count them already.
     // `checked`: the SatIds whose list an add has seen in order since the array was last read or
     // written from outside; later adds to them trust it.
@@ -305,7 +303,28 @@ class TChannelDb {
         uint32_t total = 0;
         std::bitset<0x200> checked;
     };
-    mutable PendingAdds pendingAdds_;
+    // The array and the adds waiting to go into it. A copy has room for them, as the adds reserved it in
+    // the original, so that merging them at a read never allocates.
+    struct ScanTpStore {
+        std::vector<TScanTpRec> entries;
+        PendingAdds pending;
+        ScanTpStore() = default;
+        ScanTpStore(const ScanTpStore& other) : pending(other.pending) {
+            entries.reserve(other.entries.size() + other.pending.total);
+            entries = other.entries;
+        }
+        ScanTpStore(ScanTpStore&&) = default;
+        ScanTpStore& operator=(const ScanTpStore& other) {
+            if (this == &other) return *this;
+            entries.reserve(other.entries.size() + other.pending.total);
+            entries = other.entries;
+            pending = other.pending;
+            return *this;
+        }
+        ScanTpStore& operator=(ScanTpStore&&) = default;
+    };
+    // Mutable for the merge a read makes: the adds are part of the array's value already.
+    mutable ScanTpStore store_;
     void mergePendingAdds() const;
     void mergeWaitingAdds() const;
     bool arrayAsNoted() const;
@@ -319,8 +338,8 @@ class TChannelDb {
     void renumberAll();
 
     unsigned scanTpTotal() const;
-    // The array as the last operation that left it in order saw it (where scanTps_ stood and how long it
-    // was), and each SatId's run in it with the waiting adds: an add trusts them while the array still
+    // The array as the last operation that left it in order saw it (where store_.entries stood and how long
+    // it was), and each SatId's run in it with the waiting adds: an add trusts them while the array still
     // stands there at that size, so it need not read every entry. A copy starts without it (its array is
     // elsewhere); a move keeps it with the array. Mutable for the merge, which moves the array.
     mutable struct SortedScanTps {

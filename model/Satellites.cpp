@@ -249,24 +249,25 @@ unsigned TChannelDb::scanTpTotal() const {
 }
 
 void TChannelDb::ReplaceScanTps(std::vector<TScanTpRec>&& entries) noexcept {
-    scanTps_ = std::move(entries);
-    pendingAdds_ = PendingAdds{};
+    store_.entries = std::move(entries);
+    store_.pending = PendingAdds{};
 }
 
 void TChannelDb::mergePendingAdds() const {
     mergeWaitingAdds();
-    pendingAdds_.checked.reset();
+    store_.pending.checked.reset();
 }
 
 // The waiting adds go in from the back, each SatId's where a stable sort puts it (after every entry that
 // is not greater), so every entry moves once. The adds reserved the room, so this allocates nothing.
 void TChannelDb::mergeWaitingAdds() const {
-    PendingAdds& waiting = pendingAdds_;
+    PendingAdds& waiting = store_.pending;
     if (waiting.total == 0) return;
-    const bool noted = sortedScanTps_.data == scanTps_.data() && sortedScanTps_.size == scanTps_.size();
-    const std::size_t stored = scanTps_.size();
-    scanTps_.resize(stored + waiting.total);
-    TScanTpRec* const first = scanTps_.data();
+    const bool noted =
+        sortedScanTps_.data == store_.entries.data() && sortedScanTps_.size == store_.entries.size();
+    const std::size_t stored = store_.entries.size();
+    store_.entries.resize(stored + waiting.total);
+    TScanTpRec* const first = store_.entries.data();
     std::size_t unmoved = stored, offset = waiting.total;
     for (unsigned id = MaxSatId + 1; id-- > 0 && offset != 0;) {
         const uint32_t n = waiting.count[id];
@@ -282,8 +283,8 @@ void TChannelDb::mergeWaitingAdds() const {
     }
     waiting.total = 0;
     if (noted) {
-        sortedScanTps_.data = scanTps_.data();
-        sortedScanTps_.size = scanTps_.size();
+        sortedScanTps_.data = store_.entries.data();
+        sortedScanTps_.size = store_.entries.size();
     }
 }
 
@@ -321,8 +322,8 @@ int TChannelDb::IndexScanTpRuns(const ScanTpRuns& runs) {
 bool TChannelDb::knownSorted(unsigned id) const {
     if (!runsAsNoted()) return false;
     const SortedScanTps& known = sortedScanTps_;
-    const TScanTpRec* const first = scanTps_.data();
-    const std::size_t size = scanTps_.size();
+    const TScanTpRec* const first = store_.entries.data();
+    const std::size_t size = store_.entries.size();
     if (known.length[id] == 0) {
         const TScanTpRec* at =
             std::partition_point(first, first + size, [id](const TScanTpRec& e) { return satId(e) < id; });
@@ -339,8 +340,9 @@ bool TChannelDb::knownSorted(unsigned id) const {
 // The array stands where and as long as noted, and the header counts it with the adds waiting beside it.
 bool TChannelDb::arrayAsNoted() const {
     const SortedScanTps& known = sortedScanTps_;
-    return known.data != nullptr && known.data == scanTps_.data() && known.size == scanTps_.size() &&
-           scanTps_.size() + pendingAdds_.total == ScanTpHeader.Count;
+    return known.data != nullptr && known.data == store_.entries.data() &&
+           known.size == store_.entries.size() &&
+           store_.entries.size() + store_.pending.total == ScanTpHeader.Count;
 }
 
 // The array as noted and every satellite holding its noted run (a satellite without one may hold any
@@ -392,8 +394,8 @@ bool TChannelDb::moveRunsAsNoted(unsigned id, uint32_t at) {
 }
 
 void TChannelDb::noteSorted() {
-    sortedScanTps_.data = scanTps_.data();
-    sortedScanTps_.size = scanTps_.size();
+    sortedScanTps_.data = store_.entries.data();
+    sortedScanTps_.size = store_.entries.size();
 }
 
 unsigned TChannelDb::ScanTpCount(unsigned satellite) const {
@@ -425,13 +427,13 @@ int TChannelDb::AddScanTp(unsigned satellite) {
     if (Satellites[satellite].Id > MaxSatId) return -1;
     const TScanTpRec added = newScanTp(Satellites[satellite].Id);
     const unsigned id = satId(added);
-    PendingAdds& waiting = pendingAdds_;
+    PendingAdds& waiting = store_.pending;
     // Where the entry stands once merged matters only to the first entry of a run.
     const auto place = [&] {
         if (sortedScanTps_.length[id] != 0) return uint32_t{0};
-        const TScanTpRec* const first = scanTps_.data();
-        auto at =
-            static_cast<uint32_t>(std::upper_bound(first, first + scanTps_.size(), added, keyBefore) - first);
+        const TScanTpRec* const first = store_.entries.data();
+        auto at = static_cast<uint32_t>(
+            std::upper_bound(first, first + store_.entries.size(), added, keyBefore) - first);
         for (unsigned lower = 0; lower <= id; ++lower) at += waiting.count[lower];
         return at;
     };
@@ -441,8 +443,9 @@ int TChannelDb::AddScanTp(unsigned satellite) {
     if (trusted && ScanTpHeader.Count >= MaxScanTps) return -1;
     // Room for the merge, so that a read never allocates; doubling keeps the reservations few.
     const auto reserve = [&] {
-        const std::size_t needed = scanTps_.size() + waiting.total + 1;
-        if (scanTps_.capacity() < needed) scanTps_.reserve(std::max(needed, 2 * scanTps_.capacity()));
+        const std::size_t needed = store_.entries.size() + waiting.total + 1;
+        if (store_.entries.capacity() < needed)
+            store_.entries.reserve(std::max(needed, 2 * store_.entries.capacity()));
     };
     if (trusted) {
         reserve();
@@ -455,7 +458,7 @@ int TChannelDb::AddScanTp(unsigned satellite) {
             return -1;
         }
         if (!knownSorted(id)) {
-            scanTps_.resize(scanTpTotal());
+            store_.entries.resize(scanTpTotal());
             IndexScanTps();
             waiting.checked.reset();
         }
