@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class ApplyOrderDialog;
+struct Preferences;
 class ScanImportDialog;
 
 enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
@@ -44,4 +45,6 @@ class Prompts {
     virtual QString AskReferenceFileName() = 0;
     // Shows the preview of "Apply Order From..."; QDialog::Accepted to apply.
     virtual int RunApplyOrderDialog(ApplyOrderDialog& dialog) = 0;
+    // "Settings...": true when the user took what the dialog shows, which is then in prefs.
+    virtual bool EditPreferences(Preferences& prefs) = 0;
 };

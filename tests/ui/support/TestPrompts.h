@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/document/Preferences.h"
 #include "ui/document/Prompts.h"
 
 class TestPrompts : public Prompts {
@@ -27,6 +28,7 @@ class TestPrompts : public Prompts {
         std::function<int(ScanImportDialog&)> RunScanImportDialog;
         std::function<QString()> AskReferenceFileName;
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
+        std::function<bool(Preferences&)> EditPreferences;
     };
     Answers answer;
 
@@ -68,6 +70,9 @@ class TestPrompts : public Prompts {
     }
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override {
         return ask(answer.RunApplyOrderDialog, "RunApplyOrderDialog", int{QDialog::Rejected}, dialog);
+    }
+    bool EditPreferences(Preferences& prefs) override {
+        return ask(answer.EditPreferences, "EditPreferences", false, prefs);
     }
 
   private:

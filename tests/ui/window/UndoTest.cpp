@@ -435,8 +435,11 @@ class UndoTest : public QObject {
         const EditMenu& edit = *f.w().Edit;
         QList<QAction*> entries = edit.Edit1->actions();
         entries.removeIf([](const QAction* a) { return a->isSeparator(); });
-        QCOMPARE(entries, (QList<QAction*>{edit.UndoAction, edit.RedoAction, edit.FindAction,
-                                           edit.DeleteAction, edit.SelectAllAction, edit.MoveToAction}));
+        QCOMPARE(entries,
+                 (QList<QAction*>{edit.UndoAction, edit.RedoAction, edit.FindAction, edit.DeleteAction,
+                                  edit.SelectAllAction, edit.MoveToAction, edit.SettingsAction}));
+        // Settings concern the program, not the file: only they are there before a file is open.
+        entries.removeLast();
         for (const QAction* entry : entries) QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
         QCOMPARE(f.w().Edit->UndoAction->shortcut(), QKeySequence(QKeySequence::Undo));
         QVERIFY(f.w().Edit->RedoAction->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
