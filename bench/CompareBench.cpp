@@ -31,7 +31,7 @@ const TChannelDb& rescanned() {
         }
         for (unsigned t = 0; t < r->TransponderCount(); ++t) r->Transponders[t].FrequencyKhz += 1000;
         for (unsigned s = 1; s < r->SatelliteCount(); ++s)
-            if (r->ScanTpCount(s)) r->ScanTpArray[r->Satellites[s].ScanTps].SymbolRate = 30000;
+            if (r->ScanTpCount(s)) r->EditScanTps()[r->Satellites[s].ScanTps].SymbolRate = 30000;
         return r;
     }();
     return *db;

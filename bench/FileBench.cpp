@@ -3,6 +3,7 @@
 // the plain operation's, measured in the same iterations.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "bench/BenchDatabases.h"
 #include "model/FileIo.h"
+#include "model/Fingerprint.h"
 
 namespace {
 
@@ -58,6 +60,25 @@ void registerLoad(const BenchSize& size) {
     benchmark::RegisterBenchmark(("PlainRead" + n).c_str(), [&size](benchmark::State& state) {
         std::vector<uint8_t> buffer(fileImage(size).size());
         for (auto _ : state) plainRead(fileOnDisk(size), buffer);
+    })->Unit(benchmark::kMicrosecond);
+    // The load as the window opens a file: with the changed-on-disk fingerprint, whose hash reads every
+    // byte again.
+    benchmark::RegisterBenchmark(("LoadSeen" + n).c_str(), [&size](benchmark::State& state) {
+        auto db = std::make_unique<TChannelDb>();
+        const std::string& path = fileOnDisk(size);
+        std::vector<uint8_t> buffer(fileImage(size).size());
+        fileio::Fingerprint seen;
+        paired(
+            state, [&] { benchmark::DoNotOptimize(db->LoadFromFile(path.c_str(), &seen)); },
+            [&] { plainRead(path, buffer); });
+    })->Unit(benchmark::kMicrosecond);
+    // The fingerprint alone, of the image in memory.
+    benchmark::RegisterBenchmark(("FingerprintOf" + n).c_str(), [&size](benchmark::State& state) {
+        const std::vector<uint8_t>& image = fileImage(size);
+        struct stat st {};
+        ::stat(fileOnDisk(size).c_str(), &st);
+        for (auto _ : state) benchmark::DoNotOptimize(fileio::fingerprintOf(st, image.data(), image.size()));
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * image.size()));
     })->Unit(benchmark::kMicrosecond);
 }
 

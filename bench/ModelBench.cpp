@@ -110,8 +110,12 @@ void AddSatellite(benchmark::State& state) {
 }
 BENCHMARK(AddSatellite)->Unit(benchmark::kMicrosecond);
 
+// Each add benchmark ends with a read of the array, so the merge of the waiting adds is timed too.
 void AddScanTp(benchmark::State& state) {
-    onFreshCopies(state, full(), [](TChannelDb& db) { benchmark::DoNotOptimize(db.AddScanTp(100)); });
+    onFreshCopies(state, full(), [](TChannelDb& db) {
+        benchmark::DoNotOptimize(db.AddScanTp(100));
+        benchmark::DoNotOptimize(db.ScanTps().data());
+    });
 }
 BENCHMARK(AddScanTp)->Unit(benchmark::kMicrosecond);
 
@@ -120,6 +124,7 @@ BENCHMARK(AddScanTp)->Unit(benchmark::kMicrosecond);
 void AddScanTp20000(benchmark::State& state) {
     onFreshCopies(state, full(), [](TChannelDb& db) {
         for (unsigned i = 0; i < 20000; ++i) db.AddScanTp(1 + i % (MaxSatellites - 1));
+        benchmark::DoNotOptimize(db.ScanTps().data());
     });
 }
 BENCHMARK(AddScanTp20000)->Unit(benchmark::kMillisecond);
@@ -128,6 +133,7 @@ BENCHMARK(AddScanTp20000)->Unit(benchmark::kMillisecond);
 void AddScanTp100000(benchmark::State& state) {
     onFreshCopies(state, full(), [](TChannelDb& db) {
         for (unsigned i = 0; i < 100000; ++i) db.AddScanTp(1 + i % (MaxSatellites - 1));
+        benchmark::DoNotOptimize(db.ScanTps().data());
     });
 }
 BENCHMARK(AddScanTp100000)->Unit(benchmark::kMillisecond);

@@ -24,7 +24,7 @@ std::string satellitesText(const TChannelDb& db) {
 }
 
 unsigned scanTpTotal(const TChannelDb& db) {
-    return static_cast<unsigned>(std::min<size_t>(db.ScanTpHeader.Count, db.ScanTpArray.size()));
+    return static_cast<unsigned>(std::min<size_t>(db.ScanTpHeader.Count, db.ScanTps().size()));
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ std::vector<PlacedSatellite> addSatellites(TChannelDb& db, const std::vector<Dem
         const TSatPosition position{satellites[i].position, 0};
         db.SetSatellitePosition(static_cast<uint32_t>(index), &position);
         for (const TuningEntry& entry : satellites[i].transponders)
-            db.ScanTpArray.push_back(scanTp(entry, ids[i]));
+            db.EditScanTps().push_back(scanTp(entry, ids[i]));
         placed.push_back({static_cast<uint8_t>(index), satellites[i].position, &satellites[i].transponders});
     }
-    db.ScanTpHeader.Count = static_cast<uint32_t>(db.ScanTpArray.size());
+    db.ScanTpHeader.Count = static_cast<uint32_t>(db.ScanTps().size());
     db.IndexScanTps();
     return placed;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -174,6 +175,22 @@ class TChannelDb {
     unsigned TranspondersOnSatellite(uint32_t satellite) const;
     unsigned ChannelsOnSatellite(uint32_t satellite) const;
 
+    // The scan-transponder array: exactly ScanTpHeader.Count entries once a load has allocated the
+    // satellite array, sorted into one run per satellite (the runs are the satellites' ScanTps and
+    // ScanTpBytes). Single adds wait beside it and go in, in one pass, at the first call that reads or
+    // writes it, so the reference is good until the next operation.
+    const std::vector<TScanTpRec>& ScanTps() const {
+        if (store_.pending.total != 0) mergePendingAdds();
+        return store_.entries;
+    }
+    // The same for writing by hand (test builders, the window's undo): the waiting adds are in it first.
+    std::vector<TScanTpRec>& EditScanTps() {
+        if (store_.pending.total != 0) mergePendingAdds();
+        return store_.entries;
+    }
+    // Puts a whole new array in place of the old one and what waited to go into it (a load, a builder).
+    void ReplaceScanTps(std::vector<TScanTpRec>&& entries) noexcept;
+
     // Finds each satellite's run in the scan-transponder array, sorting the array first (stable) when it
     // is not in order. Code that writes the array by hand calls it afterwards.
     int IndexScanTps();
@@ -261,8 +278,6 @@ class TChannelDb {
     // Empty until a load allocates it; then always MaxSatellites records.
     std::vector<TSatelliteRec> Satellites;
     alignas(8) TScanTpHeader ScanTpHeader{};
-    // Exactly ScanTpHeader.Count entries once a load has allocated the satellite array.
-    std::vector<TScanTpRec> ScanTpArray;
     std::array<uint16_t, MaxChannels> ViewList{};
     uint16_t ViewLength = 0;
     // The version-1 reader stages its settings and satellite entry table here; they keep their content
@@ -279,6 +294,42 @@ class TChannelDb {
   private:
     uint16_t ChannelCountValue = 0;
     uint16_t TransponderCountValue = 0;
+    // Single adds not yet in the array, per SatId. Every new entry of a SatId is the same record, so a
+    // count says what goes in; the header, the satellites' runs and sortedScanTps_ count them already.
+    // `checked`: the SatIds whose list an add has seen in order since the array was last read or
+    // written from outside; later adds to them trust it.
+    struct PendingAdds {
+        std::array<uint32_t, 0x200> count{};
+        uint32_t total = 0;
+        std::bitset<0x200> checked;
+    };
+    // The array and the adds waiting to go into it. A copy has room for them, as the adds reserved it in
+    // the original, so that merging them at a read never allocates.
+    struct ScanTpStore {
+        std::vector<TScanTpRec> entries;
+        PendingAdds pending;
+        ScanTpStore() = default;
+        ScanTpStore(const ScanTpStore& other) : pending(other.pending) {
+            entries.reserve(other.entries.size() + other.pending.total);
+            entries = other.entries;
+        }
+        ScanTpStore(ScanTpStore&&) = default;
+        ScanTpStore& operator=(const ScanTpStore& other) {
+            if (this == &other) return *this;
+            entries.reserve(other.entries.size() + other.pending.total);
+            entries = other.entries;
+            pending = other.pending;
+            return *this;
+        }
+        ScanTpStore& operator=(ScanTpStore&&) = default;
+    };
+    // Mutable for the merge a read makes: the adds are part of the array's value already.
+    mutable ScanTpStore store_;
+    void mergePendingAdds() const;
+    void mergeWaitingAdds() const;
+    bool arrayAsNoted() const;
+    bool runsAsNoted() const;
+    bool moveRunsAsNoted(unsigned id, uint32_t at);
 
     bool isChannel(unsigned channel) const { return channel < ChannelCountValue; }
     const TChannelRec* channelRec(unsigned channel) const;
@@ -287,10 +338,11 @@ class TChannelDb {
     void renumberAll();
 
     unsigned scanTpTotal() const;
-    // The array as the last operation that left it in order saw it, and each SatId's run in it: an add
-    // trusts them while the array still stands there at that size, so it need not read every entry.
-    // A copy starts without it (its array is elsewhere); a move keeps it with the array.
-    struct SortedScanTps {
+    // The array as the last operation that left it in order saw it (where store_.entries stood and how long
+    // it was), and each SatId's run in it with the waiting adds: an add trusts them while the array still
+    // stands there at that size, so it need not read every entry. A copy starts without it (its array is
+    // elsewhere); a move keeps it with the array. Mutable for the merge, which moves the array.
+    mutable struct SortedScanTps {
         const TScanTpRec* data = nullptr;
         std::size_t size = 0;
         std::array<uint32_t, 0x200> start{}, length{};

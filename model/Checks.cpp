@@ -73,9 +73,10 @@ void checkScanTps(const TChannelDb& db, std::vector<Finding>& out) {
     std::bitset<512> owned;  // SatId is 9 bits wide
     for (unsigned s = 1; s < db.SatelliteCount(); ++s)
         if (db.Satellites[s].Id < owned.size()) owned.set(db.Satellites[s].Id);
-    const size_t total = std::min<size_t>(db.ScanTpHeader.Count, db.ScanTpArray.size());
+    const std::vector<TScanTpRec>& entries = db.ScanTps();
+    const size_t total = std::min<size_t>(db.ScanTpHeader.Count, entries.size());
     for (size_t i = 0; i < total; ++i)
-        if (!owned.test(satId(db.ScanTpArray[i])))
+        if (!owned.test(satId(entries[i])))
             out.push_back({FindingKind::UnownedScanTp, static_cast<unsigned>(i)});
 }
 
@@ -128,8 +129,8 @@ std::string favMemberText(const TChannelDb& db, const Finding& f) {
 }
 
 std::string scanTpText(const TChannelDb& db, const Finding& f) {
-    if (f.index >= db.ScanTpArray.size()) return {};
-    const TScanTpRec& e = db.ScanTpArray[f.index];
+    if (f.index >= db.ScanTps().size()) return {};
+    const TScanTpRec& e = db.ScanTps()[f.index];
     return "scan transponder " + std::to_string(f.index) + " (" +
            tuningText(e.FrequencyMhz, polarisation(e), e.SymbolRate) + "): no satellite has its Id " +
            std::to_string(satId(e));

@@ -77,7 +77,7 @@ std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra,
 void takeScanTps(TChannelDb& db, const Section& section, std::vector<TScanTpRec>&& entries) {
     std::memcpy(&db.ScanTpHeader, section.data, sizeof(TScanTpHeader));
     db.ScanTpHeader.Records = 0;
-    db.ScanTpArray = std::move(entries);
+    db.ReplaceScanTps(std::move(entries));
 }
 
 }  // namespace fileimage
@@ -157,7 +157,7 @@ void writeImage(const TChannelDb& db, std::vector<uint8_t>& out, uint32_t versio
     // One allocation for the whole image: the fixed part, then the records.
     out.reserve(start + 13906 + db.TransponderCount() * sizeof(TTransponderRec) +
                 db.ChannelCount() * (version == 2 ? 68 : sizeof(TChannelRec)) +
-                db.SatelliteCount() * sizeof(TSatelliteRec) + db.ScanTpArray.size() * sizeof(TScanTpRec));
+                db.SatelliteCount() * sizeof(TSatelliteRec) + db.ScanTps().size() * sizeof(TScanTpRec));
     TDbFileHeader header{};
     header.Version = version;
     append(out, header);
@@ -200,14 +200,14 @@ void writeImage(const TChannelDb& db, std::vector<uint8_t>& out, uint32_t versio
     header.SatelliteSize =
         static_cast<uint32_t>(sizeof(TSatTableHeader) + satellites * sizeof(TSatelliteRec));
 
-    const std::size_t scanTps = std::min<std::size_t>(db.ScanTpHeader.Count, db.ScanTpArray.size());
+    const std::size_t scanTps = std::min<std::size_t>(db.ScanTpHeader.Count, db.ScanTps().size());
     TScanTpHeader scanHeader = db.ScanTpHeader;
     scanHeader.Records = 0;
     scanHeader.Count = static_cast<uint32_t>(scanTps);
     append(out, scanHeader);
     if (scanTps)
-        out.insert(out.end(), reinterpret_cast<const uint8_t*>(db.ScanTpArray.data()),
-                   reinterpret_cast<const uint8_t*>(db.ScanTpArray.data() + scanTps));
+        out.insert(out.end(), reinterpret_cast<const uint8_t*>(db.ScanTps().data()),
+                   reinterpret_cast<const uint8_t*>(db.ScanTps().data() + scanTps));
     header.ScanTpSize = static_cast<uint32_t>(sizeof(TScanTpHeader) + scanTps * sizeof(TScanTpRec));
 
     header.TotalSize = static_cast<uint32_t>(out.size() - start);

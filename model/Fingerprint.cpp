@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 
 #include "model/FileIo.h"
 
@@ -12,29 +14,53 @@ namespace fileio {
 
 namespace {
 
-// A 64-bit multiply-mix hash, eight bytes at a step: a full database costs less than its read.
+// A 64-bit hash in eight independent lanes, each word of a 64-byte stripe going to its own lane: a step
+// is a multiply and a rotation, and the lanes' chains run side by side, so the hash keeps up with the
+// read (one chain waited on a multiply for every 8 bytes, 5 ms of the largest file). Each step is
+// one-to-one both in the lane and in the word, so one changed word always changes the hash; the
+// rotation carries a change in a word's top bits into the next multiply, so two such changes in one lane
+// do not cancel out. The lanes are mixed together at the end, with the length.
 class Hasher {
   public:
     void add(const uint8_t* data, std::size_t size) {
         length_ += size;
-        std::size_t i = 0;
-        for (; i < size && filled_ != 0; ++i) addByte(data[i]);
-        for (; i + 8 <= size; i += 8) {
-            word_ = littleEndianWord(data + i);  // the word addByte would build, in one load
-            mixWord();
+        if (filled_ != 0) {
+            const std::size_t take = std::min<std::size_t>(StripeBytes - filled_, size);
+            std::memcpy(stripe_ + filled_, data, take);
+            filled_ += take;
+            data += take;
+            size -= take;
+            if (filled_ < StripeBytes) return;
+            addStripes(stripe_, 1);
+            filled_ = 0;
         }
-        for (; i < size; ++i) addByte(data[i]);
+        const std::size_t whole = size / StripeBytes;
+        addStripes(data, whole);
+        data += whole * StripeBytes;
+        size -= whole * StripeBytes;
+        std::memcpy(stripe_, data, size);
+        filled_ = size;
     }
     uint64_t finish() {
-        if (filled_) mixWord();
-        return mix(state_ ^ length_);
+        // The last words, the very last one filled up with zeros (the length tells them from data).
+        std::memset(stripe_ + filled_, 0, StripeBytes - filled_);
+        for (std::size_t w = 0; w * 8 < filled_; ++w) lanes_[w] = step(lanes_[w], wordAt(stripe_ + 8 * w));
+        uint64_t h = mix(length_);
+        for (const uint64_t lane : lanes_) h = (h ^ mix(lane)) * 0x9e3779b97f4a7c15ull;
+        return mix(h ^ length_);
     }
 
   private:
-    static uint64_t littleEndianWord(const uint8_t* p) {
-        uint64_t w = 0;
-        for (unsigned i = 0; i < 8; ++i) w |= uint64_t{p[i]} << (8 * i);
+    static constexpr std::size_t Lanes = 8, StripeBytes = 8 * Lanes;
+
+    static uint64_t wordAt(const uint8_t* p) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);  // the hash is compared only with one made by this same program
         return w;
+    }
+    static uint64_t step(uint64_t lane, uint64_t word) {
+        const uint64_t x = (lane ^ word) * 0xc2b2ae3d27d4eb4full;
+        return x << 31 | x >> 33;
     }
     static uint64_t mix(uint64_t x) {
         x ^= x >> 33;
@@ -43,17 +69,30 @@ class Hasher {
         x *= 0xc4ceb9fe1a85ec53ull;
         return x ^ (x >> 33);
     }
-    void addByte(uint8_t byte) {
-        word_ |= uint64_t{byte} << (8 * filled_);
-        if (++filled_ == 8) mixWord();
+    // Written out lane by lane so that the lanes stay in registers (a loop over an array of them went
+    // through memory, at a third of the speed).
+    void addStripes(const uint8_t* data, std::size_t stripes) {
+        uint64_t l0 = lanes_[0], l1 = lanes_[1], l2 = lanes_[2], l3 = lanes_[3];
+        uint64_t l4 = lanes_[4], l5 = lanes_[5], l6 = lanes_[6], l7 = lanes_[7];
+        for (std::size_t s = 0; s < stripes; ++s, data += StripeBytes) {
+            l0 = step(l0, wordAt(data));
+            l1 = step(l1, wordAt(data + 8));
+            l2 = step(l2, wordAt(data + 16));
+            l3 = step(l3, wordAt(data + 24));
+            l4 = step(l4, wordAt(data + 32));
+            l5 = step(l5, wordAt(data + 40));
+            l6 = step(l6, wordAt(data + 48));
+            l7 = step(l7, wordAt(data + 56));
+        }
+        lanes_ = {l0, l1, l2, l3, l4, l5, l6, l7};
     }
-    void mixWord() {
-        state_ = (state_ ^ mix(word_)) * 0x9e3779b97f4a7c15ull;
-        word_ = 0;
-        filled_ = 0;
-    }
-    uint64_t state_ = 0x243f6a8885a308d3ull, word_ = 0, length_ = 0;
-    unsigned filled_ = 0;
+
+    std::array<uint64_t, Lanes> lanes_{0x243f6a8885a308d3ull, 0x13198a2e03707344ull, 0xa4093822299f31d0ull,
+                                       0x082efa98ec4e6c89ull, 0x452821e638d01377ull, 0xbe5466cf34e90c6cull,
+                                       0xc0ac29b7c97c50ddull, 0x3f84d5b5b5470917ull};
+    uint8_t stripe_[StripeBytes]{};
+    std::size_t filled_ = 0;
+    uint64_t length_ = 0;
 };
 
 uint64_t hashOf(const uint8_t* data, std::size_t size) {

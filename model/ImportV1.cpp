@@ -94,7 +94,7 @@ void readSatellites(TChannelDb& db, const Section& section, std::vector<TSatelli
 
 void readScanTpsWithEurobird9(TChannelDb& db, const Section& section, std::vector<TScanTpRec>&& entries) {
     takeScanTps(db, section, std::move(entries));
-    std::memcpy(db.ScanTpArray.data() + db.ScanTpHeader.Count, builtin::Eurobird9.data(),
+    std::memcpy(db.EditScanTps().data() + db.ScanTpHeader.Count, builtin::Eurobird9.data(),
                 sizeof builtin::Eurobird9);
     db.ScanTpHeader.Count += builtin::Eurobird9Transponders;
 }

@@ -76,27 +76,45 @@ using scantporder::key;
 
 using ScanTpRuns = scantporder::Runs;
 
-void assignRuns(TChannelDb& db, const ScanTpRuns& runs) {
+// What assignRuns gives the satellite.
+struct RunFields {
+    uint32_t scanTps = 0;
+    uint16_t bytes = 0;
+};
+
+RunFields runFields(uint32_t start, uint32_t length) {
+    if (length == 0) return {};
+    // A longer run than the 16-bit byte count can describe shows its first entries only.
+    const auto entries = std::min<uint32_t>(length, TChannelDb::MaxScanTpsPerSatellite);
+    return {start, static_cast<uint16_t>(entries * sizeof(TScanTpRec))};
+}
+
+RunFields runFields(uint32_t id, const std::array<uint32_t, 0x200>& start,
+                    const std::array<uint32_t, 0x200>& length) {
+    if (id > MaxSatId) return {};  // no 9-bit SatId names it
+    return runFields(start[id], length[id]);
+}
+
+void assignRuns(TChannelDb& db, const std::array<uint32_t, 0x200>& start,
+                const std::array<uint32_t, 0x200>& length) {
     for (unsigned s = 0; s < db.SatelliteCount(); ++s) {
-        TSatelliteRec& sat = db.Satellites[s];
-        sat.ScanTps = 0;
-        sat.ScanTpBytes = 0;
-        if (sat.Id > MaxSatId || runs.length[sat.Id] == 0) continue;  // no 9-bit SatId names it
-        // A longer run than the 16-bit byte count can describe shows its first entries only.
-        const auto entries = std::min<uint32_t>(runs.length[sat.Id], TChannelDb::MaxScanTpsPerSatellite);
-        sat.ScanTps = runs.start[sat.Id];
-        sat.ScanTpBytes = static_cast<uint16_t>(entries * sizeof(TScanTpRec));
+        const RunFields fields = runFields(db.Satellites[s].Id, start, length);
+        db.Satellites[s].ScanTps = fields.scanTps;
+        db.Satellites[s].ScanTpBytes = fields.bytes;
     }
 }
 
 // The runs once an entry has gone in at position `at` of a sorted array: it joins its SatId's run (or
-// starts one there), and every run behind it moves up one place.
-void insertIntoRuns(ScanTpRuns& runs, uint32_t at, unsigned id) {
-    for (unsigned other = 0; other <= MaxSatId; ++other)
-        if (other != id && runs.length[other] != 0 && runs.start[other] >= at) ++runs.start[other];
-    if (runs.length[id] == 0) runs.start[id] = at;
-    ++runs.length[id];
+// starts one there), and every run behind it moves up one place. The runs of a sorted array follow the
+// SatIds, so those behind are the ones of greater SatIds.
+void insertIntoRuns(std::array<uint32_t, 0x200>& start, std::array<uint32_t, 0x200>& length, uint32_t at,
+                    unsigned id) {
+    for (unsigned other = id + 1; other <= MaxSatId; ++other) start[other] += length[other] != 0;
+    if (length[id] == 0) start[id] = at;
+    ++length[id];
 }
+
+bool keyBefore(const TScanTpRec& a, const TScanTpRec& b) { return key(a) < key(b); }
 
 }  // namespace
 
@@ -211,9 +229,10 @@ void TChannelDb::removeScanTpsOf(unsigned satellite) {
     if (id > MaxSatId) return;  // no entry names it
     for (unsigned s = 0; s < SatelliteCount(); ++s)
         if (s != satellite && Satellites[s].Id == id) return;
-    ScanTpArray.resize(scanTpTotal());
-    std::erase_if(ScanTpArray, [id](const TScanTpRec& e) { return satId(e) == id; });
-    ScanTpHeader.Count = static_cast<uint32_t>(ScanTpArray.size());
+    std::vector<TScanTpRec>& entries = EditScanTps();
+    entries.resize(scanTpTotal());
+    std::erase_if(entries, [id](const TScanTpRec& e) { return satId(e) == id; });
+    ScanTpHeader.Count = static_cast<uint32_t>(entries.size());
 }
 
 int TChannelDb::CompareSatelliteName(const TSatelliteRec& a, const TSatelliteRec& b) {
@@ -226,29 +245,71 @@ int TChannelDb::CompareScanTp(const TScanTpRec& a, const TScanTpRec& b) {
 }
 
 unsigned TChannelDb::scanTpTotal() const {
-    return static_cast<unsigned>(std::min<size_t>(ScanTpHeader.Count, ScanTpArray.size()));
+    return static_cast<unsigned>(std::min<size_t>(ScanTpHeader.Count, ScanTps().size()));
+}
+
+void TChannelDb::ReplaceScanTps(std::vector<TScanTpRec>&& entries) noexcept {
+    store_.entries = std::move(entries);
+    store_.pending = PendingAdds{};
+}
+
+void TChannelDb::mergePendingAdds() const {
+    mergeWaitingAdds();
+    store_.pending.checked.reset();
+}
+
+// The waiting adds go in from the back, each SatId's where a stable sort puts it (after every entry that
+// is not greater), so every entry moves once. The adds reserved the room, so this allocates nothing.
+void TChannelDb::mergeWaitingAdds() const {
+    PendingAdds& waiting = store_.pending;
+    if (waiting.total == 0) return;
+    const bool noted =
+        sortedScanTps_.data == store_.entries.data() && sortedScanTps_.size == store_.entries.size();
+    const std::size_t stored = store_.entries.size();
+    store_.entries.resize(stored + waiting.total);
+    TScanTpRec* const first = store_.entries.data();
+    std::size_t unmoved = stored, offset = waiting.total;
+    for (unsigned id = MaxSatId + 1; id-- > 0 && offset != 0;) {
+        const uint32_t n = waiting.count[id];
+        if (n == 0) continue;
+        const TScanTpRec added = newScanTp(id);
+        const auto at =
+            static_cast<std::size_t>(std::upper_bound(first, first + unmoved, added, keyBefore) - first);
+        std::memmove(first + at + offset, first + at, (unmoved - at) * sizeof(TScanTpRec));
+        offset -= n;
+        std::fill(first + at + offset, first + at + offset + n, added);
+        unmoved = at;
+        waiting.count[id] = 0;
+    }
+    waiting.total = 0;
+    if (noted) {
+        sortedScanTps_.data = store_.entries.data();
+        sortedScanTps_.size = store_.entries.size();
+    }
 }
 
 int TChannelDb::IndexScanTps() {
     if (Satellites.empty()) return -1;
     // Stable, so entries equal in every key keep their order from one sort to the next. A saved file is
     // already in order, which one pass at memory speed sees.
-    const auto first = ScanTpArray.begin();
+    std::vector<TScanTpRec>& entries = EditScanTps();
+    const auto first = entries.begin();
     const auto last = first + scanTpTotal();
     ScanTpRuns runs;
-    if (scantporder::inOrder(ScanTpArray.data(), scanTpTotal(), &runs)) return IndexScanTpRuns(runs);
-    std::stable_sort(first, last, [](const TScanTpRec& a, const TScanTpRec& b) { return key(a) < key(b); });
+    if (scantporder::inOrder(entries.data(), scanTpTotal(), &runs)) return IndexScanTpRuns(runs);
+    std::stable_sort(first, last, keyBefore);
     return IndexSortedScanTps();
 }
 
 int TChannelDb::IndexSortedScanTps() {
     if (Satellites.empty()) return -1;
-    return IndexScanTpRuns(scantporder::runsOf(ScanTpArray.data(), scanTpTotal()));
+    return IndexScanTpRuns(scantporder::runsOf(ScanTps().data(), scanTpTotal()));
 }
 
 int TChannelDb::IndexScanTpRuns(const ScanTpRuns& runs) {
     if (Satellites.empty()) return -1;
-    assignRuns(*this, runs);
+    mergePendingAdds();
+    assignRuns(*this, runs.start, runs.length);
     sortedScanTps_.start = runs.start;
     sortedScanTps_.length = runs.length;
     noteSorted();
@@ -259,20 +320,10 @@ int TChannelDb::IndexScanTpRuns(const ScanTpRuns& runs) {
 // the one noted then: only a write into the entries in place can have changed it since (the window's undo
 // puts back an earlier array and its runs, which this sees). The list an add goes to is checked whole.
 bool TChannelDb::knownSorted(unsigned id) const {
+    if (!runsAsNoted()) return false;
     const SortedScanTps& known = sortedScanTps_;
-    if (known.data == nullptr || known.data != ScanTpArray.data() || known.size != ScanTpArray.size() ||
-        ScanTpArray.size() != ScanTpHeader.Count)
-        return false;
-    for (unsigned s = 0; s < SatelliteCount(); ++s) {
-        const TSatelliteRec& sat = Satellites[s];
-        const uint32_t length = sat.Id > MaxSatId ? 0 : known.length[sat.Id];
-        const auto shown = std::min<uint32_t>(length, MaxScanTpsPerSatellite);
-        if (sat.ScanTpBytes != shown * sizeof(TScanTpRec) ||
-            (length != 0 && sat.ScanTps != known.start[sat.Id]))
-            return false;
-    }
-    const TScanTpRec* const first = ScanTpArray.data();
-    const std::size_t size = ScanTpArray.size();
+    const TScanTpRec* const first = store_.entries.data();
+    const std::size_t size = store_.entries.size();
     if (known.length[id] == 0) {
         const TScanTpRec* at =
             std::partition_point(first, first + size, [id](const TScanTpRec& e) { return satId(e) < id; });
@@ -286,9 +337,65 @@ bool TChannelDb::knownSorted(unsigned id) const {
            scantporder::inOrder(first + from, to - from);
 }
 
+// The array stands where and as long as noted, and the header counts it with the adds waiting beside it.
+bool TChannelDb::arrayAsNoted() const {
+    const SortedScanTps& known = sortedScanTps_;
+    return known.data != nullptr && known.data == store_.entries.data() &&
+           known.size == store_.entries.size() &&
+           store_.entries.size() + store_.pending.total == ScanTpHeader.Count;
+}
+
+// The array as noted and every satellite holding its noted run (a satellite without one may hold any
+// start).
+bool TChannelDb::runsAsNoted() const {
+    if (!arrayAsNoted()) return false;
+    const SortedScanTps& known = sortedScanTps_;
+    for (unsigned s = 0; s < SatelliteCount(); ++s) {
+        const TSatelliteRec& sat = Satellites[s];
+        const RunFields fields = runFields(sat.Id, known.start, known.length);
+        if (sat.ScanTpBytes != fields.bytes || (fields.bytes != 0 && sat.ScanTps != fields.scanTps))
+            return false;
+    }
+    return true;
+}
+
+// A trusted add's one pass over the satellites: each must hold exactly what assignRuns gave it from the
+// noted runs, and those the new entry moves (its SatId's and the greater SatIds') take their new runs in
+// the same pass, without a branch on the Id (the satellites are in name order). False, with every
+// satellite put back as it was, when one did not hold its run.
+bool TChannelDb::moveRunsAsNoted(unsigned id, uint32_t at) {
+    const SortedScanTps& known = sortedScanTps_;
+    const RunFields grown = runFields(known.length[id] == 0 ? at : known.start[id], known.length[id] + 1);
+    TSatelliteRec* const sats = Satellites.data();
+    const unsigned count = SatelliteCount();
+    // Bytes rather than bits: a bit set's read-modify-write of one word chained every pass to the last.
+    std::array<uint8_t, MaxSatellites> held;
+    unsigned holding = 0;
+    for (unsigned s = 0; s < count; ++s) {
+        const uint32_t satellite = sats[s].Id;
+        const RunFields noted = runFields(satellite, known.start, known.length);
+        const bool holds = sats[s].ScanTps == noted.scanTps && sats[s].ScanTpBytes == noted.bytes;
+        const bool behind = satellite > id && noted.bytes != 0;
+        const uint32_t start = satellite == id ? grown.scanTps : noted.scanTps + behind;
+        const uint16_t bytes = satellite == id ? grown.bytes : noted.bytes;
+        sats[s].ScanTps = holds ? start : sats[s].ScanTps;
+        sats[s].ScanTpBytes = holds ? bytes : sats[s].ScanTpBytes;
+        held[s] = holds;
+        holding += holds;
+    }
+    if (holding == count) return true;
+    for (unsigned s = 0; s < count; ++s) {
+        if (!held[s]) continue;
+        const RunFields noted = runFields(sats[s].Id, known.start, known.length);
+        sats[s].ScanTps = noted.scanTps;
+        sats[s].ScanTpBytes = noted.bytes;
+    }
+    return false;
+}
+
 void TChannelDb::noteSorted() {
-    sortedScanTps_.data = ScanTpArray.data();
-    sortedScanTps_.size = ScanTpArray.size();
+    sortedScanTps_.data = store_.entries.data();
+    sortedScanTps_.size = store_.entries.size();
 }
 
 unsigned TChannelDb::ScanTpCount(unsigned satellite) const {
@@ -304,38 +411,66 @@ long TChannelDb::scanTpPosition(unsigned satellite, unsigned entry) const {
 void TChannelDb::GetScanTp(unsigned satellite, unsigned entry, TScanTpRec* out) const {
     if (!out) return;
     const long position = scanTpPosition(satellite, entry);
-    *out = position < 0 ? TScanTpRec{} : ScanTpArray[position];
+    *out = position < 0 ? TScanTpRec{} : ScanTps()[position];
 }
 
 // The array is in order, so the new entry goes where a stable sort would put it, after every entry that
 // is not greater, and the runs are moved rather than found again. Once the array is known to be in order
-// an add reads only the list it adds to (a write by hand there is still seen) and a binary search; what
-// is left is the move of the entries behind the new one. An array filled out of order by hand is sorted
+// an add reads only the list it adds to (a write by hand there is still seen) and a binary search. The
+// entry itself waits beside the array, as a count per SatId (every new entry of a SatId is the same
+// record), until the next call that reads or writes the array merges them all in one pass; a script's
+// adds then cost no move of the entries behind each one. An array filled out of order by hand is sorted
 // whole.
 int TChannelDb::AddScanTp(unsigned satellite) {
     if (satellite >= SatelliteCount() || ScanTpCount(satellite) >= MaxScanTpsPerSatellite) return -1;
     // Any other Id would be cut to 9 bits and hand the entry to another satellite's list.
     if (Satellites[satellite].Id > MaxSatId) return -1;
-    if (scanTpTotal() >= MaxScanTps) return -1;  // a saved file must load again
     const TScanTpRec added = newScanTp(Satellites[satellite].Id);
     const unsigned id = satId(added);
-    if (!knownSorted(id)) {
-        ScanTpArray.resize(scanTpTotal());
-        IndexScanTps();
+    PendingAdds& waiting = store_.pending;
+    // Where the entry stands once merged matters only to the first entry of a run.
+    const auto place = [&] {
+        if (sortedScanTps_.length[id] != 0) return uint32_t{0};
+        const TScanTpRec* const first = store_.entries.data();
+        auto at = static_cast<uint32_t>(
+            std::upper_bound(first, first + store_.entries.size(), added, keyBefore) - first);
+        for (unsigned lower = 0; lower <= id; ++lower) at += waiting.count[lower];
+        return at;
+    };
+    // While adds wait nothing else has touched the array, so a list an earlier add has checked is in order
+    // still; only the header and the satellites' runs, plain members, are checked again.
+    bool trusted = waiting.total != 0 && waiting.checked.test(id) && arrayAsNoted();
+    if (trusted && ScanTpHeader.Count >= MaxScanTps) return -1;
+    // Room for the merge, so that a read never allocates; doubling keeps the reservations few.
+    const auto reserve = [&] {
+        const std::size_t needed = store_.entries.size() + waiting.total + 1;
+        if (store_.entries.capacity() < needed)
+            store_.entries.reserve(std::max(needed, 2 * store_.entries.capacity()));
+    };
+    if (trusted) {
+        reserve();
+        trusted = moveRunsAsNoted(id, place());
     }
-    const auto place =
-        std::upper_bound(ScanTpArray.begin(), ScanTpArray.end(), added,
-                         [](const TScanTpRec& a, const TScanTpRec& b) { return key(a) < key(b); });
-    const auto at = static_cast<uint32_t>(place - ScanTpArray.begin());
-    ScanTpArray.insert(place, added);
+    if (!trusted) {
+        mergeWaitingAdds();
+        if (scanTpTotal() >= MaxScanTps) {  // a saved file must load again
+            waiting.checked.reset();
+            return -1;
+        }
+        if (!knownSorted(id)) {
+            store_.entries.resize(scanTpTotal());
+            IndexScanTps();
+            waiting.checked.reset();
+        }
+        waiting.checked.set(id);
+        reserve();
+    }
+    const uint32_t at = place();
+    ++waiting.count[id];
+    ++waiting.total;
     ++ScanTpHeader.Count;
-    ScanTpRuns runs;
-    runs.start = sortedScanTps_.start;
-    runs.length = sortedScanTps_.length;
-    insertIntoRuns(runs, at, id);
-    assignRuns(*this, runs);
-    sortedScanTps_.start = runs.start;
-    sortedScanTps_.length = runs.length;
+    insertIntoRuns(sortedScanTps_.start, sortedScanTps_.length, at, id);
+    if (!trusted) assignRuns(*this, sortedScanTps_.start, sortedScanTps_.length);
     noteSorted();
     return 0;
 }
@@ -344,8 +479,9 @@ int TChannelDb::DeleteScanTp(unsigned satellite, unsigned entry) {
     const long position = scanTpPosition(satellite, entry);
     if (position < 0) return -1;
     const unsigned total = scanTpTotal();
-    ScanTpArray.resize(total);
-    ScanTpArray.erase(ScanTpArray.begin() + position);
+    std::vector<TScanTpRec>& entries = EditScanTps();
+    entries.resize(total);
+    entries.erase(entries.begin() + position);
     ScanTpHeader.Count = total - 1;
     IndexScanTps();
     return 0;

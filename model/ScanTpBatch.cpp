@@ -24,11 +24,12 @@ int TChannelDb::AddScanTps(unsigned satellite, const TScanTpRec* entries, unsign
     std::stable_sort(added.begin(), added.end(), before);
 
     const unsigned total = scanTpTotal();
-    ScanTpArray.resize(total);
+    std::vector<TScanTpRec>& stored = EditScanTps();
+    stored.resize(total);
     std::vector<TScanTpRec> merged(static_cast<std::size_t>(total) + n);
     // Entries already there come before new ones equal in every key.
-    std::merge(ScanTpArray.begin(), ScanTpArray.end(), added.begin(), added.end(), merged.begin(), before);
-    ScanTpArray = std::move(merged);
+    std::merge(stored.begin(), stored.end(), added.begin(), added.end(), merged.begin(), before);
+    ReplaceScanTps(std::move(merged));
     ScanTpHeader.Count = total + n;
     // Sorted already, which IndexScanTps sees in one pass; unless the array was filled out of order by
     // hand, and then it sorts the array as the first single add would.

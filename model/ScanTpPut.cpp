@@ -34,7 +34,7 @@ int TChannelDb::PutScanTp(unsigned satellite, unsigned entry, const TScanTpRec* 
 int TChannelDb::PutScanTpNear(unsigned satellite, unsigned entry, const TScanTpRec* in, unsigned near) {
     const long position = scanTpPosition(satellite, entry);
     if (!in || position < 0) return -1;
-    TScanTpRec* const first = ScanTpArray.data();
+    TScanTpRec* const first = EditScanTps().data();
     const std::size_t size = scanTpTotal();
     auto from = static_cast<std::size_t>(position);
     const TScanTpRec old = first[from];

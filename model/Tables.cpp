@@ -48,7 +48,7 @@ void TChannelDb::PutTransponder(const TTransponderRec* source, uint16_t index) {
 
 void TChannelDb::ReleaseTables() {
     std::vector<TSatelliteRec>().swap(Satellites);
-    std::vector<TScanTpRec>().swap(ScanTpArray);
+    ReplaceScanTps({});
     SatHeader = TSatTableHeader{};
     ScanTpHeader = TScanTpHeader{};
 }

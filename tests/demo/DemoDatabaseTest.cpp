@@ -49,11 +49,11 @@ void expectSatellitesConsistent(const TChannelDb& db) {
             EXPECT_LE(TChannelDb::CompareSatelliteName(db.Satellites[s - 1], sat), 0) << "satellite " << s;
         }
     }
-    ASSERT_EQ(db.ScanTpHeader.Count, db.ScanTpArray.size());
+    ASSERT_EQ(db.ScanTpHeader.Count, db.ScanTps().size());
     unsigned listed = 0;
     for (unsigned s = 0; s < db.SatelliteCount(); ++s) listed += db.ScanTpCount(s);
-    EXPECT_EQ(listed, db.ScanTpArray.size()) << "every scan transponder belongs to a satellite's list";
-    for (const TScanTpRec& r : db.ScanTpArray) {
+    EXPECT_EQ(listed, db.ScanTps().size()) << "every scan transponder belongs to a satellite's list";
+    for (const TScanTpRec& r : db.ScanTps()) {
         EXPECT_TRUE(ids.count(satId(r))) << "SatId " << satId(r);
         EXPECT_GE(r.FrequencyMhz, TuningLimitsMhz.min);
         EXPECT_GT(r.SymbolRate, 0);
@@ -152,10 +152,9 @@ void expectSameBytes(const TChannelDb& a, const TChannelDb& b) {
     EXPECT_EQ(
         std::memcmp(a.Satellites.data(), b.Satellites.data(), a.Satellites.size() * sizeof(TSatelliteRec)),
         0);
-    ASSERT_EQ(a.ScanTpArray.size(), b.ScanTpArray.size());
-    EXPECT_EQ(
-        std::memcmp(a.ScanTpArray.data(), b.ScanTpArray.data(), a.ScanTpArray.size() * sizeof(TScanTpRec)),
-        0);
+    ASSERT_EQ(a.ScanTps().size(), b.ScanTps().size());
+    EXPECT_EQ(std::memcmp(a.ScanTps().data(), b.ScanTps().data(), a.ScanTps().size() * sizeof(TScanTpRec)),
+              0);
 }
 
 // Two tuning files in the two forms, one of them with a transponder the list cannot hold.

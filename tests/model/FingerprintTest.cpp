@@ -2,11 +2,14 @@
 // again where that is not needed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "model/ChannelDb.h"
 #include "model/FileIo.h"
@@ -179,6 +182,69 @@ INSTANTIATE_TEST_SUITE_P(
         CostCase{"WholeTouched", 0, [](const fs::path& p) { setMtime(p, 5); }, false, true},
         CostCase{"WholeGrownHuge", 0, [](const fs::path& p) { ASSERT_EQ(::truncate(p.c_str(), Huge), 0); },
                  true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The hash: every changed byte shows, wherever it is in the lanes, the stripes or the read's chunks ---
+
+struct HashCase {
+    const char* name;
+    std::size_t size;
+    std::function<void(std::vector<uint8_t>&)> change;  // none: the same bytes written again
+};
+
+class FingerprintHashTest : public Folder, public testing::WithParamInterface<HashCase> {};
+
+// Bytes that tell every word apart.
+std::vector<uint8_t> patterned(std::size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 8) * 7 + 1);
+    return bytes;
+}
+
+// The fingerprint of the bytes in memory against a later read of the file in chunks: the same bytes must
+// give the same hash however they are cut, any other bytes another.
+TEST_P(FingerprintHashTest, ChangesForAnyChangedBytesOnly) {
+    const HashCase& c = GetParam();
+    std::vector<uint8_t> bytes = patterned(c.size);
+    write(file(), bytes);
+    struct stat st {};
+    ASSERT_EQ(::stat(file().c_str(), &st), 0);
+    const fileio::Fingerprint print = fileio::fingerprintOf(st, bytes.data(), bytes.size());
+    ASSERT_TRUE(print.whole);
+    if (c.change) c.change(bytes);
+    write(file(), bytes);
+    setMtime(file(), 5);
+    EXPECT_EQ(fileio::changedSince(print, file().c_str()), c.change != nullptr) << c.name;
+}
+
+const std::size_t Chunked = 3 * 65536 + 77;  // more than one read of the file, the last one short
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, FingerprintHashTest,
+    testing::Values(
+        HashCase{"SameShort", 5, nullptr}, HashCase{"SameOneStripe", 64, nullptr},
+        HashCase{"SameUneven", 64 * 5 + 13, nullptr}, HashCase{"SameChunked", Chunked, nullptr},
+        HashCase{"FirstByte", 200, [](auto& b) { b[0] ^= 1; }},
+        HashCase{"LastLane", 200, [](auto& b) { b[63] ^= 0x80; }},
+        HashCase{"InTheTail", 64 * 3 + 5, [](auto& b) { b[64 * 3 + 4] ^= 0x10; }},
+        HashCase{"LastWholeWordOfTheTail", 64 * 3 + 16, [](auto& b) { b[64 * 3 + 15] ^= 0x01; }},
+        HashCase{"AZeroTailByteForAnother", 64 + 3, [](auto& b) { b[66] = 0; }},
+        // Two changes of a word's top bit in one lane: a multiply alone would carry both out of the word.
+        HashCase{"TopBitsTwiceInOneLane", 64 * 4,
+                 [](auto& b) {
+                     b[7] ^= 0x80;
+                     b[64 + 7] ^= 0x80;
+                 }},
+        HashCase{"TwoWordsOfOneStripeSwapped", 64 * 2,
+                 [](auto& b) { std::swap_ranges(b.begin() + 8, b.begin() + 16, b.begin() + 24); }},
+        HashCase{"TwoStripesSwapped", 64 * 2,
+                 [](auto& b) { std::swap_ranges(b.begin(), b.begin() + 64, b.begin() + 64); }},
+        HashCase{"AcrossAChunkEdge", Chunked,
+                 [](auto& b) {
+                     b[65535] ^= 4;
+                     b[65536] ^= 4;
+                 }},
+        HashCase{"InTheLastChunk", Chunked, [](auto& b) { b[Chunked - 1] ^= 0xFF; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

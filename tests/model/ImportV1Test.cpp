@@ -90,9 +90,9 @@ TEST_F(ImportV1Test, AppendsTheFifteenEurobird9TranspondersInTheirRun) {
     EXPECT_EQ(db().ScanTpHeader.Count, 25u);
     const uint32_t expected[15] = {0x80295, 0x80294, 0x80295, 0x80294, 0x80115, 0x80114, 0x80115, 0x80114,
                                    0x80114, 0x80115, 0x80114, 0x80114, 0x80295, 0x80114, 0x80114};
-    for (unsigned e = 0; e < 15; ++e) EXPECT_EQ(uint32_t{db().ScanTpArray[10 + e].Packed}, expected[e]) << e;
-    EXPECT_EQ(uint16_t{db().ScanTpArray[10].FrequencyMhz}, 11727);
-    EXPECT_EQ(uint16_t{db().ScanTpArray[18].SymbolRate}, 18613);
+    for (unsigned e = 0; e < 15; ++e) EXPECT_EQ(uint32_t{db().ScanTps()[10 + e].Packed}, expected[e]) << e;
+    EXPECT_EQ(uint16_t{db().ScanTps()[10].FrequencyMhz}, 11727);
+    EXPECT_EQ(uint16_t{db().ScanTps()[18].SymbolRate}, 18613);
     EXPECT_EQ(db().ScanTpCount(30), 15u);
     EXPECT_EQ(dbsetup::listFrequencies(db(), 30).back(), 12092);
 }

@@ -150,7 +150,7 @@ TEST(Tables, ReleaseTablesFreesBothArraysAndClearsTheirHeaders) {
     db->ScanTpHeader.Word0 = 9;
     db->ReleaseTables();
     EXPECT_TRUE(db->Satellites.empty());
-    EXPECT_TRUE(db->ScanTpArray.empty());
+    EXPECT_TRUE(db->ScanTps().empty());
     EXPECT_EQ(uint32_t{db->SatHeader.Packed}, 0u);
     EXPECT_EQ(uint32_t{db->ScanTpHeader.Word0 | db->ScanTpHeader.Count}, 0u);
     EXPECT_EQ(db->SatelliteCount(), 0u);

@@ -25,12 +25,12 @@ std::unique_ptr<TChannelDb> randomDatabase(std::mt19937& random) {
     randomBytes(db->SatHeader, random);
     db->Satellites.resize(MaxSatellites);
     for (auto& sat : db->Satellites) randomBytes(sat, random);
-    db->ScanTpArray.resize(random() % 3000);
-    for (auto& entry : db->ScanTpArray) {
+    db->EditScanTps().resize(random() % 3000);
+    for (auto& entry : db->EditScanTps()) {
         randomBytes(entry, random);
         setSatId(entry, db->Satellites[random() % MaxSatellites].Id & 0x1FF);
     }
-    db->ScanTpHeader.Count = static_cast<uint32_t>(random() % 2 ? db->ScanTpArray.size() : random());
+    db->ScanTpHeader.Count = static_cast<uint32_t>(random() % 2 ? db->ScanTps().size() : random());
     db->SetChannelCount(static_cast<uint16_t>(random()));
     db->SetTransponderCount(static_cast<uint16_t>(random()));
     db->RecountFavs();

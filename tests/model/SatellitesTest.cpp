@@ -222,7 +222,7 @@ TEST_P(DeleteSatelliteTest, RemovesItsListAndRepointsEveryReferenceByPosition) {
     EXPECT_EQ(transponders(), GetParam().transponders);
     EXPECT_EQ(lists(), GetParam().lists);
     EXPECT_EQ(db().ScanTpHeader.Count, entriesBefore - removed) << "the entry of no satellite stays";
-    EXPECT_EQ(db().ScanTpArray.size(), db().ScanTpHeader.Count);
+    EXPECT_EQ(db().ScanTps().size(), db().ScanTpHeader.Count);
     EXPECT_EQ(uint32_t{db().Satellites[4].Id}, 0u) << "the freed record is cleared";
 }
 
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Satellites, DeleteSatelliteTest,
 
 TEST_F(SatelliteDeletion, ASatelliteInUseThePlaceholderAndMissingOnesAreRefused) {
     const auto satellites = db().Satellites;
-    const auto entries = db().ScanTpArray;
+    const auto entries = db().ScanTps();
     EXPECT_EQ(db().DeleteSatellite(1), SatelliteInUse);
     EXPECT_EQ(db().DeleteSatellite(4), SatelliteInUse);
     EXPECT_EQ(db().DeleteSatellite(0), -1);
@@ -250,7 +250,7 @@ TEST_F(SatelliteDeletion, ASatelliteInUseThePlaceholderAndMissingOnesAreRefused)
     EXPECT_EQ(db().SatelliteCount(), 5u);
     EXPECT_EQ(
         std::memcmp(satellites.data(), db().Satellites.data(), satellites.size() * sizeof satellites[0]), 0);
-    EXPECT_EQ(std::memcmp(entries.data(), db().ScanTpArray.data(), entries.size() * sizeof entries[0]), 0);
+    EXPECT_EQ(std::memcmp(entries.data(), db().ScanTps().data(), entries.size() * sizeof entries[0]), 0);
     EXPECT_EQ(satIndexTable(), (Indexes{0, 1, 2, 3, 4, 77}));
     EXPECT_EQ(transponders(), (Indexes{1, 4, 0, 200}));
     TChannelDb unloaded;

@@ -265,7 +265,7 @@ TEST_P(BatchAdd, LeavesTheArrayAsSingleAddsDo) {
     addOneByOne(*single, 2, added);
     ASSERT_EQ(db().AddScanTps(2, added.data(), static_cast<unsigned>(added.size())), 0);
     EXPECT_EQ(uint32_t{db().ScanTpHeader.Count}, uint32_t{single->ScanTpHeader.Count}) << c.what;
-    EXPECT_EQ(bytesOf(db().ScanTpArray), bytesOf(single->ScanTpArray)) << c.what;
+    EXPECT_EQ(bytesOf(db().ScanTps()), bytesOf(single->ScanTps())) << c.what;
     EXPECT_EQ(runs(db()), runs(*single)) << c.what;
 }
 
@@ -282,7 +282,7 @@ TEST_F(ScanImport, ABatchTakesTheSatellitesSatId) {
 }
 
 TEST_F(ScanImport, ABatchThatCannotBeTakenChangesNothing) {
-    const std::vector<TScanTpRec> before = db().ScanTpArray;
+    const std::vector<TScanTpRec> before = db().ScanTps();
     const std::vector<TScanTpRec> tooMany(TChannelDb::MaxScanTpsPerSatellite, makeScanTp(301, 11111));
     const TScanTpRec one = makeScanTp(300, 11111);
     EXPECT_EQ(db().AddScanTps(2, tooMany.data(), static_cast<unsigned>(tooMany.size())), -1)
@@ -291,7 +291,7 @@ TEST_F(ScanImport, ABatchThatCannotBeTakenChangesNothing) {
     EXPECT_EQ(db().AddScanTps(4, &one, 1), -1) << "no satellite 4";
     EXPECT_EQ(db().AddScanTps(1, nullptr, 1), -1) << "no entries";
     EXPECT_EQ(db().AddScanTps(1, &one, 0), 0) << "nothing to add";
-    EXPECT_EQ(bytesOf(db().ScanTpArray), bytesOf(before));
+    EXPECT_EQ(bytesOf(db().ScanTps()), bytesOf(before));
     EXPECT_EQ(uint32_t{db().ScanTpHeader.Count}, 3u);
 }
 

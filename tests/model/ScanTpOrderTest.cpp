@@ -68,10 +68,10 @@ TEST(OrderCheckKeys, ComparesSatIdFrequencySymbolRateAndPolarisation) {
 }
 
 void expectSameArrayAndRuns(const TChannelDb& got, const TChannelDb& want) {
-    ASSERT_EQ(got.ScanTpArray.size(), want.ScanTpArray.size());
-    EXPECT_EQ(std::memcmp(got.ScanTpArray.data(), want.ScanTpArray.data(),
-                          got.ScanTpArray.size() * sizeof(TScanTpRec)),
-              0);
+    ASSERT_EQ(got.ScanTps().size(), want.ScanTps().size());
+    EXPECT_EQ(
+        std::memcmp(got.ScanTps().data(), want.ScanTps().data(), got.ScanTps().size() * sizeof(TScanTpRec)),
+        0);
     for (unsigned s = 0; s < got.SatelliteCount(); ++s) {
         EXPECT_EQ(got.Satellites[s].ScanTps, want.Satellites[s].ScanTps) << "satellite " << s;
         EXPECT_EQ(got.Satellites[s].ScanTpBytes, want.Satellites[s].ScanTpBytes) << "satellite " << s;
@@ -85,7 +85,7 @@ TEST(SortedNote, AnArrayPutBackInPlaceIsNotTakenForTheNotedOne) {
     dbsetup::setSatellites(*db, {{200, "A"}, {201, "B"}, {202, "C"}});
     dbsetup::setScanTps(*db, {makeScanTp(200, 11000), makeScanTp(200, 12000), makeScanTp(201, 11000),
                               makeScanTp(202, 11000)});
-    const auto earlierArray = db->ScanTpArray;
+    const auto earlierArray = db->ScanTps();
     const auto earlierSatellites = db->Satellites;
     // An edit that moves an entry from A's list to C's: the runs change, the size does not.
     TScanTpRec moved{};
@@ -94,7 +94,7 @@ TEST(SortedNote, AnArrayPutBackInPlaceIsNotTakenForTheNotedOne) {
     db->PutScanTp(1, 0, &moved);
     ASSERT_EQ(db->ScanTpCount(1), 1u);  // the note is now of the edited array
     // The undo, as the window makes it: the same storage, the same size, the earlier bytes.
-    std::memcpy(db->ScanTpArray.data(), earlierArray.data(), earlierArray.size() * sizeof(TScanTpRec));
+    std::memcpy(db->EditScanTps().data(), earlierArray.data(), earlierArray.size() * sizeof(TScanTpRec));
     db->Satellites = earlierSatellites;
 
     auto expected = std::make_unique<TChannelDb>(*db);

@@ -193,18 +193,19 @@ namespace {
 
 // Adding as it was first written: append, then sort the whole array into runs again.
 void addBySorting(TChannelDb& db, unsigned satellite) {
-    db.ScanTpArray.resize(db.ScanTpHeader.Count);
-    db.ScanTpArray.push_back(dbsetup::makeTunedScanTp(db.Satellites[satellite].Id, 1000, 27500, 0, 2, 10, 0));
+    db.EditScanTps().resize(db.ScanTpHeader.Count);
+    db.EditScanTps().push_back(
+        dbsetup::makeTunedScanTp(db.Satellites[satellite].Id, 1000, 27500, 0, 2, 10, 0));
     ++db.ScanTpHeader.Count;
     db.IndexScanTps();
 }
 
 void expectSameLists(const TChannelDb& got, const TChannelDb& want) {
     ASSERT_EQ(got.ScanTpHeader.Count, want.ScanTpHeader.Count);
-    ASSERT_EQ(got.ScanTpArray.size(), want.ScanTpArray.size());
-    EXPECT_EQ(std::memcmp(got.ScanTpArray.data(), want.ScanTpArray.data(),
-                          got.ScanTpArray.size() * sizeof(TScanTpRec)),
-              0);
+    ASSERT_EQ(got.ScanTps().size(), want.ScanTps().size());
+    EXPECT_EQ(
+        std::memcmp(got.ScanTps().data(), want.ScanTps().data(), got.ScanTps().size() * sizeof(TScanTpRec)),
+        0);
     for (unsigned s = 0; s < MaxSatellites; ++s) {
         EXPECT_EQ(got.Satellites[s].ScanTps, want.Satellites[s].ScanTps) << "satellite " << s;
         EXPECT_EQ(got.Satellites[s].ScanTpBytes, want.Satellites[s].ScanTpBytes) << "satellite " << s;
@@ -267,12 +268,12 @@ TEST_P(AddScanTpId, RefusesAnIdThatDoesNotFitNineBits) {
     const uint32_t id = GetParam().id;
     dbsetup::setSatellites(*db, {{id, "Wide"}, {id & 0x1FF, "Narrow"}});
     dbsetup::setScanTps(*db, {makeScanTp(id & 0x1FF, 11000)});
-    const auto before = db->ScanTpArray;
+    const auto before = db->ScanTps();
     EXPECT_EQ(db->AddScanTp(1), GetParam().result);
     if (GetParam().result < 0) {
         EXPECT_EQ(db->ScanTpHeader.Count, 1u);
-        EXPECT_EQ(std::memcmp(db->ScanTpArray.data(), before.data(), sizeof(TScanTpRec)), 0);
-        EXPECT_EQ(db->ScanTpArray.size(), 1u);
+        EXPECT_EQ(std::memcmp(db->ScanTps().data(), before.data(), sizeof(TScanTpRec)), 0);
+        EXPECT_EQ(db->ScanTps().size(), 1u);
     } else {
         EXPECT_EQ(db->ScanTpCount(1), 2u);
     }
@@ -312,8 +313,8 @@ std::vector<Shown> listOf(const TChannelDb& db, unsigned satellite) {
 }
 
 std::vector<uint8_t> arrayBytes(const TChannelDb& db) {
-    const auto* first = reinterpret_cast<const uint8_t*>(db.ScanTpArray.data());
-    return {first, first + db.ScanTpArray.size() * sizeof(TScanTpRec)};
+    const auto* first = reinterpret_cast<const uint8_t*>(db.ScanTps().data());
+    return {first, first + db.ScanTps().size() * sizeof(TScanTpRec)};
 }
 
 std::vector<std::pair<uint32_t, uint16_t>> runsOf(const TChannelDb& db) {

@@ -71,13 +71,13 @@ TScanTpRec makeTunedScanTp(unsigned satId, uint16_t mhz, uint16_t symbolRate, un
 }
 
 void setScanTps(TChannelDb& db, const std::vector<TScanTpRec>& entries) {
-    db.ScanTpArray = entries;
+    db.ReplaceScanTps(std::vector<TScanTpRec>(entries));
     db.ScanTpHeader.Count = static_cast<uint32_t>(entries.size());
     db.IndexScanTps();
 }
 
 void overwriteScanTp(TChannelDb& db, unsigned satellite, unsigned entry, const TScanTpRec& e) {
-    db.ScanTpArray.at(db.Satellites.at(satellite).ScanTps + entry) = e;
+    db.EditScanTps().at(db.Satellites.at(satellite).ScanTps + entry) = e;
 }
 
 std::vector<uint16_t> viewChannels(const TChannelDb& db) {

@@ -70,7 +70,7 @@ constexpr uint32_t JoinGap = 8;
 
 DbSnapshot::DbSnapshot(const TChannelDb& db, unsigned parts) : parts_(parts), fixed_(fixedBytes(db, parts)) {
     if (parts & dbpart::Satellites) satellites_ = db.Satellites;
-    if (parts & dbpart::ScanTps) scanTps_ = db.ScanTpArray;
+    if (parts & dbpart::ScanTps) scanTps_ = db.ScanTps();
 }
 
 template <class Rec>
@@ -120,7 +120,7 @@ DbDelta DbDelta::between(const DbSnapshot& before, const TChannelDb& now) {
         i = lastDiff + 1;
     }
     if (d.parts_ & dbpart::Satellites) d.satellites_ = splice(before.satellites_, now.Satellites);
-    if (d.parts_ & dbpart::ScanTps) d.scanTps_ = splice(before.scanTps_, now.ScanTpArray);
+    if (d.parts_ & dbpart::ScanTps) d.scanTps_ = splice(before.scanTps_, now.ScanTps());
     d.runs_.shrink_to_fit();
     d.oldBytes_.shrink_to_fit();
     return d;
@@ -145,7 +145,7 @@ void DbDelta::restore(TChannelDb& db) const {
     if (parts_ & dbpart::Channels) db.SetChannelCount(counts.channels);
     if (parts_ & dbpart::Transponders) db.SetTransponderCount(counts.transponders);
     if (parts_ & dbpart::Satellites) unsplice(satellites_, db.Satellites);
-    if (parts_ & dbpart::ScanTps) unsplice(scanTps_, db.ScanTpArray);
+    if (parts_ & dbpart::ScanTps) unsplice(scanTps_, db.EditScanTps());
 }
 
 bool DbDelta::empty() const {
