@@ -1,6 +1,7 @@
 // The editor's command line:
 //   orbitax-editor [FILE]
 //   orbitax-editor --screenshot OUT.png [--page channels|satellites|favorites] [FILE]
+//   orbitax-editor --pdf OUT.pdf [--view tv|radio|fav=N] FILE
 //   orbitax-editor --help | --version
 // Qt's own options (-platform, -style, -reverse, ...) are taken out by QApplication first, so the
 // arguments given here are the ones left after it.
@@ -15,6 +16,10 @@ struct EditorOptions {
     QByteArray file;  // the name's bytes as given: they need not be UTF-8
     QString screenshot;
     int page = 0;
+    QString pdf;  // the PDF of one view's channel list to write, without a window
+    enum class View { Tv, Radio, Favourite };
+    View view = View::Tv;
+    int favList = 0;  // with View::Favourite: the list's index, from 0 as orbitax counts them
     QByteArray error;  // for a usage error: one line naming the problem, safe to print on a terminal
 };
 

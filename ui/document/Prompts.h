@@ -6,8 +6,10 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ApplyOrderDialog;
+class QPrinter;
 class ScanImportDialog;
 
 enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
@@ -44,4 +46,7 @@ class Prompts {
     virtual QString AskReferenceFileName() = 0;
     // Shows the preview of "Apply Order From..."; QDialog::Accepted to apply.
     virtual int RunApplyOrderDialog(ApplyOrderDialog& dialog) = 0;
+    // "Print...": the preview of what `paint` puts on the printer's pages, whose print button prints
+    // them; true when they were printed.
+    virtual bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <memory>
 
@@ -89,10 +91,12 @@ bool DialogPrompts::AskConfirm(const QString& caption, const QString& text) {
 
 QString DialogPrompts::AskExportFileName(const QString& caption, const QString& suggestedName) {
     const QString folder = StartFolder();
+    // The suggested name's kind of file first: CSV for the tables, PDF for the printed list.
+    const bool pdf = suggestedName.endsWith(".pdf", Qt::CaseInsensitive);
     QFileDialog dialog(Window, caption, folder.isEmpty() ? suggestedName : folder + '/' + suggestedName,
-                       "CSV File(*.csv);;All files (*)");
+                       pdf ? "PDF File(*.pdf);;All files (*)" : "CSV File(*.csv);;All files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("csv");
+    dialog.setDefaultSuffix(pdf ? "pdf" : "csv");
     return Chosen(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
 }
 
@@ -107,3 +111,10 @@ QString DialogPrompts::AskReferenceFileName() {
 }
 
 int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }
+
+bool DialogPrompts::RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, Window);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* shown) { paint(*shown); });
+    return dialog.exec() == QDialog::Accepted;
+}

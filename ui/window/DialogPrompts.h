@@ -28,6 +28,7 @@ class DialogPrompts : public Prompts {
     int RunScanImportDialog(ScanImportDialog& dialog) override;
     QString AskReferenceFileName() override;
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override;
+    bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
   private:
     // Where a file dialog starts, and what it remembers of a path the user chose.

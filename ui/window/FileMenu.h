@@ -8,6 +8,7 @@
 #include <string>
 
 class ChannelsPage;
+struct ChannelPrintJob;
 class Document;
 class FavouritesPage;
 class Prompts;
@@ -39,6 +40,8 @@ class FileMenu : public QObject {
     QAction* ApplyOrderFrom;
     QAction* ExportChannels;
     QAction* ExportTransponders;
+    QAction* PrintChannels;  // "&Print...": the view shown, through the print preview
+    QAction* ExportPdf;      // "Export P&DF...": the same pages as a PDF file
     QAction* Exit;
     RecentFiles* Recent;
 
@@ -47,6 +50,8 @@ class FileMenu : public QObject {
     void SaveCurrentFileClick();
     void ExportChannelsClick();
     void ExportTranspondersClick();
+    void PrintChannelsClick();
+    void ExportPdfClick();
     void ApplyOrderFromClick();
     void ExitClick();
     void OpenRecentFile(const QString& path);
@@ -77,6 +82,8 @@ class FileMenu : public QObject {
     // user cancelled.
     QString ConfirmTarget(const QString& path);
     bool WriteExport(const QString& path, const std::string& bytes);
+    // The rows the channel grid shows (its view, order and find), for printing.
+    ChannelPrintJob ShownViewPrintJob() const;
 
     TChannelDb& Db;
     Document& Doc;
