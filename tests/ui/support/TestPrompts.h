@@ -27,6 +27,7 @@ class TestPrompts : public Prompts {
         std::function<int(ScanImportDialog&)> RunScanImportDialog;
         std::function<QString()> AskReferenceFileName;
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
+        std::function<bool(QPrinter&, const std::function<void(QPrinter&)>&)> RunPrintPreview;
     };
     Answers answer;
 
@@ -68,6 +69,9 @@ class TestPrompts : public Prompts {
     }
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override {
         return ask(answer.RunApplyOrderDialog, "RunApplyOrderDialog", int{QDialog::Rejected}, dialog);
+    }
+    bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+        return ask(answer.RunPrintPreview, "RunPrintPreview", false, printer, paint);
     }
 
   private:
