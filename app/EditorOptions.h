@@ -19,7 +19,7 @@ struct EditorOptions {
     QString pdf;  // the PDF of one view's channel list to write, without a window
     enum class View { Tv, Radio, Favourite };
     View view = View::Tv;
-    int favList = 0;  // with View::Favourite: the list's index, from 0 as orbitax counts them
+    int favList = 0;   // with View::Favourite: the list's index, from 0 as orbitax counts them
     QByteArray error;  // for a usage error: one line naming the problem, safe to print on a terminal
 };
 

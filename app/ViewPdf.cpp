@@ -21,7 +21,9 @@ int fail(const QString& text) {
 QString selectView(TChannelDb& db, const EditorOptions& options, const QString& file, ChannelView& view) {
     switch (options.view) {
         case EditorOptions::View::Tv: view.kind = TvViewOfMode(db.ListMode()).value_or(ViewTv); break;
-        case EditorOptions::View::Radio: view.kind = RadioViewOfMode(db.ListMode()).value_or(ViewRadio); break;
+        case EditorOptions::View::Radio:
+            view.kind = RadioViewOfMode(db.ListMode()).value_or(ViewRadio);
+            break;
         case EditorOptions::View::Favourite: {
             const unsigned lists = db.FavListCount();
             if (options.favList < 0 || unsigned(options.favList) >= lists)

@@ -11,8 +11,16 @@
 namespace orbitax {
 
 // The printed columns, left to right.
-enum PrintColumn : unsigned { PrintNumber, PrintName, PrintFrequency, PrintPolarisation, PrintSymbolRate,
-                              PrintSatellite, PrintServiceId, PrintColumnCount };
+enum PrintColumn : unsigned {
+    PrintNumber,
+    PrintName,
+    PrintFrequency,
+    PrintPolarisation,
+    PrintSymbolRate,
+    PrintSatellite,
+    PrintServiceId,
+    PrintColumnCount
+};
 
 using PrintRow = std::vector<std::string>;  // PrintColumnCount UTF-8 cells
 

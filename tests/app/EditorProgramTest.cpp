@@ -233,24 +233,24 @@ class EditorProgramTest : public QObject {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("display");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("err");  // what stderr holds; empty: nothing
+        QTest::addColumn<QString>("err");        // what stderr holds; empty: nothing
         QTest::addColumn<QStringList>("names");  // the channels printed; empty: no PDF written
         const QString tryHelp = "\n" + QString(TryHelp);
-        QTest::newRow("TV, the default") << QStringList{"--pdf", "tv.pdf", "db.bin"} << false << 0 << QString()
-                                         << QStringList{"TV 001", "TV 002", "TV 003"};
+        QTest::newRow("TV, the default") << QStringList{"--pdf", "tv.pdf", "db.bin"} << false << 0
+                                         << QString() << QStringList{"TV 001", "TV 002", "TV 003"};
         QTest::newRow("radio with a display")
             << QStringList{"--pdf", "radio.pdf", "--view", "radio", "db.bin"} << true << 0 << QString()
             << QStringList{"Radio 004"};
-        QTest::newRow("second favourite list")
-            << QStringList{"--pdf=fav.pdf", "--view=fav=1", "fav.bin"} << false << 0 << QString()
-            << QStringList{"TV 002", "TV 003"};
+        QTest::newRow("second favourite list") << QStringList{"--pdf=fav.pdf", "--view=fav=1", "fav.bin"}
+                                               << false << 0 << QString() << QStringList{"TV 002", "TV 003"};
         QTest::newRow("no FILE") << QStringList{"--pdf", "x.pdf"} << false << 2
                                  << "--pdf needs FILE: the database to print" + tryHelp << QStringList();
         QTest::newRow("no value") << QStringList{"db.bin", "--pdf"} << false << 2
                                   << "--pdf needs a value: the PDF file to write" + tryHelp << QStringList();
         QTest::newRow("view of another name")
             << QStringList{"--pdf", "x.pdf", "--view", "all", "db.bin"} << false << 2
-            << "--view takes tv, radio or fav=N (N a list number from 0), not 'all'" + tryHelp << QStringList();
+            << "--view takes tv, radio or fav=N (N a list number from 0), not 'all'" + tryHelp
+            << QStringList();
         QTest::newRow("view without --pdf") << QStringList{"--view", "tv", "db.bin"} << false << 2
                                             << "--view goes with --pdf" + tryHelp << QStringList();
         QTest::newRow("missing file") << QStringList{"--pdf", "x.pdf", "missing.bin"} << false << 1
@@ -261,11 +261,12 @@ class EditorProgramTest : public QObject {
             << QStringList{"--pdf", "x.pdf", "--view", "fav=3", "fav.bin"} << false << 1
             << "fav.bin has no favourite list 3: it has 3 lists, numbered from 0; nothing written"
             << QStringList();
-        QTest::newRow("empty list") << QStringList{"--pdf", "x.pdf", "--view", "fav=2", "fav.bin"} << false << 1
-                                    << "favourite list 2 (\"Favorite 3\") of fav.bin is empty" << QStringList();
+        QTest::newRow("empty list") << QStringList{"--pdf", "x.pdf", "--view", "fav=2", "fav.bin"} << false
+                                    << 1 << "favourite list 2 (\"Favorite 3\") of fav.bin is empty"
+                                    << QStringList();
         QTest::newRow("folder that does not exist")
-            << QStringList{"--pdf", "%D/no/such/x.pdf", "db.bin"} << false << 1 << "cannot write %D/no/such/x.pdf"
-            << QStringList();
+            << QStringList{"--pdf", "%D/no/such/x.pdf", "db.bin"} << false << 1
+            << "cannot write %D/no/such/x.pdf" << QStringList();
     }
     void pdfCommandLines() {
         if (!pdfpages::canRead()) QSKIP("pdftotext (poppler-utils) is not installed");
@@ -303,8 +304,8 @@ class EditorProgramTest : public QObject {
     void helpNamesEveryOption() {
         const Run r = run({"--help"}, true);
         for (const char* option :
-             {"--screenshot OUT.png", "--page PAGE", "--pdf OUT.pdf", "--view VIEW", "-h, --help", "--version", "-platform", "-reverse",
-              "channels", "satellites", "favorites", "Exit status"})
+             {"--screenshot OUT.png", "--page PAGE", "--pdf OUT.pdf", "--view VIEW", "-h, --help",
+              "--version", "-platform", "-reverse", "channels", "satellites", "favorites", "Exit status"})
             QVERIFY2(r.out.contains(option), option);
         QVERIFY(r.out.endsWith("orbitax-editor(1) says more.\n"));
     }

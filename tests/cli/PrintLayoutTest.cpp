@@ -72,9 +72,9 @@ TEST_P(PrintPlaceTest, RunsDownEachBlockInTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PrintPlaceTest,
-                         testing::Values(PlaceCase{0, 0, 0, 0}, PlaceCase{14, 0, 0, 14}, PlaceCase{15, 0, 1, 0},
-                                         PlaceCase{44, 0, 2, 14}, PlaceCase{45, 1, 0, 0},
-                                         PlaceCase{99, 2, 0, 9}));
+                         testing::Values(PlaceCase{0, 0, 0, 0}, PlaceCase{14, 0, 0, 14},
+                                         PlaceCase{15, 0, 1, 0}, PlaceCase{44, 0, 2, 14},
+                                         PlaceCase{45, 1, 0, 0}, PlaceCase{99, 2, 0, 9}));
 
 TEST(PrintLayout, TheLastBlocksOfTheLastPageAreShortOrEmpty) {
     const PrintLayout layout = layOutPages(50, page());
@@ -88,7 +88,8 @@ TEST(PrintLayout, TheLastBlocksOfTheLastPageAreShortOrEmpty) {
 // TV 001..003 on two transponders of satellites 1 and 2; the second channel renamed with accents, the
 // third put on a transponder that does not exist.
 std::unique_ptr<TChannelDb> printedDb() {
-    const std::vector<uint8_t> image = dbfile::DbFileBuilder().channels(3).transponders(2).satellites(3).build();
+    const std::vector<uint8_t> image =
+        dbfile::DbFileBuilder().channels(3).transponders(2).satellites(3).build();
     auto db = std::make_unique<TChannelDb>();
     if (db->LoadFromBytes(image.data(), image.size()) != 0) return nullptr;
     TChannelRec c{};

@@ -154,8 +154,8 @@ unsigned paintChannelPages(QPagedPaintDevice& device, const ChannelPrintJob& job
     const Metrics m = measure(device, job);
     const double width = device.width(), height = device.height();
     const auto rowCount = static_cast<unsigned>(job.rows.size());
-    const PrintLayout layout =
-        layOutPages(rowCount, {width, height, m.headerHeight, m.footerHeight, m.rowHeight, m.blockWidth, m.gap});
+    const PrintLayout layout = layOutPages(
+        rowCount, {width, height, m.headerHeight, m.footerHeight, m.rowHeight, m.blockWidth, m.gap});
     QPainter p(&device);
     for (unsigned page = 0; page < layout.pageCount; ++page) {
         if (page > 0) device.newPage();
@@ -188,8 +188,8 @@ QString writeChannelPdf(const QString& path, const ChannelPrintJob& job) {
         QPdfWriter pdf(&file);
         pdf.setTitle(job.fileName + " - " + job.viewName);
         pdf.setCreator(QCoreApplication::applicationName());
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
         pdf.setResolution(600);
         paintChannelPages(pdf, job);
     }

@@ -307,11 +307,11 @@ void FileMenu::ExportPdfClick() {
     if (!Doc.FileLoaded) return;
     emit editsToEnd();
     const ChannelPrintJob job = ShownViewPrintJob();
-    const QString path = Prompt.AskExportFileName(
-        tr("Export PDF"), pdfFileName(Doc.Path(), Db, Page.channels.ShownView()));
+    const QString path =
+        Prompt.AskExportFileName(tr("Export PDF"), pdfFileName(Doc.Path(), Db, Page.channels.ShownView()));
     if (path.isEmpty()) return;
     const QString error = writeChannelPdf(path, job);
     if (!error.isEmpty())
-        Prompt.ShowMessage(tr("Error"), tr("The PDF could not be written to %1:\n%2")
-                                            .arg(filepath::readable(path), error));
+        Prompt.ShowMessage(
+            tr("Error"), tr("The PDF could not be written to %1:\n%2").arg(filepath::readable(path), error));
 }

@@ -107,13 +107,13 @@ class PrintTest : public QObject {
         QTest::addColumn<QString>("viewName");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("minPages");
-        QTest::newRow("TV over several pages") << "tv" << QString() << "db-tv-channels.pdf" << "TV channels"
-                                               << numbered("TV", 1, 150) << 2;
-        QTest::newRow("radio") << "radio" << QString() << "db-radio-channels.pdf" << "Radio channels"
-                               << numbered("Radio", 151, 180) << 1;
+        QTest::newRow("TV over several pages") << "tv" << QString() << "db-tv-channels.pdf"
+                                               << "TV channels" << numbered("TV", 1, 150) << 2;
+        QTest::newRow("radio") << "radio" << QString() << "db-radio-channels.pdf"
+                               << "Radio channels" << numbered("Radio", 151, 180) << 1;
         QTest::newRow("favourite list in its own order")
-            << "fav" << QString() << "db-favourites-List_002.pdf" << "Favourite list List 002"
-            << numbered("TV", 13, 2) << 1;
+            << "fav" << QString() << "db-favourites-List_002.pdf"
+            << "Favourite list List 002" << numbered("TV", 13, 2) << 1;
         QTest::newRow("what the find shows") << "tv"
                                              << "TV 01"
                                              << "db-tv-channels.pdf"
