@@ -127,6 +127,7 @@ QStringList texts(const PrintRow& row) {
 QString printedViewName(const TChannelDb& db, const ChannelView& view) {
     if (view.kind == ViewFavourite && view.favList >= 0)
         return tr("Favourite list %1").arg(nameToText(db.FavListName(static_cast<uint8_t>(view.favList))));
+    if (view.kind == ViewFavourite) return tr("Favourites");  // no list chosen yet: an empty view
     return IsRadioView(view.kind) ? tr("Radio channels") : tr("TV channels");
 }
 
@@ -147,6 +148,7 @@ QString pdfFileName(const QString& databasePath, const TChannelDb& db, const Cha
     if (view.kind == ViewFavourite && view.favList >= 0)
         return base + "-favourites-" +
                fileNamePart(nameToText(db.FavListName(static_cast<uint8_t>(view.favList)))) + ".pdf";
+    if (view.kind == ViewFavourite) return base + "-favourites.pdf";
     return base + (IsRadioView(view.kind) ? "-radio-channels.pdf" : "-tv-channels.pdf");
 }
 

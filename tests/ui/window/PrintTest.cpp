@@ -118,6 +118,10 @@ class PrintTest : public QObject {
                                              << "TV 01"
                                              << "db-tv-channels.pdf"
                                              << "TV channels" << numbered("TV", 10, 19) << 1;
+        QTest::newRow("a find that finds nothing") << "tv"
+                                                   << "no such name"
+                                                   << "db-tv-channels.pdf"
+                                                   << "TV channels" << QStringList() << 1;
     }
     void pdfShowsTheViewShownInItsOrder() {
         QFETCH(QString, view);
@@ -141,6 +145,10 @@ class PrintTest : public QObject {
         QVERIFY(pages.size() >= minPages);
         QCOMPARE(pdfpages::namesInOrder(pages, ChannelName), names);
         checkHeadersAndNumbers(pages, viewName);
+        if (names.isEmpty()) {
+            QCOMPARE(pages.size(), 1);
+            QVERIFY(pages[0].contains("No channels in this view."));
+        }
     }
 
     // A full page holds blocks side by side, every one but the last as long as the first.
