@@ -1,5 +1,6 @@
 #include "ui/window/DialogPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -94,7 +95,8 @@ QString DialogPrompts::AskExportFileName(const QString& caption, const QString& 
     // The suggested name's kind of file first: CSV for the tables, PDF for the printed list.
     const bool pdf = suggestedName.endsWith(".pdf", Qt::CaseInsensitive);
     QFileDialog dialog(Window, caption, folder.isEmpty() ? suggestedName : folder + '/' + suggestedName,
-                       pdf ? "PDF File(*.pdf);;All files (*)" : "CSV File(*.csv);;All files (*)");
+                       pdf ? QCoreApplication::translate("DialogPrompts", "PDF File(*.pdf);;All files (*)")
+                           : "CSV File(*.csv);;All files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(pdf ? "pdf" : "csv");
     return Chosen(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
