@@ -88,10 +88,16 @@ Metrics measure(QPagedPaintDevice& device, const ChannelPrintJob& job) {
 
 void paintHeader(QPainter& p, const Metrics& m, const ChannelPrintJob& job, double width) {
     p.setFont(m.header);
-    const QRectF line(0, 0, width, m.headerHeight / 2);
-    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, job.fileName);
-    p.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, job.viewName);
-    p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(job.date, QLocale::ShortFormat));
+    // Three parts of a third each, so a long file or list name is cut short rather than run over the next.
+    const double third = width / 3;
+    const auto part = [&](int index, Qt::Alignment align, const QString& text) {
+        const QRectF box(index * third, 0, third, m.headerHeight / 2);
+        p.drawText(box, align | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(text, Qt::ElideMiddle, int(third - m.padding)));
+    };
+    part(0, Qt::AlignLeft, job.fileName);
+    part(1, Qt::AlignHCenter, job.viewName);
+    part(2, Qt::AlignRight, QLocale().toString(job.date, QLocale::ShortFormat));
     p.drawLine(QPointF(0, m.headerHeight * 0.6), QPointF(width, m.headerHeight * 0.6));
 }
 
