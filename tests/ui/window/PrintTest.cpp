@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QtTest>
@@ -149,6 +150,24 @@ class PrintTest : public QObject {
             QCOMPARE(pages.size(), 1);
             QVERIFY(pages[0].contains("No channels in this view."));
         }
+    }
+
+    // A title clicked twice shows the rows by name descending: the pages follow what the grid shows, and
+    // each row keeps its number in the view.
+    void aSortedGridPrintsInTheOrderShown() {
+        EditorFixture f;
+        QVERIFY(f.open(database()));
+        QVERIFY(showWindow(f));
+        find(f, "TV 01");
+        QHeaderView* titles = f.form->Channels->ChannelGrid->horizontalHeader();
+        const QPoint name(titles->sectionViewportPosition(channelcol::Name) + 10, titles->height() / 2);
+        for (int click = 0; click < 2; ++click)
+            QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, name);
+        f.nextExportName = f.folder.filePath("sorted.pdf");
+        f.form->Files->ExportPdf->trigger();
+        const QStringList pages = pdfpages::pages(f.nextExportName);
+        QCOMPARE(pdfpages::namesInOrder(pages, ChannelName), numbered("TV", 19, 10));
+        QVERIFY2(pages.value(0).contains(QRegularExpression("\\b19 +TV 019\\b")), qPrintable(pages.value(0)));
     }
 
     // A full page holds blocks side by side, every one but the last as long as the first.
