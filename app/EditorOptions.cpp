@@ -11,6 +11,7 @@
 namespace {
 
 const char* const PageNames = "channels, satellites or favorites";
+const char* const ViewNames = "tv, radio or fav=N";
 
 // "en, de, ... or ar", from the language table.
 QByteArray languageCodes() {
@@ -56,7 +57,7 @@ QString typedOption(const QStringList& args, const QString& name) {
 QString optionLackingValue(const QStringList& args) {
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == "--") return {};
-        for (const char* name : {"screenshot", "page", "lang"}) {
+        for (const char* name : {"screenshot", "page", "lang", "pdf", "view"}) {
             if (args[i] != QString("-") + name && args[i] != QString("--") + name) continue;
             if (i + 1 == args.size()) return name;
             ++i;
@@ -72,6 +73,21 @@ QByteArray fromQt(const QString& text) {
     if (!line.isEmpty()) line[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
     if (line.endsWith('.')) line.chop(1);
     return line;
+}
+
+// tv, radio or fav=N with N a list index from 0; false for anything else.
+bool parseView(const QString& text, EditorOptions& o) {
+    if (text == "tv" || text == "radio") {
+        o.view = text == "tv" ? EditorOptions::View::Tv : EditorOptions::View::Radio;
+        return true;
+    }
+    if (!text.startsWith("fav=")) return false;
+    const QString digits = text.mid(4);
+    bool ok = !digits.isEmpty() && digits.size() <= 3;
+    for (QChar c : digits) ok = ok && c >= '0' && c <= '9';
+    o.view = EditorOptions::View::Favourite;
+    o.favList = ok ? digits.toInt() : -1;
+    return ok;
 }
 
 EditorOptions usageError(const QByteArray& error) {
@@ -93,13 +109,17 @@ EditorOptions parseEditorOptions(int argc, const char* const* argv) {
     const QCommandLineOption screenshot("screenshot", QString(), "OUT.png");
     const QCommandLineOption page("page", QString(), "PAGE");
     const QCommandLineOption lang("lang", QString(), "CODE");
-    parser.addOptions({help, version, screenshot, page, lang});
+    const QCommandLineOption pdf("pdf", QString(), "OUT.pdf");
+    const QCommandLineOption view("view", QString(), "VIEW");
+    parser.addOptions({help, version, screenshot, page, lang, pdf, view});
     parser.addPositionalArgument("FILE", {}, "[FILE]");
 
     const QString lacking = optionLackingValue(args);
     if (lacking == "screenshot") return usageError("--screenshot needs a value: the PNG file to write");
     if (lacking == "page") return usageError(QByteArray("--page needs a value: ") + PageNames);
     if (lacking == "lang") return usageError("--lang needs a value: " + languageCodes());
+    if (lacking == "pdf") return usageError("--pdf needs a value: the PDF file to write");
+    if (lacking == "view") return usageError(QByteArray("--view needs a value: ") + ViewNames);
 
     if (!parser.parse(args)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -131,6 +151,18 @@ EditorOptions parseEditorOptions(int argc, const char* const* argv) {
             return usageError("--lang takes " + languageCodes() + ", not " + quoted(code));
         o.language = code;
     }
+    if (parser.isSet(pdf)) {
+        o.pdf = QString::fromLocal8Bit(bytesOf(parser.value(pdf)));
+        if (o.pdf.isEmpty()) return usageError("--pdf needs a value: the PDF file to write");
+        if (!o.screenshot.isEmpty()) return usageError("--pdf and --screenshot cannot be given together");
+        if (parser.isSet(page)) return usageError("--page goes with --screenshot, not with --pdf");
+    }
+    if (parser.isSet(view)) {
+        if (o.pdf.isEmpty()) return usageError("--view goes with --pdf");
+        if (!parseView(parser.value(view), o))
+            return usageError(QByteArray("--view takes ") + ViewNames + " (N a list number from 0), not " +
+                              quoted(parser.value(view)));
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usageError("one FILE at most, not " + QByteArray::number(files.size()) + ": " +
@@ -141,6 +173,7 @@ EditorOptions parseEditorOptions(int argc, const char* const* argv) {
         if (files[0].isEmpty()) return usageError("the FILE given is an empty name");
         o.file = bytesOf(files[0]);
     }
+    if (!o.pdf.isEmpty() && o.file.isEmpty()) return usageError("--pdf needs FILE: the database to print");
     return o;
 }
 
@@ -161,6 +194,10 @@ const char* editorHelpText() {
            "  orbitax-editor --screenshot OUT.png [--page PAGE] [--lang CODE] [FILE]\n"
            "                                         draw the window as it first opens, with FILE loaded,\n"
            "                                         into the PNG file OUT.png, and exit; needs no display\n"
+           "  orbitax-editor --pdf OUT.pdf [--view VIEW] FILE\n"
+           "                                         write the channel list of one view of FILE, as the\n"
+           "                                         window prints it, into OUT.pdf, and exit; needs no\n"
+           "                                         display\n"
            "  orbitax-editor --help                  this text\n"
            "  orbitax-editor --version               the version\n"
            "\n"
@@ -171,14 +208,18 @@ const char* editorHelpText() {
            "                         satellites or favorites\n"
            "  --lang CODE            the window's language instead of the system's: en, de, fr, es,\n"
            "                         it, nl, pl, ru, tr or ar (also chosen under Edit > Settings...)\n"
+           "  --pdf OUT.pdf          the PDF file to write; nothing is written when FILE cannot\n"
+           "                         be read or the view does not exist\n"
+           "  --view VIEW            with --pdf: tv (the default), radio, or fav=N, the favourite\n"
+           "                         list N counted from 0 as orbitax counts them\n"
            "  -h, --help             this text\n"
            "  --version              the version\n"
            "Qt's own options work as well, among them -platform NAME (xcb, wayland, offscreen),\n"
            "-style NAME (Fusion) and -reverse (the window laid out right to left).\n"
            "\n"
-           "Exit status: 0 the window was closed, or the screenshot was written (and FILE opened);\n"
-           "1 the screenshot could not be written or FILE not opened for it, or there is no display\n"
-           "for the window; 2 bad usage.\n"
+           "Exit status: 0 the window was closed, or the screenshot or PDF was written (and FILE\n"
+           "opened); 1 the screenshot or PDF could not be written or FILE not opened for it, or there\n"
+           "is no display for the window; 2 bad usage.\n"
            "The manual page orbitax-editor(1) says more.\n";
 }
 

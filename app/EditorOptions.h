@@ -1,6 +1,7 @@
 // The editor's command line:
 //   orbitax-editor [FILE]
 //   orbitax-editor --screenshot OUT.png [--page channels|satellites|favorites] [FILE]
+//   orbitax-editor --pdf OUT.pdf [--view tv|radio|fav=N] FILE
 //   orbitax-editor --help | --version
 // and --lang CODE with any of them but --help and --version: the window's language.
 // Qt's own options (-platform, -style, -reverse, ...) are taken out by QApplication first, so the
@@ -17,6 +18,10 @@ struct EditorOptions {
     QString screenshot;
     int page = 0;
     QString language;  // a code of the language table, or empty to follow the system
+    QString pdf;  // the PDF of one view's channel list to write, without a window
+    enum class View { Tv, Radio, Favourite };
+    View view = View::Tv;
+    int favList = 0;   // with View::Favourite: the list's index, from 0 as orbitax counts them
     QByteArray error;  // for a usage error: one line naming the problem, safe to print on a terminal
 };
 

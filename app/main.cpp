@@ -11,6 +11,7 @@
 
 #include "app/EditorOptions.h"
 #include "app/StateProbe.h"
+#include "app/ViewPdf.h"
 #include "app/WindowShot.h"
 #include "ui/document/FilePath.h"
 #include "ui/document/Preferences.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
             return 2;
         case EditorOptions::Action::Run: break;
     }
+    if (!options.pdf.isEmpty()) return writeViewPdf(options);  // no window: the database alone
     if (drawnOffscreen && options.screenshot.isEmpty()) {
         std::fputs(
             "orbitax-editor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",

@@ -6,6 +6,7 @@
 #include "app/EditorOptions.h"
 
 Q_DECLARE_METATYPE(EditorOptions::Action)
+Q_DECLARE_METATYPE(EditorOptions::View)
 
 namespace {
 
@@ -75,6 +76,35 @@ class EditorOptionsTest : public QObject {
         QCOMPARE(o.page, page);
     }
 
+    void pdfTakesItsViewAndFile_data() {
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<EditorOptions::View>("view");
+        QTest::addColumn<int>("favList");
+        using L = QList<QByteArray>;
+        using V = EditorOptions::View;
+        QTest::newRow("TV by default") << L{"--pdf", "out.pdf", "db.bin"} << "out.pdf" << V::Tv << 0;
+        QTest::newRow("radio") << L{"db.bin", "--pdf", "out.pdf", "--view", "radio"} << "out.pdf" << V::Radio
+                               << 0;
+        QTest::newRow("a list after =")
+            << L{"--pdf=l.pdf", "--view=fav=19", "db.bin"} << "l.pdf" << V::Favourite << 19;
+        QTest::newRow("a list beyond those a file may hold is the file's to refuse")
+            << L{"--pdf", "out.pdf", "--view", "fav=250", "db.bin"} << "out.pdf" << V::Favourite << 250;
+    }
+    void pdfTakesItsViewAndFile() {
+        QFETCH(QList<QByteArray>, args);
+        QFETCH(QString, pdf);
+        QFETCH(EditorOptions::View, view);
+        QFETCH(int, favList);
+        const EditorOptions o = parse(args);
+        QCOMPARE(o.error, QByteArray());
+        QCOMPARE(o.action, Action::Run);
+        QCOMPARE(o.file, QByteArray("db.bin"));
+        QCOMPARE(o.pdf, pdf);
+        QCOMPARE(o.view, view);
+        if (view == EditorOptions::View::Favourite) QCOMPARE(o.favList, favList);
+    }
+
     void aUsageErrorNamesItsProblemInOneLine_data() {
         QTest::addColumn<QList<QByteArray>>("args");
         QTest::addColumn<QByteArray>("error");
@@ -118,6 +148,20 @@ class EditorOptionsTest : public QObject {
             << L{"a", "caf\xe9"} << QByteArray("one FILE at most, not 2: 'a' 'caf\\xe9'");
         QTest::newRow("a C1 control shown")
             << L{"a", "x\xc2\x9b"} << QByteArray("one FILE at most, not 2: 'a' 'x\\xc2\\x9b'");
+        QTest::newRow("pdf without its value")
+            << L{"db.bin", "--pdf"} << QByteArray("--pdf needs a value: the PDF file to write");
+        QTest::newRow("pdf without a file")
+            << L{"--pdf", "out.pdf"} << QByteArray("--pdf needs FILE: the database to print");
+        QTest::newRow("pdf and screenshot") << L{"--pdf", "o.pdf", "--screenshot", "o.png", "db.bin"}
+                                            << QByteArray("--pdf and --screenshot cannot be given together");
+        QTest::newRow("view without pdf")
+            << L{"--view", "tv", "db.bin"} << QByteArray("--view goes with --pdf");
+        QTest::newRow("view without its value") << L{"--pdf", "o.pdf", "db.bin", "--view"}
+                                                << QByteArray("--view needs a value: tv, radio or fav=N");
+        for (const char* bad : {"all", "fav=", "fav=-1", "fav=x", "fav=1000", "TV"})
+            QTest::addRow("view %s", bad)
+                << L{"--pdf", "o.pdf", "--view", bad, "db.bin"}
+                << QByteArray("--view takes tv, radio or fav=N (N a list number from 0), not '") + bad + "'";
         QTest::newRow("a long word cut")
             << L{"a", QByteArray(100, 'n')}
             << QByteArray("one FILE at most, not 2: 'a' '" + QByteArray(60, 'n') + "\xE2\x80\xA6'");

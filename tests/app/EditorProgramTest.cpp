@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "model/ChannelDb.h"
 #include "tests/support/DbFileBuilder.h"
+#include "tests/ui/support/PdfPages.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ const QByteArray TryHelp = "Try 'orbitax-editor --help' for more information.\n"
 const QByteArray Version = "orbitax-editor (ORBITA-X Editor) " ORBITAX_VERSION "\n";
 const QByteArray Usage = "usage:\n";
 const QByteArray PngMagic("\x89PNG\r\n\x1a\n", 8);
+const QRegularExpression ChannelName("(TV|Radio) \\d{3}");
 
 struct Run {
     int status = -1;
@@ -67,6 +70,16 @@ class EditorProgramTest : public QObject {
         QFile db(path("db.bin"));
         QVERIFY(db.open(QIODevice::WriteOnly));
         db.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+        // fav.bin: lists "List 001" and "List 002" of two channels each, and an empty third one.
+        const std::vector<uint8_t> lists = dbfile::DbFileBuilder().channels(3, 1).favLists(2, 2).build();
+        auto withEmpty = std::make_unique<TChannelDb>();
+        QCOMPARE(withEmpty->LoadFromBytes(lists.data(), lists.size()), 0);
+        QVERIFY(withEmpty->AddFavList() >= 0);
+        std::vector<uint8_t> favImage;
+        withEmpty->SaveToBytes(favImage);
+        QFile fav(path("fav.bin"));
+        QVERIFY(fav.open(QIODevice::WriteOnly));
+        fav.write(reinterpret_cast<const char*>(favImage.data()), static_cast<qint64>(favImage.size()));
         QFile junk(path("junk.bin"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("not a database");
@@ -214,12 +227,85 @@ class EditorProgramTest : public QObject {
         }
     }
 
+    // --pdf writes the view's pages without a window, with or without a display; every refusal names
+    // the file and the reason and writes nothing.
+    void pdfCommandLines_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");        // what stderr holds; empty: nothing
+        QTest::addColumn<QStringList>("names");  // the channels printed; empty: no PDF written
+        const QString tryHelp = "\n" + QString(TryHelp);
+        QTest::newRow("TV, the default") << QStringList{"--pdf", "tv.pdf", "db.bin"} << false << 0
+                                         << QString() << QStringList{"TV 001", "TV 002", "TV 003"};
+        QTest::newRow("radio with a display")
+            << QStringList{"--pdf", "radio.pdf", "--view", "radio", "db.bin"} << true << 0 << QString()
+            << QStringList{"Radio 004"};
+        QTest::newRow("second favourite list") << QStringList{"--pdf=fav.pdf", "--view=fav=1", "fav.bin"}
+                                               << false << 0 << QString() << QStringList{"TV 002", "TV 003"};
+        QTest::newRow("no FILE") << QStringList{"--pdf", "x.pdf"} << false << 2
+                                 << "--pdf needs FILE: the database to print" + tryHelp << QStringList();
+        QTest::newRow("no value") << QStringList{"db.bin", "--pdf"} << false << 2
+                                  << "--pdf needs a value: the PDF file to write" + tryHelp << QStringList();
+        QTest::newRow("view of another name")
+            << QStringList{"--pdf", "x.pdf", "--view", "all", "db.bin"} << false << 2
+            << "--view takes tv, radio or fav=N (N a list number from 0), not 'all'" + tryHelp
+            << QStringList();
+        QTest::newRow("view without --pdf") << QStringList{"--view", "tv", "db.bin"} << false << 2
+                                            << "--view goes with --pdf" + tryHelp << QStringList();
+        QTest::newRow("missing file") << QStringList{"--pdf", "x.pdf", "missing.bin"} << false << 1
+                                      << "cannot read missing.bin" << QStringList();
+        QTest::newRow("no database") << QStringList{"--pdf", "x.pdf", "junk.bin"} << false << 1
+                                     << "cannot read junk.bin" << QStringList();
+        QTest::newRow("list beyond the last")
+            << QStringList{"--pdf", "x.pdf", "--view", "fav=3", "fav.bin"} << false << 1
+            << "fav.bin has no favourite list 3: it has 3 lists, numbered from 0; nothing written"
+            << QStringList();
+        QTest::newRow("empty list") << QStringList{"--pdf", "x.pdf", "--view", "fav=2", "fav.bin"} << false
+                                    << 1 << "favourite list 2 (\"Favorite 3\") of fav.bin is empty"
+                                    << QStringList();
+        QTest::newRow("folder that does not exist")
+            << QStringList{"--pdf", "%D/no/such/x.pdf", "db.bin"} << false << 1
+            << "cannot write %D/no/such/x.pdf" << QStringList();
+    }
+    void pdfCommandLines() {
+        if (!pdfpages::canRead()) QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(QStringList, args);
+        QFETCH(bool, display);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QFETCH(QStringList, names);
+        QFile::remove(path("x.pdf"));
+        for (QString& a : args) a = inFolder(a);
+        const Run r = run(args, display);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out, QByteArray());
+        const QString stderrText = QString::fromUtf8(r.err);
+        if (err.isEmpty())
+            QCOMPARE(stderrText, QString());
+        else
+            QVERIFY2(stderrText.startsWith("orbitax-editor: " + inFolder(err)), qPrintable(stderrText));
+        QString pdf = args.value(args.indexOf("--pdf") + 1);
+        for (const QString& a : args)
+            if (a.startsWith("--pdf=")) pdf = a.mid(6);
+        if (pdf.isEmpty()) pdf = "x.pdf";
+        const QStringList pages = pdfpages::pages(QDir(folder.path()).filePath(pdf));
+        if (names.isEmpty()) {
+            QVERIFY(!QFile::exists(QDir(folder.path()).filePath(pdf)));
+            return;
+        }
+        QCOMPARE(pdfpages::namesInOrder(pages, ChannelName), names);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages[0].contains("Page 1 of 1"));
+        QVERIFY(pages[0].trimmed().startsWith(args.last()));  // the header names the file
+    }
+
     // The help names every option the editor takes, so the manual page's test can rely on it.
     void helpNamesEveryOption() {
         const Run r = run({"--help"}, true);
         for (const char* option :
-             {"--screenshot OUT.png", "--page PAGE", "-h, --help", "--version", "-platform", "-reverse",
-              "channels", "satellites", "favorites", "Exit status"})
+             {"--screenshot OUT.png", "--page PAGE", "--pdf OUT.pdf", "--view VIEW", "-h, --help",
+              "--version", "-platform", "-reverse", "channels", "satellites", "favorites", "Exit status"})
             QVERIFY2(r.out.contains(option), option);
         QVERIFY(r.out.endsWith("orbitax-editor(1) says more.\n"));
     }

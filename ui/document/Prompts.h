@@ -6,11 +6,13 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ApplyOrderDialog;
 class RestoreBackupDialog;
 struct Preferences;
 class SatChoiceDialog;
+class QPrinter;
 class ScanImportDialog;
 
 enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
@@ -53,4 +55,7 @@ class Prompts {
     virtual int RunRestoreBackupDialog(RestoreBackupDialog& dialog) = 0;
     // "Settings...": true when the user took what the dialog shows, which is then in prefs.
     virtual bool EditPreferences(Preferences& prefs) = 0;
+    // "Print...": the preview of what `paint` puts on the printer's pages, whose print button prints
+    // them; true when they were printed.
+    virtual bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <memory>
 
@@ -104,10 +106,13 @@ bool DialogPrompts::AskConfirm(const QString& caption, const QString& text) {
 
 QString DialogPrompts::AskExportFileName(const QString& caption, const QString& suggestedName) {
     const QString folder = StartFolder();
+    // The suggested name's kind of file first: CSV for the tables, PDF for the printed list.
+    const bool pdf = suggestedName.endsWith(".pdf", Qt::CaseInsensitive);
     QFileDialog dialog(Window, caption, folder.isEmpty() ? suggestedName : folder + '/' + suggestedName,
-                       QCoreApplication::translate("DialogPrompts", "CSV File(*.csv);;All files (*)"));
+                       pdf ? QCoreApplication::translate("DialogPrompts", "PDF File(*.pdf);;All files (*)")
+                           : QCoreApplication::translate("DialogPrompts", "CSV File(*.csv);;All files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("csv");
+    dialog.setDefaultSuffix(pdf ? "pdf" : "csv");
     return Chosen(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
 }
 
@@ -134,4 +139,11 @@ bool DialogPrompts::EditPreferences(Preferences& prefs) {
     if (dialog.exec() != QDialog::Accepted) return false;
     prefs = dialog.Chosen();
     return true;
+}
+
+bool DialogPrompts::RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, Window);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* shown) { paint(*shown); });
+    return dialog.exec() == QDialog::Accepted;
 }

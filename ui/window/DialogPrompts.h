@@ -31,6 +31,7 @@ class DialogPrompts : public Prompts {
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override;
     bool EditPreferences(Preferences& prefs) override;
     int RunRestoreBackupDialog(RestoreBackupDialog& dialog) override;
+    bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
   private:
     // Where a file dialog starts, and what it remembers of a path the user chose.

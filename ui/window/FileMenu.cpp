@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QStyle>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "ui/grid/Latin1.h"
 #include "ui/satellites/SatellitesPage.h"
 #include "ui/window/ApplyOrderDialog.h"
+#include "ui/window/ChannelPrint.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/RestoreBackupDialog.h"
 
@@ -84,12 +87,15 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     Files1->addSeparator();
     ExportChannels = Files1->addAction(tr("Export &Channels..."));
     ExportTransponders = Files1->addAction(tr("Export &Transponders..."));
+    PrintChannels = Files1->addAction(tr("&Print..."));
+    PrintChannels->setShortcut(QKeySequence::Print);
+    ExportPdf = Files1->addAction(tr("Export P&DF..."));
     Files1->addSeparator();
     Exit = Files1->addAction(tr("&Exit"));
     Exit->setShortcut(QKeySequence::Quit);
     for (QAction* a : {SaveCurrentFile, SaveFile, ApplyOrderFrom, ExportChannels, ExportTransponders})
         a->setEnabled(false);
-    for (QAction* a : {RevertToSaved, RestoreBackup}) a->setEnabled(false);
+    for (QAction* a : {RevertToSaved, RestoreBackup, PrintChannels, ExportPdf}) a->setEnabled(false);
 
     connect(OpenFile, &QAction::triggered, this, [this] { OpenFileClick(); });
     connect(SaveCurrentFile, &QAction::triggered, this, [this] { SaveCurrentFileClick(); });
@@ -99,6 +105,8 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     connect(ApplyOrderFrom, &QAction::triggered, this, [this] { ApplyOrderFromClick(); });
     connect(ExportChannels, &QAction::triggered, this, [this] { ExportChannelsClick(); });
     connect(ExportTransponders, &QAction::triggered, this, [this] { ExportTranspondersClick(); });
+    connect(PrintChannels, &QAction::triggered, this, [this] { PrintChannelsClick(); });
+    connect(ExportPdf, &QAction::triggered, this, [this] { ExportPdfClick(); });
     connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
 }
 
@@ -143,6 +151,7 @@ void FileMenu::ShowOpenedFile(const QString& path, const fileio::Fingerprint& pr
     FillPages();
     SaveFile->setEnabled(true);
     for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
+    for (QAction* a : {PrintChannels, ExportPdf}) a->setEnabled(true);
     ApplyOrderFrom->setEnabled(true);
     RestoreBackup->setEnabled(!Doc.Path().isEmpty());
     DiscardConfirmed = false;
@@ -391,4 +400,40 @@ bool FileMenu::WriteExport(const QString& path, const std::string& bytes) {
         Prompt.ShowMessage(tr("Error"),
                            tr("The export could not be written to %1:\n%2").arg(path, file.errorString()));
     return written;
+}
+
+// --- Printing -----------------------------------------------------------------------------------------
+
+ChannelPrintJob FileMenu::ShownViewPrintJob() const {
+    const ChannelGridModel& shown = *Page.channels.ChannelModel;
+    std::vector<unsigned> viewRows;
+    viewRows.reserve(shown.shownCount());
+    for (unsigned row = 1; row <= shown.shownCount(); ++row) viewRows.push_back(shown.viewRowAt(int(row)));
+    return channelPrintJob(Db, Page.channels.ShownView(), viewRows,
+                           filepath::readable(filepath::fileName(Doc.Path())));
+}
+
+// The preview first, as a print from a list usually offers: the user sees how many pages, and the
+// dialog's own buttons reach the printer and its settings.
+void FileMenu::PrintChannelsClick() {
+    if (!Doc.FileLoaded) return;
+    emit editsToEnd();  // what a cell's editor holds is printed too
+    const ChannelPrintJob job = ShownViewPrintJob();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(job.fileName + " - " + job.viewName);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    Prompt.RunPrintPreview(printer, [&job](QPrinter& shown) { paintChannelPages(shown, job); });
+}
+
+void FileMenu::ExportPdfClick() {
+    if (!Doc.FileLoaded) return;
+    emit editsToEnd();
+    const ChannelPrintJob job = ShownViewPrintJob();
+    const QString path =
+        Prompt.AskExportFileName(tr("Export PDF"), pdfFileName(Doc.Path(), Db, Page.channels.ShownView()));
+    if (path.isEmpty()) return;
+    const QString error = writeChannelPdf(path, job);
+    if (!error.isEmpty())
+        Prompt.ShowMessage(
+            tr("Error"), tr("The PDF could not be written to %1:\n%2").arg(filepath::readable(path), error));
 }

@@ -11,6 +11,7 @@
 #include "model/Fingerprint.h"
 
 class ChannelsPage;
+struct ChannelPrintJob;
 class Document;
 class FavouritesPage;
 class Prompts;
@@ -46,6 +47,8 @@ class FileMenu : public QObject {
     QAction* ApplyOrderFrom;
     QAction* ExportChannels;
     QAction* ExportTransponders;
+    QAction* PrintChannels;  // "&Print...": the view shown, through the print preview
+    QAction* ExportPdf;      // "Export P&DF...": the same pages as a PDF file
     QAction* Exit;
     RecentFiles* Recent;
     // Where the saves keep the bytes they replace (the user's data folder; a test hands in its own).
@@ -56,6 +59,8 @@ class FileMenu : public QObject {
     void SaveCurrentFileClick();
     void ExportChannelsClick();
     void ExportTranspondersClick();
+    void PrintChannelsClick();
+    void ExportPdfClick();
     void ApplyOrderFromClick();
     void ExitClick();
     void RevertToSavedClick();
@@ -95,6 +100,8 @@ class FileMenu : public QObject {
     // user cancelled.
     QString ConfirmTarget(const QString& path);
     bool WriteExport(const QString& path, const std::string& bytes);
+    // The rows the channel grid shows (its view, order and find), for printing.
+    ChannelPrintJob ShownViewPrintJob() const;
 
     TChannelDb& Db;
     Document& Doc;

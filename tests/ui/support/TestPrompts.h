@@ -31,6 +31,7 @@ class TestPrompts : public Prompts {
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
         std::function<bool(Preferences&)> EditPreferences;
         std::function<int(RestoreBackupDialog&)> RunRestoreBackupDialog;
+        std::function<bool(QPrinter&, const std::function<void(QPrinter&)>&)> RunPrintPreview;
     };
     Answers answer;
 
@@ -81,6 +82,9 @@ class TestPrompts : public Prompts {
     }
     bool EditPreferences(Preferences& prefs) override {
         return ask(answer.EditPreferences, "EditPreferences", false, prefs);
+    }
+    bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+        return ask(answer.RunPrintPreview, "RunPrintPreview", false, printer, paint);
     }
 
   private:

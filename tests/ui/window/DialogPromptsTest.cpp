@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -86,6 +88,9 @@ class DialogPromptsTest : public QObject {
         QTest::newRow("Export") << Ask([](DialogPrompts& p) {
             return p.AskExportFileName("Export", "tv.csv");
         }) << QString("CSV File(*.csv)");
+        QTest::newRow("Export PDF") << Ask([](DialogPrompts& p) {
+            return p.AskExportFileName("Export PDF", "db-tv-channels.pdf");
+        }) << QString("PDF File(*.pdf)");
     }
     void dialogsStartBesideTheOpenFile() {
         QFETCH(Ask, ask);
@@ -114,6 +119,32 @@ class DialogPromptsTest : public QObject {
         answerNextFileDialog(second, QString());
         QCOMPARE(prompts.AskOpenFileName(), QString());
         QCOMPARE(second.folder, QDir(f.folder.filePath("lists")).absolutePath());
+    }
+
+    // The preview paints the pages as it opens, and closing it prints nothing.
+    void printPreviewPaintsThePagesBeforeAnyPrint() {
+        EditorFixture f;
+        DialogPrompts prompts(f.form.get(), f.form->Doc);
+        int painted = 0;
+        bool shownWhilePainted = false;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, &painted] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
+                if (!preview || !preview->isVisible() || painted == 0) continue;
+                preview->reject();
+                poll->deleteLater();
+            }
+        });
+        poll->start(10);
+        QPrinter printer;
+        const bool printed = prompts.RunPrintPreview(printer, [&](QPrinter& shown) {
+            ++painted;
+            shownWhilePainted = &shown == &printer;
+        });
+        QVERIFY(!printed);
+        QVERIFY(painted >= 1);
+        QVERIFY(shownWhilePainted);
     }
 };
 
