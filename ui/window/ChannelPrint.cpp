@@ -20,17 +20,15 @@ namespace {
 
 using namespace orbitax;
 
-QString tr(const char* text) { return QCoreApplication::translate("ChannelPrint", text); }
-
 QString columnTitle(unsigned column) {
     switch (column) {
-        case PrintNumber: return tr("No.");
-        case PrintName: return tr("Name");
-        case PrintFrequency: return tr("MHz");
-        case PrintPolarisation: return tr("Pol");
-        case PrintSymbolRate: return tr("SR");
-        case PrintSatellite: return tr("Satellite");
-        default: return tr("SID");
+        case PrintNumber: return QCoreApplication::translate("ChannelPrint", "No.");
+        case PrintName: return QCoreApplication::translate("ChannelPrint", "Name");
+        case PrintFrequency: return QCoreApplication::translate("ChannelPrint", "MHz");
+        case PrintPolarisation: return QCoreApplication::translate("ChannelPrint", "Pol");
+        case PrintSymbolRate: return QCoreApplication::translate("ChannelPrint", "SR");
+        case PrintSatellite: return QCoreApplication::translate("ChannelPrint", "Satellite");
+        default: return QCoreApplication::translate("ChannelPrint", "SID");
     }
 }
 
@@ -104,7 +102,7 @@ void paintHeader(QPainter& p, const Metrics& m, const ChannelPrintJob& job, doub
 void paintFooter(QPainter& p, const Metrics& m, unsigned page, unsigned pages, double width, double height) {
     p.setFont(m.body);
     p.drawText(QRectF(0, height - m.footerHeight / 2, width, m.footerHeight / 2), Qt::AlignCenter,
-               tr("Page %1 of %2").arg(page).arg(pages));
+               QCoreApplication::translate("ChannelPrint", "Page %1 of %2").arg(page).arg(pages));
 }
 
 void paintCells(QPainter& p, const Metrics& m, double x, double y, const QStringList& cells) {
@@ -132,9 +130,13 @@ QStringList texts(const PrintRow& row) {
 
 QString printedViewName(const TChannelDb& db, const ChannelView& view) {
     if (view.kind == ViewFavourite && view.favList >= 0)
-        return tr("Favourite list %1").arg(nameToText(db.FavListName(static_cast<uint8_t>(view.favList))));
-    if (view.kind == ViewFavourite) return tr("Favourites");  // no list chosen yet: an empty view
-    return IsRadioView(view.kind) ? tr("Radio channels") : tr("TV channels");
+        return QCoreApplication::translate("ChannelPrint", "Favourite list %1")
+            .arg(nameToText(db.FavListName(static_cast<uint8_t>(view.favList))));
+    if (view.kind == ViewFavourite)
+        return QCoreApplication::translate("ChannelPrint",
+                                           "Favourites");  // no list chosen yet: an empty view
+    return IsRadioView(view.kind) ? QCoreApplication::translate("ChannelPrint", "Radio channels")
+                                  : QCoreApplication::translate("ChannelPrint", "TV channels");
 }
 
 ChannelPrintJob channelPrintJob(const TChannelDb& db, const ChannelView& view,
@@ -171,7 +173,7 @@ unsigned paintChannelPages(QPagedPaintDevice& device, const ChannelPrintJob& job
         if (rowCount == 0) {
             p.setFont(m.body);
             p.drawText(QRectF(0, m.headerHeight, width, m.rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                       tr("No channels in this view."));
+                       QCoreApplication::translate("ChannelPrint", "No channels in this view."));
         }
         for (unsigned block = 0; block < layout.blocksPerPage; ++block) {
             const unsigned count = rowsInBlock(layout, rowCount, page, block);
