@@ -197,22 +197,24 @@ AddChannelRefusal AddChannelBlocked(const TChannelDb& db) {
     return AddChannelRefusal::None;
 }
 
+AddChannelRefusal CheckNewChannel(const TChannelDb& db, const NewChannelRequest& q) {
+    if (db.ChannelCount() >= MaxChannels) return AddChannelRefusal::ChannelsFull;
+    if (q.name.size() > ChannelNameLength || q.name.find('\0') != std::string::npos)
+        return AddChannelRefusal::NameTooLong;
+    if (const AddChannelRefusal r = checkKind(q); r != AddChannelRefusal::None) return r;
+    if (highestNumber(db) >= 0xFFFF) return AddChannelRefusal::NoFreeNumber;
+    unsigned tp = 0;
+    bool added = false;
+    return chooseTransponder(db, q, tp, added);
+}
+
 AddedChannel AddChannel(TChannelDb& db, const NewChannelRequest& q) {
     AddedChannel result;
-    const auto refuse = [&result](AddChannelRefusal why) {
-        result.refusal = why;
-        return result;
-    };
-    if (db.ChannelCount() >= MaxChannels) return refuse(AddChannelRefusal::ChannelsFull);
-    if (q.name.size() > ChannelNameLength || q.name.find('\0') != std::string::npos)
-        return refuse(AddChannelRefusal::NameTooLong);
-    if (const AddChannelRefusal r = checkKind(q); r != AddChannelRefusal::None) return refuse(r);
+    result.refusal = CheckNewChannel(db, q);
+    if (result.refusal != AddChannelRefusal::None) return result;
     const unsigned highest = highestNumber(db);
-    if (highest >= 0xFFFF) return refuse(AddChannelRefusal::NoFreeNumber);
     unsigned tp = 0;
-    if (const AddChannelRefusal r = chooseTransponder(db, q, tp, result.newTransponder);
-        r != AddChannelRefusal::None)
-        return refuse(r);
+    chooseTransponder(db, q, tp, result.newTransponder);
 
     // The template is counted before the new records join the tables.
     const ChannelTemplate t = channelTemplate(db, q.radio);

@@ -56,6 +56,9 @@ struct AddedChannel {
 // the settings.
 AddedChannel AddChannel(TChannelDb& db, const NewChannelRequest& request);
 
+// What AddChannel would refuse the request for, without changing anything; None when it would add it.
+AddChannelRefusal CheckNewChannel(const TChannelDb& db, const NewChannelRequest& request);
+
 // What stops every request before it is made: a full channel table, or a file with neither a
 // transponder nor a satellite for one. None when a channel can be added.
 AddChannelRefusal AddChannelBlocked(const TChannelDb& db);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "model/ReceiverRules.h"
+#include "ui/channels/ChannelAdding.h"
 #include "ui/channels/ChannelCellEdit.h"
 #include "ui/channels/ChannelFindBar.h"
 #include "ui/channels/ChannelRows.h"
@@ -45,6 +46,11 @@ ChannelsPage::ChannelsPage(TChannelDb& db, Document& doc, Prompts& prompts, QWid
     BuildControls();
     Rows = std::make_unique<ChannelRows>(Db, *ChannelGrid, *ChannelModel);
     Edits = std::make_unique<ChannelCellEdit>(Db, Doc);
+    Adding = std::make_unique<ChannelAdding>(Db, Doc, Prompt, *this);
+    NewChannelPop = Adding->Action;
+    AdvPopupMenu1->insertAction(DeleteChannel1, NewChannelPop);
+    AdvPopupMenu1->setToolTipsVisible(true);  // "New Channel..." says why it is disabled
+    connect(this, &ChannelsPage::contentChanged, Adding.get(), [this] { Adding->Update(); });
     ConnectChannelPage();
     SatComboBox->setEnabled(false);
     ChannelGrid->OnEditNote = [this](const QString& note) { emit statusMessage(note); };
@@ -450,6 +456,8 @@ void ChannelsPage::ConnectChannelRows() {
     connect(FindBar, &ChannelFindBar::TextChanged, this,
             [this](const QString& text) { ChannelFindChange(text); });
     connect(FindBar, &ChannelFindBar::Closed, this, [this] { ChannelGrid->setFocus(); });
+    connect(FindBar, &ChannelFindBar::DuplicatesToggled, this,
+            [this](bool on) { ChannelDuplicatesToggle(on); });
     FindBar->CloseOnEscapeIn(ChannelGrid);
     FindAction->setEnabled(false);  // until a file is open
 
@@ -480,6 +488,7 @@ void ChannelsPage::UpdateRowCommands() {
     const bool picked = Doc.FileLoaded && !PickedChannelRows().isEmpty();
     DeleteChannel1->setEnabled(picked);
     MoveChannelPop->setEnabled(picked && Db.ViewCount() >= 2);
+    Adding->Update();
 }
 
 QList<int> ChannelsPage::PickedChannelRows() const { return Rows->Picked(); }
@@ -562,6 +571,13 @@ void ChannelsPage::ChannelFindChange(const QString& text) {
     const std::vector<uint16_t> picked = Rows->SelectedChannels();
     const int current = ChannelModel->channelAt(ChannelGrid->Row());
     ChannelModel->setFind(text);
+    if (Doc.FileLoaded) SelectChannelRows(picked, current);
+}
+
+void ChannelsPage::ChannelDuplicatesToggle(bool on) {
+    const std::vector<uint16_t> picked = Rows->SelectedChannels();
+    const int current = ChannelModel->channelAt(ChannelGrid->Row());
+    ChannelModel->setDuplicatesOnly(on);
     if (Doc.FileLoaded) SelectChannelRows(picked, current);
 }
 

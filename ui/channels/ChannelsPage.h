@@ -17,6 +17,7 @@
 #include "ui/document/DbChange.h"
 #include "ui/grid/StringGrid.h"
 
+class ChannelAdding;
 class ChannelCellEdit;
 class ChannelFindBar;
 class ChannelRows;
@@ -52,7 +53,8 @@ class ChannelsPage : public QWidget {
     QMenu* AdvPopupMenu1 = nullptr;
     QAction* DeleteChannel1 = nullptr;
     QAction* MoveChannelPop = nullptr;
-    QAction* RenumberPop = nullptr;  // "Renumber in This Order"
+    QAction* RenumberPop = nullptr;    // "Renumber in This Order"
+    QAction* NewChannelPop = nullptr;  // "New Channel..." (Ctrl+N), in the Edit menu too
     // "Find Channels..." (Ctrl+F); the window adds it to itself, so that the key works from every page.
     QAction* FindAction = nullptr;
     ChannelFindBar* FindBar = nullptr;
@@ -110,6 +112,8 @@ class ChannelsPage : public QWidget {
     void ChannelGridRowsMoved(const QList<int>& rows, int beforeRow);
     void FindActionClick();
     void ChannelFindChange(const QString& text);
+    // The find bar's "Duplicates": only the channels with a twin, twins next to each other.
+    void ChannelDuplicatesToggle(bool on);
     // A step concerning a channel of the view that the find hides clears the find, so its row shows.
     void ClearFindHiding(int channel);
     void RenumberPopClick();
@@ -149,4 +153,5 @@ class ChannelsPage : public QWidget {
     Prompts& Prompt;
     std::unique_ptr<ChannelRows> Rows;
     std::unique_ptr<ChannelCellEdit> Edits;
+    std::unique_ptr<ChannelAdding> Adding;
 };

@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "model/NewChannel.h"
 
 class ApplyOrderDialog;
 class ScanImportDialog;
@@ -44,4 +47,7 @@ class Prompts {
     virtual QString AskReferenceFileName() = 0;
     // Shows the preview of "Apply Order From..."; QDialog::Accepted to apply.
     virtual int RunApplyOrderDialog(ApplyOrderDialog& dialog) = 0;
+    // "New Channel...": the channel to add to db, the fields filled from start first; nothing to cancel.
+    virtual std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
+                                                           const NewChannelRequest& start) = 0;
 };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "ui/channels/NewChannelDialog.h"
 #include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
 #include "ui/satellites/ScanImportDialog.h"
@@ -107,3 +108,10 @@ QString DialogPrompts::AskReferenceFileName() {
 }
 
 int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }
+
+std::optional<NewChannelRequest> DialogPrompts::AskNewChannel(const TChannelDb& db,
+                                                              const NewChannelRequest& start) {
+    NewChannelDialog dialog(db, start, MessageParent(Window));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Request();
+}

@@ -28,6 +28,8 @@ class DialogPrompts : public Prompts {
     int RunScanImportDialog(ScanImportDialog& dialog) override;
     QString AskReferenceFileName() override;
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override;
+    std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
+                                                   const NewChannelRequest& start) override;
 
   private:
     // Where a file dialog starts, and what it remembers of a path the user chose.

@@ -27,6 +27,8 @@ class TestPrompts : public Prompts {
         std::function<int(ScanImportDialog&)> RunScanImportDialog;
         std::function<QString()> AskReferenceFileName;
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
+        std::function<std::optional<NewChannelRequest>(const TChannelDb&, const NewChannelRequest&)>
+            AskNewChannel;
     };
     Answers answer;
 
@@ -68,6 +70,11 @@ class TestPrompts : public Prompts {
     }
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override {
         return ask(answer.RunApplyOrderDialog, "RunApplyOrderDialog", int{QDialog::Rejected}, dialog);
+    }
+
+    std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
+                                                   const NewChannelRequest& start) override {
+        return ask(answer.AskNewChannel, "AskNewChannel", std::optional<NewChannelRequest>(), db, start);
     }
 
   private:

@@ -436,7 +436,8 @@ class UndoTest : public QObject {
         QList<QAction*> entries = edit.Edit1->actions();
         entries.removeIf([](const QAction* a) { return a->isSeparator(); });
         QCOMPARE(entries, (QList<QAction*>{edit.UndoAction, edit.RedoAction, edit.FindAction,
-                                           edit.DeleteAction, edit.SelectAllAction, edit.MoveToAction}));
+                                           f.w().Channels->NewChannelPop, edit.DeleteAction,
+                                           edit.SelectAllAction, edit.MoveToAction}));
         for (const QAction* entry : entries) QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
         QCOMPARE(f.w().Edit->UndoAction->shortcut(), QKeySequence(QKeySequence::Undo));
         QVERIFY(f.w().Edit->RedoAction->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
