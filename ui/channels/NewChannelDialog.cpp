@@ -54,8 +54,20 @@ NewChannelDialog::NewChannelDialog(const TChannelDb& db, const NewChannelRequest
     NameEdit->setObjectName("NameEdit");
     NameEdit->setMaxLength(static_cast<int>(ChannelNameLength));
     NameEdit->setToolTip(channelcolumns::tip(channelcol::Name));
-    makeLatin1NameEdit(NameEdit, [this](const QString& hint) { ProblemLabel->setText(hint); });
     top->addRow(tr("&Name:"), NameEdit);
+    // What the name left out stays said until the name is cleared.
+    NameHintLabel = new QLabel(this);
+    NameHintLabel->setObjectName("NameHintLabel");
+    NameHintLabel->setWordWrap(true);
+    NameHintLabel->hide();
+    top->addRow(NameHintLabel);
+    makeLatin1NameEdit(NameEdit, [this](const QString& hint) {
+        NameHintLabel->setText(hint);
+        NameHintLabel->show();
+    });
+    connect(NameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) NameHintLabel->hide();
+    });
     auto* kind = new QWidget(this);
     auto* kindRow = new QHBoxLayout(kind);
     kindRow->setContentsMargins(0, 0, 0, 0);

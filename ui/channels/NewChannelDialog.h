@@ -28,6 +28,7 @@ class NewChannelDialog : public QDialog {
     NewChannelRequest Request() const;
 
     QLineEdit* NameEdit = nullptr;
+    QLabel* NameHintLabel = nullptr;  // the characters a name cannot hold, when some were typed
     QRadioButton* TvButton = nullptr;
     QRadioButton* RadioButton = nullptr;
     QRadioButton* FileTpButton = nullptr;
