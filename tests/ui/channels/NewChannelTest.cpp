@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -15,7 +16,9 @@
 #include "tests/ui/support/EditorFixture.h"
 #include "tests/ui/support/GridDriver.h"
 #include "tests/ui/support/UserActions.h"
+#include "ui/channels/ChannelFindBar.h"
 #include "ui/channels/NewChannelDialog.h"
+#include "ui/window/DialogPrompts.h"
 #include "ui/window/EditMenu.h"
 
 using dbfile::DbFileBuilder;
@@ -192,6 +195,39 @@ class NewChannelTest : public QObject {
         QVERIFY(d.FileTpButton->isChecked());
     }
 
+    // The window's prompt runs the real dialog: what is typed there comes back, a cancel gives nothing.
+    void thePromptShowsTheDialogAndReturnsWhatWasTyped_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Add Channel") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void thePromptShowsTheDialogAndReturnsWhatWasTyped() {
+        QFETCH(bool, ok);
+        const auto db = loaded(smallFile());
+        DialogPrompts prompts(nullptr);
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<NewChannelDialog*>(w); d && d->isVisible()) {
+                    QVERIFY(QTest::qWaitForWindowExposed(d));
+                    user::typeInto(d->NameEdit, "Arte");
+                    typeIntoSpin(d->VideoPidSpin, "401");
+                    if (ok)
+                        QTest::mouseClick(d->OkBtn, Qt::LeftButton);
+                    else
+                        QTest::keyClick(d->NameEdit, Qt::Key_Escape);
+                    answered = true;
+                }
+        });
+        const std::optional<NewChannelRequest> q = prompts.AskNewChannel(*db, onTransponder(1));
+        QVERIFY(answered);
+        QCOMPARE(q.has_value(), ok);
+        if (!ok) return;
+        QCOMPARE(QString::fromStdString(q->name), QString("Arte"));
+        QCOMPARE(q->videoPid, uint16_t{401});
+        QCOMPARE(q->transponder, 1);
+    }
+
     // --- The command ----------------------------------------------------------------------------------
 
     // Ctrl+N asks, starting from the current row's transponder; the channel stands last in its view,
@@ -229,6 +265,21 @@ class NewChannelTest : public QObject {
         QCOMPARE(s.rows(), radio ? 2 : 6);
         s.w().Edit->RedoAction->trigger();
         QVERIFY(savedBytes(*s.f.db) == added);
+    }
+
+    // A find that would hide the new channel closes, so its row shows.
+    void aFindThatHidesTheNewChannelCloses() {
+        Shown s(smallFile());
+        QVERIFY(s.exposed);
+        QTest::keyClick(s.g(), Qt::Key_F, Qt::ControlModifier);
+        griddriver::typeText(s.w().Channels->FindBar->FindEdit, "TV 00");
+        s.f.answers.AskNewChannel = [&](const TChannelDb&, const NewChannelRequest&) {
+            return std::optional<NewChannelRequest>(skyNews());
+        };
+        s.w().Channels->NewChannelPop->trigger();
+        QVERIFY(!s.w().Channels->FindBar->isVisible());
+        QCOMPARE(s.rows(), 7);
+        QCOMPARE(rowName(s.g(), s.g()->Row()), QString("Sky News"));
     }
 
     // The page's menu holds it too; cancelling the dialog changes nothing.
