@@ -1,6 +1,7 @@
 // The find bar's "Duplicates" switch: clicked, it shows the channels with a twin next to each other; the
 // rows picked there are deleted as a find's are, and undo gives the file's bytes back. The save checks
 // name the twins too.
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -109,12 +110,15 @@ class DuplicatesViewTest : public QObject {
         QCOMPARE(shownNames(s.g()), (QStringList{"TV 001", "TV 004", "TV 003", "TV 002", "TV 005"}));
     }
 
-    // The "Ch" title puts the twins back in the view's order.
+    // A click on the "Ch" title puts the twins back in the view's order.
     void aSortedTitleOrdersTheTwins() {
         Shown s(twinsFile());
         QVERIFY(s.exposed);
         s.switchDuplicates();
-        s.g()->model()->sort(Ch, Qt::AscendingOrder);
+        QHeaderView* titles = s.g()->horizontalHeader();
+        QTest::mouseClick(
+            titles->viewport(), Qt::LeftButton, {},
+            QPoint(titles->sectionViewportPosition(Ch) + titles->sectionSize(Ch) / 2, titles->height() / 2));
         QCOMPARE(shownNames(s.g()), (QStringList{"TV 001", "TV 002", "TV 003", "TV 004", "TV 005"}));
     }
 
