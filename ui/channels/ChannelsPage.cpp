@@ -508,8 +508,20 @@ const char* const SortedMoveRefusal =
 
 }  // namespace
 
+// Twins stand side by side, not in the view's order, so a drop among them would land elsewhere.
+QString ChannelsPage::DuplicatesMoveRefusal() const {
+    return tr(
+        "Rows cannot be dragged while only the duplicates are shown: click \"Duplicates\" again to "
+        "see the view's order.");
+}
+
 void ChannelsPage::ChannelGridRowDragged(int fromRow, int toRow) {
     if (!Doc.FileLoaded) return;
+    if (ChannelModel->duplicatesOnly()) {
+        emit statusMessage(DuplicatesMoveRefusal());
+        ChannelGrid->SetRow(fromRow);
+        return;
+    }
     if (ChannelModel->sorted()) {
         emit statusMessage(SortedMoveRefusal);
         ChannelGrid->SetRow(fromRow);
@@ -524,6 +536,10 @@ void ChannelsPage::ChannelGridRowDragged(int fromRow, int toRow) {
 // among the others.
 void ChannelsPage::ChannelGridRowsMoved(const QList<int>& rows, int beforeRow) {
     if (!Doc.FileLoaded || rows.isEmpty()) return;
+    if (ChannelModel->duplicatesOnly()) {
+        emit statusMessage(DuplicatesMoveRefusal());
+        return;
+    }
     if (ChannelModel->sorted()) {
         emit statusMessage(SortedMoveRefusal);
         return;

@@ -114,6 +114,8 @@ class ChannelsPage : public QWidget {
     void ChannelFindChange(const QString& text);
     // The find bar's "Duplicates": only the channels with a twin, twins next to each other.
     void ChannelDuplicatesToggle(bool on);
+    // Why rows are not dragged while the switch is on.
+    QString DuplicatesMoveRefusal() const;
     // A step concerning a channel of the view that the find hides clears the find, so its row shows.
     void ClearFindHiding(int channel);
     void RenumberPopClick();

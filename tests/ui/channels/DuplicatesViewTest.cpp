@@ -4,8 +4,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 
 #include "tests/ui/support/EditorFixture.h"
 #include "tests/ui/support/GridDriver.h"
@@ -38,6 +41,11 @@ QStringList shownNames(const StringGrid* grid) {
     for (int row = 1; row < grid->RowCount(); ++row) names << grid->GetCellEx(Name, row);
     return names;
 }
+
+// Qt hands a drop only to the target of a drag in progress, so the test gives it to the grid as Qt would.
+struct DropInto : StringGrid {
+    static void drop(StringGrid* grid, QDropEvent* event) { (grid->*(&DropInto::dropEvent))(event); }
+};
 
 struct Shown {
     explicit Shown(const std::vector<uint8_t>& image) {
@@ -108,6 +116,24 @@ class DuplicatesViewTest : public QObject {
         s.w().Edit->UndoAction->trigger();
         QVERIFY(savedBytes(*s.f.db) == s.opened);
         QCOMPARE(shownNames(s.g()), (QStringList{"TV 001", "TV 004", "TV 003", "TV 002", "TV 005"}));
+    }
+
+    // The twins stand out of the view's order: a drop among them is refused and changes nothing.
+    void rowsAreNotDraggedAmongTheTwins() {
+        Shown s(twinsFile());
+        QVERIFY(s.exposed);
+        s.switchDuplicates();
+        s.pick({2, 3});
+        QModelIndexList picked;
+        for (int row : s.g()->SelectedRows()) picked << s.g()->model()->index(row - 1, 0);
+        std::unique_ptr<QMimeData> data(s.g()->model()->mimeData(picked));
+        const QRect r = s.g()->visualRect(griddriver::cell(s.g(), Name, 5));
+        QDropEvent drop(QPoint(r.center().x(), r.top() + 1), Qt::MoveAction, data.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+        DropInto::drop(s.g(), &drop);
+        QVERIFY(savedBytes(*s.f.db) == s.opened);
+        QCOMPARE(s.w().Doc->Stack->count(), 0);
+        QVERIFY(s.w().statusBar()->currentMessage().contains("only the duplicates are shown"));
     }
 
     // A click on the "Ch" title puts the twins back in the view's order.
