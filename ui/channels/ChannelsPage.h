@@ -53,11 +53,12 @@ class ChannelsPage : public QWidget {
     QMenu* AdvPopupMenu1 = nullptr;
     QAction* DeleteChannel1 = nullptr;
     QAction* MoveChannelPop = nullptr;
-    QAction* RenumberPop = nullptr;    // "Renumber in This Order"
-    QAction* NewChannelPop = nullptr;  // "New Channel..." (Ctrl+N), in the Edit menu too
+    QAction* RenumberPop = nullptr;  // "Renumber in This Order"
     // "Find Channels..." (Ctrl+F); the window adds it to itself, so that the key works from every page.
     QAction* FindAction = nullptr;
     ChannelFindBar* FindBar = nullptr;
+    // "New Channel..." (Ctrl+N); the Edit menu holds it too.
+    QAction* NewChannelPop = nullptr;
 
     uint8_t ViewKind = StartViewKind;
 
