@@ -187,6 +187,19 @@ class NewChannelTest : public QObject {
         QVERIFY(d.OkBtn->isEnabled());
     }
 
+    // A file without transponders offers only a new one, on its first satellite.
+    void aFileWithoutTranspondersOffersANewOne() {
+        const auto db = loaded(DbFileBuilder().channels(0).transponders(0).satellites(3).build());
+        NewChannelRequest start;
+        start.tuning = {1, 10700, 27500, false};
+        NewChannelDialog d(*db, start);
+        QVERIFY(!d.FileTpButton->isEnabled());
+        QVERIFY(d.FileTpButton->toolTip().contains("no transponders"));
+        QVERIFY(d.NewTpButton->isChecked());
+        QCOMPARE(d.SatelliteBox->count(), 2);
+        QCOMPARE(d.FrequencySpin->value(), 10700);
+    }
+
     void aFullTransponderTableLeavesOnlyTheFilesOnes() {
         const auto db = loaded(DbFileBuilder().channels(2).transponders(600).satellites(2).build());
         NewChannelDialog d(*db, onTransponder(0));
