@@ -11,6 +11,7 @@
 #include "model/NewChannel.h"
 
 class ApplyOrderDialog;
+struct Preferences;
 class ScanImportDialog;
 
 enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
@@ -50,4 +51,6 @@ class Prompts {
     // "New Channel...": the channel to add to db, the fields filled from start first; nothing to cancel.
     virtual std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
                                                            const NewChannelRequest& start) = 0;
+    // "Settings...": true when the user took what the dialog shows, which is then in prefs.
+    virtual bool EditPreferences(Preferences& prefs) = 0;
 };

@@ -13,6 +13,7 @@
 #include "ui/window/FileDialogs.h"
 #include "ui/window/MessageParent.h"
 #include "ui/window/SaveChecks.h"
+#include "ui/window/SettingsDialog.h"
 #include "ui/window/VELOX9_Editor.h"
 
 namespace {
@@ -114,4 +115,11 @@ std::optional<NewChannelRequest> DialogPrompts::AskNewChannel(const TChannelDb& 
     NewChannelDialog dialog(db, start, MessageParent(Window));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Request();
+}
+
+bool DialogPrompts::EditPreferences(Preferences& prefs) {
+    SettingsDialog dialog(prefs, Window);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    prefs = dialog.Chosen();
+    return true;
 }

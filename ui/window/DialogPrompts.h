@@ -30,6 +30,7 @@ class DialogPrompts : public Prompts {
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override;
     std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
                                                    const NewChannelRequest& start) override;
+    bool EditPreferences(Preferences& prefs) override;
 
   private:
     // Where a file dialog starts, and what it remembers of a path the user chose.

@@ -18,6 +18,11 @@ EditMenu::EditMenu(Document& doc, QMainWindow& window, Pages pages)
     BuildUndoRedo(doc, window);
     Edit1->addSeparator();
     BuildPageCommands(window);
+    Edit1->addSeparator();
+    SettingsAction = Edit1->addAction(tr("&Settings..."));
+    SettingsAction->setShortcut(QKeySequence::Preferences);
+    SettingsAction->setMenuRole(QAction::PreferencesRole);
+    connect(SettingsAction, &QAction::triggered, this, &EditMenu::settingsRequested);
 }
 
 void EditMenu::BuildUndoRedo(Document& doc, QMainWindow& window) {

@@ -1,8 +1,8 @@
 // "&Edit": Undo and Redo of the open document's steps, and the page commands a user looks for here:
-// "Find Channels...", "Delete", "Select All" and "Move to". Undo and Redo name the step ("Undo Rename
-// Channel") and are disabled when there is nothing to undo or redo. The pages keep owning their
-// commands: Find is the channel page's own action, the others are proxies that run the shown page's
-// command and are enabled exactly when it is.
+// "Find Channels...", "Delete", "Select All" and "Move to"; and "Settings...", where Linux desktop programs
+// keep their preferences. Undo and Redo name the step ("Undo Rename Channel") and are disabled when there is
+// nothing to undo or redo. The pages keep owning their commands: Find is the channel page's own action, the
+// others are proxies that run the shown page's command and are enabled exactly when it is.
 #pragma once
 
 #include <QObject>
@@ -36,6 +36,7 @@ class EditMenu : public QObject {
     QAction* DeleteAction;     // the shown page's "Delete Channel", "Delete Transponder" or "Delete List"
     QAction* SelectAllAction;  // Ctrl+A: every row of the shown page's grid
     QAction* MoveToAction;     // the channel page's "Move Channel"
+    QAction* SettingsAction;   // "&Settings...": the window's preferences
 
     // The proxies follow the page commands as they are now; opening the menu brings those up to date
     // first, as opening a page's own menu does.
@@ -46,6 +47,7 @@ class EditMenu : public QObject {
     void editsToEnd();
     // Before a redo: an edit still open is dropped, as a step it would clear the redo asked for.
     void editsToDrop();
+    void settingsRequested();
 
   private:
     void BuildUndoRedo(Document& doc, QMainWindow& window);

@@ -124,6 +124,7 @@ void TEditorForm::ConnectRooms() {
     });
     connect(Edit, &EditMenu::editsToEnd, this, [this] { CommitOpenEdits(); });
     connect(Edit, &EditMenu::editsToDrop, this, [this] { CancelOpenEdits(); });
+    connect(Edit, &EditMenu::settingsRequested, this, [this] { EditSettings(); });
     connect(Doc, &Document::Changed, this, [this](const DbChange& change) { ShowChange(change); });
 }
 
@@ -211,6 +212,17 @@ void TEditorForm::UseSettings(std::unique_ptr<QSettings> settings) {
     Settings = std::move(settings);
     Files->Recent->SetStore(Settings.get());
     if (Settings) windowsettings::Restore(*Settings, *this, rememberedGrids(*this));
+    if (Settings) Prefs = preferences::Load(*Settings);
+}
+
+void TEditorForm::EditSettings() {
+    Preferences chosen = Prefs;
+    if (!Prompt->EditPreferences(chosen)) return;
+    Prefs = chosen;
+    if (Settings) {
+        preferences::Save(*Settings, Prefs);
+        Settings->sync();
+    }
 }
 
 void TEditorForm::RememberWindow() {

@@ -13,6 +13,7 @@
 #include "model/ChannelDb.h"
 #include "ui/channels/ChannelsPage.h"
 #include "ui/document/Document.h"
+#include "ui/document/Preferences.h"
 #include "ui/document/Prompts.h"
 #include "ui/favourites/FavouritesPage.h"
 #include "ui/satellites/SatellitesPage.h"
@@ -76,6 +77,10 @@ class TEditorForm : public QMainWindow {
     // Remembers the recent files, the window's size and place and the column widths in the store, and
     // takes what it holds now. Without a store the window remembers nothing between runs.
     void UseSettings(std::unique_ptr<QSettings> settings);
+    // What the user chose under "Settings...", taken from the store by UseSettings.
+    Preferences Prefs;
+    // "Settings...": the dialog, then what was chosen is kept and stored.
+    void EditSettings();
     void RememberWindow();
 
   protected:

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/document/Preferences.h"
 #include "ui/document/Prompts.h"
 
 class TestPrompts : public Prompts {
@@ -29,6 +30,7 @@ class TestPrompts : public Prompts {
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
         std::function<std::optional<NewChannelRequest>(const TChannelDb&, const NewChannelRequest&)>
             AskNewChannel;
+        std::function<bool(Preferences&)> EditPreferences;
     };
     Answers answer;
 
@@ -70,6 +72,9 @@ class TestPrompts : public Prompts {
     }
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override {
         return ask(answer.RunApplyOrderDialog, "RunApplyOrderDialog", int{QDialog::Rejected}, dialog);
+    }
+    bool EditPreferences(Preferences& prefs) override {
+        return ask(answer.EditPreferences, "EditPreferences", false, prefs);
     }
 
     std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,

@@ -437,7 +437,9 @@ class UndoTest : public QObject {
         entries.removeIf([](const QAction* a) { return a->isSeparator(); });
         QCOMPARE(entries, (QList<QAction*>{edit.UndoAction, edit.RedoAction, edit.FindAction,
                                            f.w().Channels->NewChannelPop, edit.DeleteAction,
-                                           edit.SelectAllAction, edit.MoveToAction}));
+                                           edit.SelectAllAction, edit.MoveToAction, edit.SettingsAction}));
+        // Settings concern the program, not the file: only they are there before a file is open.
+        entries.removeLast();
         for (const QAction* entry : entries) QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
         QCOMPARE(f.w().Edit->UndoAction->shortcut(), QKeySequence(QKeySequence::Undo));
         QVERIFY(f.w().Edit->RedoAction->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));

@@ -593,6 +593,21 @@ class WindowComfortsTest : public QObject {
         QVERIFY(w.width() > 1300);
     }
 
+    // The Edit menu's "Settings..." asks through the prompts and keeps only what was taken.
+    void settingsAreAskedFromTheEditMenu() {
+        EditorFixture f;
+        TEditorForm& w = *f.form;
+        int asked = 0;
+        f.answers.EditPreferences = [&](Preferences&) {
+            ++asked;
+            return false;
+        };
+        QVERIFY(w.Edit->SettingsAction->isEnabled());
+        w.Edit->SettingsAction->trigger();
+        QCOMPARE(asked, 1);
+        QVERIFY(w.Prefs == Preferences{});
+    }
+
     void remembersSizePlaceAndColumnWidths_data() {
         QTest::addColumn<bool>("maximised");
         QTest::addColumn<bool>("favouriteView");  // the favourite column is hidden when the window closes
