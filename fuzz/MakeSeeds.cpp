@@ -75,6 +75,8 @@ bool writeEditSeeds(const std::filesystem::path& folder) {
         "1\nDeleteSatellite 3\n",
         ("PutChannel 0 5 100 101 102 103 104 105 106 0 \"Renamed\" 1\nPutTransponder 0 11000000 27500 1 1\n"
          "SetChannelCount 7\nSetTransponderCount 3\n"),
+        ("AddChannel \"By hand\" 4711 512 513 0 512 0 100 0 1\nAddChannel Radio 4712 0 0 600 0 0 0 0 0\n"
+         "AddChannelNewTp New 4713 514 515 0 0 0 0 0 1 12188 27500 1\n"),
     };
     unsigned n = 0;
     for (const char* script : scripts)

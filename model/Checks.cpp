@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "model/Duplicates.h"
 #include "model/Names.h"
 #include "model/ReceiverRules.h"
 
@@ -80,6 +81,19 @@ void checkScanTps(const TChannelDb& db, std::vector<Finding>& out) {
             out.push_back({FindingKind::UnownedScanTp, static_cast<unsigned>(i)});
 }
 
+// Each member of a group after the first is paired with the one before it, which lies within the
+// tolerance of it.
+void checkDuplicateChannels(const TChannelDb& db, std::vector<Finding>& out) {
+    const DuplicateGroups groups = FindDuplicates(db);
+    std::vector<Finding> found;
+    for (std::size_t g = 0; g < groups.groupCount(); ++g)
+        for (std::size_t i = groups.starts[g] + 1; i < groups.groupEnd(g); ++i)
+            found.push_back({FindingKind::DuplicateChannel, groups.channels[i], groups.channels[i - 1]});
+    std::sort(found.begin(), found.end(),
+              [](const Finding& a, const Finding& b) { return a.index < b.index; });
+    out.insert(out.end(), found.begin(), found.end());
+}
+
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 // As the user knows the channel: by its number and name, never by its place in the table.
@@ -105,6 +119,19 @@ std::string duplicateText(const TChannelDb& db, const Finding& f) {
     const char* view = first.VideoPid != 0 ? "TV" : "radio";
     return channelText(db, f.index) + ": the " + view + " view has this number also for " +
            quoted(nameText(first.Name));
+}
+
+// The twin is named as the user finds it, with the tuning they share.
+std::string twinText(const TChannelDb& db, const Finding& f) {
+    TChannelRec r{};
+    db.GetChannel(static_cast<int>(f.index), &r);
+    TTransponderRec t{};
+    db.GetTransponder(static_cast<int>(tpIndex(r)), &t);
+    std::string where = tuningText(t.FrequencyKhz / 1000, isVertical(t) ? 1 : 0, t.SymbolRate);
+    if (t.SatIndex != 0 && t.SatIndex < db.SatelliteCount())
+        where += ", " + PositionText(db.Satellites[t.SatIndex].Position);
+    return channelText(db, f.index) + ": service id " + std::to_string(r.ServiceId) + " on " + where +
+           " is also " + channelText(db, f.other);
 }
 
 std::string satelliteText(const TChannelDb& db, const Finding& f) {
@@ -145,6 +172,7 @@ std::vector<Finding> CheckDatabase(const TChannelDb& db) {
     checkTransponders(db, findings);
     checkFavourites(db, findings);
     checkScanTps(db, findings);
+    checkDuplicateChannels(db, findings);
     return findings;
 }
 
@@ -159,6 +187,7 @@ std::string FindingText(const TChannelDb& db, const Finding& f) {
         case FindingKind::MissingSatellite: return satelliteText(db, f);
         case FindingKind::MissingFavMember: return favMemberText(db, f);
         case FindingKind::UnownedScanTp: return scanTpText(db, f);
+        case FindingKind::DuplicateChannel: return twinText(db, f);
     }
     return {};
 }

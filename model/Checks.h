@@ -1,6 +1,6 @@
 // What a database may hold that loads but that the receiver should not be given: repeated or zero channel
-// numbers, and references that name nothing. The editor asks about them before a save and orbitax check
-// lists them; neither changes the database.
+// numbers, references that name nothing, and channels that stand twice. The editor asks about them before a
+// save and orbitax check lists them; neither changes the database.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ enum class FindingKind {
     MissingSatellite,    // index: a transponder whose SatIndex names the placeholder or no record
     MissingFavMember,    // index: a favourite list; other: the member's 0-based position
     UnownedScanTp,       // index: a position in the scan-transponder array
+    DuplicateChannel,    // index: a channel; other: its twin, the same service on the same transponder
 };
 
 struct Finding {

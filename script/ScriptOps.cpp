@@ -7,6 +7,7 @@
 #include <array>
 
 #include "model/Names.h"
+#include "model/NewChannel.h"
 #include "model/ReceiverRules.h"
 
 namespace orbitax {
@@ -239,6 +240,40 @@ OpOutcome putTransponder(TChannelDb& db, const Args& a) {
     return done();
 }
 
+// The name, service id, PIDs and CA of AddChannel and AddChannelNewTp, in PutChannel's order; a channel
+// with a video PID is a TV channel, as the views take it.
+NewChannelRequest channelRequest(const Args& a) {
+    NewChannelRequest q;
+    q.name = a[0].text;
+    q.serviceId = u16(a[1]);
+    q.videoPid = u16(a[2]);
+    q.audioPid = u16(a[3]);
+    q.ac3Pid = u16(a[4]);
+    q.pcrPid = u16(a[5]);
+    q.ttxPid = u16(a[6]);
+    q.pmtPid = u16(a[7]);
+    q.ca = u16(a[8]);
+    q.radio = q.videoPid == 0;
+    return q;
+}
+
+OpOutcome added(const AddedChannel& result) {
+    if (result.refusal == AddChannelRefusal::None) return done();
+    return {Kind::Refused, std::string(AddChannelRefusalText(result.refusal))};
+}
+
+OpOutcome addChannel(TChannelDb& db, const Args& a) {
+    NewChannelRequest q = channelRequest(a);
+    q.transponder = static_cast<int>(a[9].number);
+    return added(AddChannel(db, q));
+}
+
+OpOutcome addChannelNewTp(TChannelDb& db, const Args& a) {
+    NewChannelRequest q = channelRequest(a);
+    q.tuning = {u32(a[9]), u32(a[10]), u16(a[11]), a[12].number != 0};
+    return added(AddChannel(db, q));
+}
+
 // Channels beyond a lowered count are gone, and so are their places in the favourite lists, as a load of
 // the saved file would drop them: the file says what the edit left.
 OpOutcome setChannelCount(TChannelDb& db, const Args& a) {
@@ -279,8 +314,8 @@ constexpr IntRange PolarisationRange{0, 1, "polarisation (0 H, 1 V)"};
 constexpr const IntRange* TpField = &TpIndexRange;
 constexpr const IntRange* Pol = &PolarisationRange;
 
-const std::array<OpSpec, 25>& operations() {
-    static const std::array<OpSpec, 25> table{{
+const std::array<OpSpec, 27>& operations() {
+    static const std::array<OpSpec, 27> table{{
         {"SelectView", {{"KIND", U8}, {"LIST", U8}}, false, selectView},
         {"MoveChannel", {{"FROM", U32}, {"TO", U32}}, false, moveChannel},
         {"DeleteChannels", {{"IDX", U16}}, true, deleteChannels},
@@ -330,6 +365,35 @@ const std::array<OpSpec, 25>& operations() {
          {{"TP", U16}, {"FREQ_KHZ", U32}, {"SYMBOL_RATE", U16}, {"SAT_INDEX", U8}, {"POL", Pol}},
          false,
          putTransponder},
+        {"AddChannel",
+         {{"\"name\"", Name},
+          {"SID", U16},
+          {"VIDEO", U16},
+          {"AUDIO", U16},
+          {"AC3", U16},
+          {"PCR", U16},
+          {"TTX", U16},
+          {"PMT", U16},
+          {"CA", U16},
+          {"TP", U16}},
+         false,
+         addChannel},
+        {"AddChannelNewTp",
+         {{"\"name\"", Name},
+          {"SID", U16},
+          {"VIDEO", U16},
+          {"AUDIO", U16},
+          {"AC3", U16},
+          {"PCR", U16},
+          {"TTX", U16},
+          {"PMT", U16},
+          {"CA", U16},
+          {"SAT", U8},
+          {"FREQ_MHZ", U16},
+          {"SYMBOL_RATE", U16},
+          {"POL", Pol}},
+         false,
+         addChannelNewTp},
         {"SetChannelCount", {{"N", &ChannelCountRange}}, false, setChannelCount},
         {"SetTransponderCount", {{"N", &TransponderCountRange}}, false, setTransponderCount},
     }};

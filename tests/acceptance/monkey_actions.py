@@ -8,7 +8,7 @@ from editor import centre, plain
 KEYS = (["%d" % d for d in range(10)] + list("abcxyz") +
         ["Return", "Escape", "Tab", "Delete", "BackSpace", "space", "F2", "Up", "Down", "Left", "Right",
          "Page_Down", "Home", "End", "shift+Down", "ctrl+z", "ctrl+y", "ctrl+shift+z", "ctrl+f", "ctrl+s",
-         "ctrl+Tab", "ctrl+Next", "ctrl+Prior", "shift+F10", "ctrl+a"])
+         "ctrl+Tab", "ctrl+Next", "ctrl+Prior", "shift+F10", "ctrl+a", "ctrl+n"])
 RARE_KEYS = ["ctrl+o", "ctrl+shift+s", "ctrl+q", "alt+F4"]
 TEXTS = ["7", "12", "abc", "News", "1x", "99999", "-3", "Zz", "0", ""]
 

@@ -4,9 +4,9 @@ place and to another file, the unsaved-changes question and exit. Each passes on
 import os
 import subprocess
 
-from actions import (answer, caption_names, choose_file, context_menu, choose_in_menu, dialog_shown, expect, grid,
-                     main_active, names_in_order, open_file, save, save_to, type_into_cell,
-                     MESSAGE_BOX)
+from actions import (answer, caption_names, choose_file, context_menu, choose_in_menu, dialog_gone, dialog_shown,
+                     expect, grid, main_active, names_in_order, open_file, press_button, save, save_to,
+                     type_into_cell, MESSAGE_BOX)
 from editor import centre
 from suite import scenario
 
@@ -223,3 +223,46 @@ def exit_without_changes_ends_the_program(ctx):
 
 def centre_of(control):
     return centre(control["rect"])
+
+
+@scenario
+def adding_a_channel_by_hand_is_saved_last_in_its_view(ctx):
+    path = ctx.files.demo()
+    ed = ctx.open(path)
+    before = tv_names(ctx, path)
+    ed.key("ctrl+n")
+    _, dialog = dialog_shown(ed, cls="NewChannelDialog")
+    expect(dialog.control("lineedit", "NameEdit")["focus"], "the name field does not take the keys first")
+    ed.type("Acceptance New")
+    ed.click(centre(dialog.control("spinbox", "VideoPidSpin")["rect"]))
+    ed.key("ctrl+a")
+    ed.type("512")
+    s = ed.wait(lambda s: s.window(cls="NewChannelDialog").button("Add Channel")["enabled"],
+                "Add Channel to take the TV channel with its video PID")
+    press_button(ed, s.window(cls="NewChannelDialog"), "Add Channel")
+    dialog_gone(ed, cls="NewChannelDialog")
+    s = ed.wait(lambda s: s.grid("ChannelGrid")["rowCount"] == len(before) + 1, "the new channel's row")
+    save(ed)
+    after = ctx.files.channels(path)
+    expect(names_in_order(after) == before + ["Acceptance New"],
+           "the saved TV view does not end with the new channel: %s" % names_in_order(after)[-3:])
+    expect(after[-1]["video_pid"] == "512", "the new channel has the video PID %s" % after[-1]["video_pid"])
+
+
+@scenario
+def the_duplicates_switch_shows_twins_to_delete(ctx):
+    first = ctx.files.channels(ctx.files.demo("plain.bin"))[0]
+    path = ctx.files.demo(script='AddChannel Twin %s 512 513 0 0 0 0 0 %s\n' % (first["service_id"], first["tp"]))
+    ed = ctx.open(path)
+    ed.key("ctrl+f")
+    s = ed.wait(lambda s: s.main_window().control("button", "DuplicatesBtn") is not None,
+                "the find bar's Duplicates switch to show")
+    ed.click(centre(s.main_window().control("button", "DuplicatesBtn")["rect"]))
+    ed.wait(lambda s: s.grid("ChannelGrid").texts("Name") == [first["name"], "Twin"],
+            "the two twins to show side by side")
+    ed.click(grid(ed).cell_centre(1, "Name"))
+    ed.key("Delete")
+    ed.wait(lambda s: not any(s.grid("ChannelGrid").texts("Name")), "the channel left without a twin to go too")
+    save(ed)
+    names = names_in_order(ctx.files.channels(path))
+    expect("Twin" not in names and first["name"] in names, "the saved file holds %s" % names[:3])

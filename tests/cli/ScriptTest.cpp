@@ -196,7 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
                             (isVertical(db.Transponders[t]) ? " V; " : " H; ");
                 return text;
             },
-            "11837000 27500 1 H; 10714250 22000 1 V; 12000500 30000 2 V; "}));
+            "11837000 27500 1 H; 10714250 22000 1 V; 12000500 30000 2 V; "},
+        // A new channel goes to the table's end with the number after the highest one.
+        EditCase{"AddChannel \"Sky News\" 4711 0x200 0x201 0 0x202 0 0x203 0 1", channels,
+                 "Das Erste#2@0 Radio, \"One\"#1@1 Lost#3@9 Data#4@0 Sky News#5@1 transponders 2"},
+        // Without a video PID it is a radio channel; its transponder is new, the next one after it
+        // shares that tuning.
+        EditCase{"AddChannelNewTp Jazz 90 0 0x300 0 0 0 0 0 2 12188 27500 1\n"
+                 "AddChannelNewTp Blues 91 0 0x301 0 0 0 0 0 2 12188 27500 1",
+                 channels,
+                 "Das Erste#2@0 Radio, \"One\"#1@1 Lost#3@9 Data#4@0 Jazz#5@2 Blues#6@2 transponders 3"}));
 
 TEST_F(CliTest, SetCurrentChannelAndPutScanTpWriteTheirValuesUncorrected) {
     const Result r =
@@ -375,6 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "channel index 4000 is outside the channel table's room (indexes 0 to 3999)"},
         BadLineCase{"PutTransponder 0 11000000 27500 1 2", 1,
                     "POL: 2 does not fit a polarisation (0 H, 1 V)"},
+        BadLineCase{"AddChannelNewTp x 1 1 0 0 0 0 0 0 1 12000 27500 2", 1,
+                    "POL: 2 does not fit a polarisation (0 H, 1 V) (0 to 1)"},
         BadLineCase{"PutTransponder 600 11000000 27500 1 0", 1,
                     "transponder index 600 is outside the transponder table's room (indexes 0 to 599)"},
         // Counts beyond the tables' room, which the model would cut without a word.
@@ -449,5 +460,47 @@ INSTANTIATE_TEST_SUITE_P(Keys, SortKeyWordTest,
                                          KeyWord{"audiopid", 8}, KeyWord{"ac3pid", 9}, KeyWord{"ttxpid", 10},
                                          KeyWord{"pcrpid", 11}, KeyWord{"pmtpid", 12},
                                          KeyWord{"serviceid", 13}));
+
+// A request the model refuses changes nothing; the note says why.
+struct RefusedAddCase {
+    std::string script;
+    std::string reason;
+};
+class RefusedAddTest : public CliTest, public testing::WithParamInterface<RefusedAddCase> {};
+
+TEST_P(RefusedAddTest, SaysWhyAndSavesTheFileAsItWas) {
+    const Result r = run({"edit", "FILE", "OUT"}, GetParam().script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(readBytes(out()) == readBytes(fixture()));
+    const std::string op = GetParam().script.substr(0, GetParam().script.find(' '));
+    EXPECT_EQ(r.err, "orbitax: <stdin>:1: note: " + op +
+                         " was refused; nothing changed: " + GetParam().reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RefusedAddTest,
+    testing::Values(
+        RefusedAddCase{"AddChannel x 1 0 0 0 0 0 0 0 0", "a radio channel needs an audio or AC-3 PID"},
+        RefusedAddCase{"AddChannel x 1 1 0 0 0 0 0 0 2", "the file has no such transponder"},
+        RefusedAddCase{"AddChannel 123456789012345678901234 1 1 0 0 0 0 0 0 0",
+                       "the name is longer than 23 characters"},
+        RefusedAddCase{"AddChannelNewTp x 1 1 0 0 0 0 0 0 3 12000 27500 0", "the file has no such satellite"},
+        RefusedAddCase{"AddChannelNewTp x 1 1 0 0 0 0 0 0 1 20000 27500 0",
+                       "the frequency is not within 925 to 13875 MHz"},
+        RefusedAddCase{"AddChannelNewTp x 1 1 0 0 0 0 0 0 1 12000 500 0",
+                       "the symbol rate is not within 1000 to 45000 kS/s"}));
+
+// A channel added a second time is a twin that check names beside the channel it repeats.
+TEST_F(CliTest, CheckNamesAChannelAddedTwiceAsADuplicate) {
+    ASSERT_EQ(run({"edit", "FILE", "OUT"}, "AddChannel Twin 28106 0x200 0x201 0 0 0 0 0 0").status, 0);
+    const Result r = run({"check", "OUT"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(
+        lines(r.out),
+        (Lines{out() + ": the editor opens this file (version 3)",
+               "channel 3 \"Lost\": its transponder 9 does not exist (there are 2)",
+               "channel 5 \"Twin\": service id 28106 on 11836 MHz H, 27500 kS/s, 19.2 E is also channel 2 "
+               "\"Das Erste\""}));
+}
 
 }  // namespace

@@ -78,9 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
                       addNamed(db, {.number = 2, .tp = 0}, "Again");
                       addNamed(db, {.number = 2, .tp = 0}, "Third");
                   },
-                  {{K::DuplicateNumber, 3, 1}, {K::DuplicateNumber, 4, 1}},
+                  // Both carry service id 1 on transponder 0: twins as well.
+                  {{K::DuplicateNumber, 3, 1}, {K::DuplicateNumber, 4, 1}, {K::DuplicateChannel, 4, 3}},
                   {"channel 2 \"Again\": the TV view has this number also for \"Two\"",
-                   "channel 2 \"Third\": the TV view has this number also for \"Two\""}},
+                   "channel 2 \"Third\": the TV view has this number also for \"Two\"",
+                   "channel 2 \"Third\": service id 1 on 10000 MHz H, 0 kS/s, 0.0 E is also channel 2 "
+                   "\"Again\""}},
+        CheckCase{"TheSameServiceOnATransponderWithin2MHz",
+                  [](TChannelDb& db) { addNamed(db, {.number = 3, .serviceId = 12, .tp = 0}, "Twin"); },
+                  {{K::DuplicateChannel, 1, 3}},
+                  {"channel 2 \"Two\": service id 12 on 10001 MHz H, 0 kS/s, 0.0 E is also channel 3 "
+                   "\"Twin\""}},
         CheckCase{"RepeatedRadioNumberIsFoundInTheRadioView",
                   [](TChannelDb& db) { addNamed(db, {.number = 1, .videoPid = 0, .ac3Pid = 0x300}, "R2"); },
                   {{K::DuplicateNumber, 3, 2}},

@@ -10,6 +10,7 @@
 ChannelFindBar::ChannelFindBar(QWidget* parent)
     : QWidget(parent),
       FindEdit(new QLineEdit(this)),
+      DuplicatesBtn(new QToolButton(this)),
       CountLabel(new QLabel(this)),
       CloseBtn(new QToolButton(this)) {
     auto* label = new QLabel(tr("Find:"), this);
@@ -30,12 +31,26 @@ ChannelFindBar::ChannelFindBar(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 2);
     layout->addWidget(label);
     layout->addWidget(FindEdit, 1);
+    layout->addWidget(DuplicatesBtn);
     layout->addWidget(CountLabel);
     layout->addWidget(CloseBtn);
     FindEdit->installEventFilter(this);
     connect(FindEdit, &QLineEdit::textChanged, this, &ChannelFindBar::TextChanged);
     connect(CloseBtn, &QToolButton::clicked, this, &ChannelFindBar::Close);
+    BuildDuplicatesSwitch();
     hide();
+}
+
+void ChannelFindBar::BuildDuplicatesSwitch() {
+    DuplicatesBtn->setObjectName("DuplicatesBtn");
+    DuplicatesBtn->setText(tr("D&uplicates"));
+    DuplicatesBtn->setCheckable(true);
+    DuplicatesBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    DuplicatesBtn->setToolTip(tr(
+        "Shows only the channels that have a twin: the same service id on the same transponder "
+        "(frequency within 2 MHz, the same polarisation and satellite position), twins next to each other"));
+    DuplicatesBtn->setAccessibleName(tr("Show duplicates only"));
+    connect(DuplicatesBtn, &QToolButton::toggled, this, &ChannelFindBar::DuplicatesToggled);
 }
 
 void ChannelFindBar::Open() {
@@ -46,6 +61,7 @@ void ChannelFindBar::Open() {
 
 void ChannelFindBar::Close() {
     FindEdit->clear();
+    DuplicatesBtn->setChecked(false);
     hide();
     emit Closed();
 }

@@ -1,5 +1,6 @@
-// The find bar above the channel grid: the text to find, how many of the view's channels it finds, and a
-// button that closes it. Esc in it closes it too; closing clears the text, so every channel shows again.
+// The find bar above the channel grid: the text to find, the "Duplicates" switch, how many of the view's
+// channels they find, and a button that closes it. Esc in it closes it too; closing clears the text and
+// the switch, so every channel shows again.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +16,8 @@ class ChannelFindBar : public QWidget {
     explicit ChannelFindBar(QWidget* parent = nullptr);
 
     QLineEdit* FindEdit;
+    // Checked: only the channels with a twin show, twins next to each other.
+    QToolButton* DuplicatesBtn;
     QLabel* CountLabel;
     QToolButton* CloseBtn;
 
@@ -30,11 +33,14 @@ class ChannelFindBar : public QWidget {
 
   signals:
     void TextChanged(const QString& text);
+    void DuplicatesToggled(bool on);
     void Closed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BuildDuplicatesSwitch();
+
     QWidget* EscapeWidget = nullptr;
 };

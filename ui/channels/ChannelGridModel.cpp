@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Duplicates.h"
 #include "ui/grid/Latin1.h"
 #include "ui/grid/RuleTexts.h"
 
@@ -13,6 +14,7 @@ ChannelGridModel::ChannelGridModel(const TChannelDb& db, QObject* parent)
 void ChannelGridModel::setFileLoaded(bool loaded) {
     loaded_ = loaded;
     find_ = ChannelFind();
+    duplicates_ = false;
     sortColumn_ = -1;
     viewKind_ = -1;
     viewChanged();
@@ -138,6 +140,27 @@ void ChannelGridModel::setFind(const QString& text) {
     viewChanged();
 }
 
+void ChannelGridModel::setDuplicatesOnly(bool on) {
+    if (on == duplicates_) return;
+    duplicates_ = on;
+    viewChanged();
+}
+
+// The search runs at every mapping, so the switch follows each step (a twin deleted takes its partner
+// out of the rows too).
+void ChannelGridModel::keepDuplicates() {
+    const DuplicateGroups groups = FindDuplicates(db_);
+    std::vector<uint32_t> place(db_.ChannelCount(), UINT32_MAX);
+    for (std::size_t i = 0; i < groups.channels.size(); ++i)
+        place[groups.channels[i]] = static_cast<uint32_t>(i);
+    const auto placeOf = [&](uint16_t row) {
+        const int channel = db_.ViewChannel(row);
+        return channel >= 0 && static_cast<std::size_t>(channel) < place.size() ? place[channel] : UINT32_MAX;
+    };
+    std::erase_if(rows_, [&](uint16_t row) { return placeOf(row) == UINT32_MAX; });
+    std::sort(rows_.begin(), rows_.end(), [&](uint16_t a, uint16_t b) { return placeOf(a) < placeOf(b); });
+}
+
 void ChannelGridModel::mapRows() {
     rows_.clear();
     if (!loaded_) return;
@@ -150,6 +173,7 @@ void ChannelGridModel::mapRows() {
         }
         rows_.push_back(static_cast<uint16_t>(row));
     }
+    if (duplicates_) keepDuplicates();
     orderRows();
 }
 
@@ -159,6 +183,7 @@ void ChannelGridModel::orderRows() {
     if (sortColumn_ < 0 || rows_.size() < 2) return;
     const ChannelColumn& column = channelcolumns::column(sortColumn_);
     if (column.sort == ChannelSort::ViewOrder) {
+        if (duplicates_) std::sort(rows_.begin(), rows_.end());  // from the twins' order back to the view's
         if (descending_) std::reverse(rows_.begin(), rows_.end());
         return;
     }

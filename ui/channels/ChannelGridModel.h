@@ -54,7 +54,11 @@ class ChannelGridModel : public GridModel {
 
     // Shows only the channels that `text` finds (all when it is empty).
     void setFind(const QString& text);
-    bool finding() const { return !find_.Empty(); }
+    // Shows only the channels that have a twin, twins next to each other unless a column sorts them.
+    void setDuplicatesOnly(bool on);
+    bool duplicatesOnly() const { return duplicates_; }
+    // Some channels of the view may be hidden: by the find text or by the duplicates switch.
+    bool finding() const { return !find_.Empty() || duplicates_; }
 
     // Orders the shown rows by a column for display (the view is not changed); column -1 shows the view's
     // order again. The current cell and the selection stay with their channels.
@@ -67,6 +71,8 @@ class ChannelGridModel : public GridModel {
 
   private:
     void mapRows();
+    // The view rows of the channels with a twin, in the order of their groups.
+    void keepDuplicates();
     void orderRows();
     int channelOfModelRow(int row) const;
 
@@ -77,5 +83,6 @@ class ChannelGridModel : public GridModel {
     int sortColumn_ = -1;
     int viewKind_ = -1, viewList_ = -1;
     bool descending_ = false;
+    bool duplicates_ = false;
     std::vector<uint16_t> rows_;  // the view row (from 1) of each shown row
 };

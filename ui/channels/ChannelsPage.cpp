@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "model/ReceiverRules.h"
+#include "ui/channels/ChannelAdding.h"
 #include "ui/channels/ChannelCellEdit.h"
 #include "ui/channels/ChannelFindBar.h"
 #include "ui/channels/ChannelRows.h"
@@ -46,6 +47,11 @@ ChannelsPage::ChannelsPage(TChannelDb& db, Document& doc, Prompts& prompts, QWid
     BuildControls();
     Rows = std::make_unique<ChannelRows>(Db, *ChannelGrid, *ChannelModel);
     Edits = std::make_unique<ChannelCellEdit>(Db, Doc);
+    Adding = std::make_unique<ChannelAdding>(Db, Doc, Prompt, *this);
+    NewChannelPop = Adding->Action;
+    AdvPopupMenu1->insertAction(DeleteChannel1, NewChannelPop);
+    AdvPopupMenu1->setToolTipsVisible(true);  // "New Channel..." says why it is disabled
+    connect(this, &ChannelsPage::contentChanged, Adding.get(), [this] { Adding->Update(); });
     ConnectChannelPage();
     SatComboBox->setEnabled(false);
     ChannelGrid->OnEditNote = [this](const QString& note) { emit statusMessage(note); };
@@ -451,6 +457,8 @@ void ChannelsPage::ConnectChannelRows() {
     connect(FindBar, &ChannelFindBar::TextChanged, this,
             [this](const QString& text) { ChannelFindChange(text); });
     connect(FindBar, &ChannelFindBar::Closed, this, [this] { ChannelGrid->setFocus(); });
+    connect(FindBar, &ChannelFindBar::DuplicatesToggled, this,
+            [this](bool on) { ChannelDuplicatesToggle(on); });
     FindBar->CloseOnEscapeIn(ChannelGrid);
     FindAction->setEnabled(false);  // until a file is open
 
@@ -481,6 +489,7 @@ void ChannelsPage::UpdateRowCommands() {
     const bool picked = Doc.FileLoaded && !PickedChannelRows().isEmpty();
     DeleteChannel1->setEnabled(picked);
     MoveChannelPop->setEnabled(picked && Db.ViewCount() >= 2);
+    Adding->Update();
 }
 
 QList<int> ChannelsPage::PickedChannelRows() const { return Rows->Picked(); }
@@ -501,8 +510,20 @@ const char* const SortedMoveRefusal = QT_TRANSLATE_NOOP(
 
 }  // namespace
 
+// Twins stand side by side, not in the view's order, so a drop among them would land elsewhere.
+QString ChannelsPage::DuplicatesMoveRefusal() const {
+    return tr(
+        "Rows cannot be dragged while only the duplicates are shown: click \"Duplicates\" again to "
+        "see the view's order.");
+}
+
 void ChannelsPage::ChannelGridRowDragged(int fromRow, int toRow) {
     if (!Doc.FileLoaded) return;
+    if (ChannelModel->duplicatesOnly()) {
+        emit statusMessage(DuplicatesMoveRefusal());
+        ChannelGrid->SetRow(fromRow);
+        return;
+    }
     if (ChannelModel->sorted()) {
         emit statusMessage(tr(SortedMoveRefusal));
         ChannelGrid->SetRow(fromRow);
@@ -517,6 +538,10 @@ void ChannelsPage::ChannelGridRowDragged(int fromRow, int toRow) {
 // among the others.
 void ChannelsPage::ChannelGridRowsMoved(const QList<int>& rows, int beforeRow) {
     if (!Doc.FileLoaded || rows.isEmpty()) return;
+    if (ChannelModel->duplicatesOnly()) {
+        emit statusMessage(DuplicatesMoveRefusal());
+        return;
+    }
     if (ChannelModel->sorted()) {
         emit statusMessage(tr(SortedMoveRefusal));
         return;
@@ -564,6 +589,13 @@ void ChannelsPage::ChannelFindChange(const QString& text) {
     const std::vector<uint16_t> picked = Rows->SelectedChannels();
     const int current = ChannelModel->channelAt(ChannelGrid->Row());
     ChannelModel->setFind(text);
+    if (Doc.FileLoaded) SelectChannelRows(picked, current);
+}
+
+void ChannelsPage::ChannelDuplicatesToggle(bool on) {
+    const std::vector<uint16_t> picked = Rows->SelectedChannels();
+    const int current = ChannelModel->channelAt(ChannelGrid->Row());
+    ChannelModel->setDuplicatesOnly(on);
     if (Doc.FileLoaded) SelectChannelRows(picked, current);
 }
 

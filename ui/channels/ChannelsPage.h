@@ -17,6 +17,7 @@
 #include "ui/document/DbChange.h"
 #include "ui/grid/StringGrid.h"
 
+class ChannelAdding;
 class ChannelCellEdit;
 class ChannelFindBar;
 class ChannelRows;
@@ -56,6 +57,8 @@ class ChannelsPage : public QWidget {
     // "Find Channels..." (Ctrl+F); the window adds it to itself, so that the key works from every page.
     QAction* FindAction = nullptr;
     ChannelFindBar* FindBar = nullptr;
+    // "New Channel..." (Ctrl+N); the Edit menu holds it too.
+    QAction* NewChannelPop = nullptr;
 
     uint8_t ViewKind = StartViewKind;
 
@@ -110,6 +113,10 @@ class ChannelsPage : public QWidget {
     void ChannelGridRowsMoved(const QList<int>& rows, int beforeRow);
     void FindActionClick();
     void ChannelFindChange(const QString& text);
+    // The find bar's "Duplicates": only the channels with a twin, twins next to each other.
+    void ChannelDuplicatesToggle(bool on);
+    // Why rows are not dragged while the switch is on.
+    QString DuplicatesMoveRefusal() const;
     // A step concerning a channel of the view that the find hides clears the find, so its row shows.
     void ClearFindHiding(int channel);
     void RenumberPopClick();
@@ -149,4 +156,5 @@ class ChannelsPage : public QWidget {
     Prompts& Prompt;
     std::unique_ptr<ChannelRows> Rows;
     std::unique_ptr<ChannelCellEdit> Edits;
+    std::unique_ptr<ChannelAdding> Adding;
 };

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+#include "model/NewChannel.h"
 
 class ApplyOrderDialog;
 class RestoreBackupDialog;
@@ -53,6 +56,9 @@ class Prompts {
     virtual int RunApplyOrderDialog(ApplyOrderDialog& dialog) = 0;
     // Shows the backups of "Restore Backup..."; QDialog::Accepted to restore the chosen one.
     virtual int RunRestoreBackupDialog(RestoreBackupDialog& dialog) = 0;
+    // "New Channel...": the channel to add to db, the fields filled from start first; nothing to cancel.
+    virtual std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
+                                                           const NewChannelRequest& start) = 0;
     // "Settings...": true when the user took what the dialog shows, which is then in prefs.
     virtual bool EditPreferences(Preferences& prefs) = 0;
     // "Print...": the preview of what `paint` puts on the printer's pages, whose print button prints

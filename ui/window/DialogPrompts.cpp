@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "ui/channels/NewChannelDialog.h"
 #include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
 #include "ui/satellites/SatChoiceDialog.h"
@@ -133,6 +134,12 @@ QString DialogPrompts::AskReferenceFileName() {
 int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }
 
 int DialogPrompts::RunRestoreBackupDialog(RestoreBackupDialog& dialog) { return dialog.exec(); }
+std::optional<NewChannelRequest> DialogPrompts::AskNewChannel(const TChannelDb& db,
+                                                              const NewChannelRequest& start) {
+    NewChannelDialog dialog(db, start, MessageParent(Window));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Request();
+}
 
 bool DialogPrompts::EditPreferences(Preferences& prefs) {
     SettingsDialog dialog(prefs, Window);

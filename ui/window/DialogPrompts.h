@@ -29,6 +29,8 @@ class DialogPrompts : public Prompts {
     int RunScanImportDialog(ScanImportDialog& dialog) override;
     QString AskReferenceFileName() override;
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override;
+    std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
+                                                   const NewChannelRequest& start) override;
     bool EditPreferences(Preferences& prefs) override;
     int RunRestoreBackupDialog(RestoreBackupDialog& dialog) override;
     bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;

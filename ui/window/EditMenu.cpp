@@ -54,6 +54,8 @@ void EditMenu::BuildUndoRedo(Document& doc, QMainWindow& window) {
 void EditMenu::BuildPageCommands(QMainWindow& window) {
     FindAction = Shown.channels.FindAction;
     Edit1->addAction(FindAction);
+    Edit1->addAction(Shown.channels.NewChannelPop);
+    Edit1->setToolTipsVisible(true);  // "New Channel..." says why it is disabled
     DeleteAction = Edit1->addAction(tr("&Delete"));
     SelectAllAction = Edit1->addAction(tr("Select &All"));
     SelectAllAction->setShortcut(QKeySequence::SelectAll);

@@ -29,6 +29,8 @@ class TestPrompts : public Prompts {
         std::function<int(ScanImportDialog&)> RunScanImportDialog;
         std::function<QString()> AskReferenceFileName;
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
+        std::function<std::optional<NewChannelRequest>(const TChannelDb&, const NewChannelRequest&)>
+            AskNewChannel;
         std::function<bool(Preferences&)> EditPreferences;
         std::function<int(RestoreBackupDialog&)> RunRestoreBackupDialog;
         std::function<bool(QPrinter&, const std::function<void(QPrinter&)>&)> RunPrintPreview;
@@ -85,6 +87,11 @@ class TestPrompts : public Prompts {
     }
     bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
         return ask(answer.RunPrintPreview, "RunPrintPreview", false, printer, paint);
+    }
+
+    std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
+                                                   const NewChannelRequest& start) override {
+        return ask(answer.AskNewChannel, "AskNewChannel", std::optional<NewChannelRequest>(), db, start);
     }
 
   private:

@@ -435,9 +435,9 @@ class UndoTest : public QObject {
         const EditMenu& edit = *f.w().Edit;
         QList<QAction*> entries = edit.Edit1->actions();
         entries.removeIf([](const QAction* a) { return a->isSeparator(); });
-        QCOMPARE(entries,
-                 (QList<QAction*>{edit.UndoAction, edit.RedoAction, edit.FindAction, edit.DeleteAction,
-                                  edit.SelectAllAction, edit.MoveToAction, edit.SettingsAction}));
+        QCOMPARE(entries, (QList<QAction*>{edit.UndoAction, edit.RedoAction, edit.FindAction,
+                                           f.w().Channels->NewChannelPop, edit.DeleteAction,
+                                           edit.SelectAllAction, edit.MoveToAction, edit.SettingsAction}));
         // Settings concern the program, not the file: only they are there before a file is open.
         entries.removeLast();
         for (const QAction* entry : entries) QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
