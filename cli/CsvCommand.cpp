@@ -31,7 +31,8 @@ int applyCsvCommand(const Invocation& inv, Streams io) {
     const ChannelCsvResult result = applyChannelCsv(*db, csv, csvFile);
     if (!result.db) {
         for (const std::string& error : result.errors) report(io.err, ExitUsage, error);
-        return report(io.err, ExitUsage, "nothing was applied from " + csvFile + "; " + outFile + " was not written");
+        return report(io.err, ExitUsage,
+                      "nothing was applied from " + csvFile + "; " + outFile + " was not written");
     }
     writeCount(io.out, "Rows", result.counts.rows);
     writeCount(io.out, "Renumbered", result.counts.renumbered);

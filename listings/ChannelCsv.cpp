@@ -15,7 +15,23 @@ namespace orbitax {
 
 namespace {
 
-enum Col { Index, ServiceId, Frequency, Polarisation, Number, Name, Ca, Video, Audio, Ac3, Ttx, Pcr, Pmt, Favs, Cols };
+enum Col {
+    Index,
+    ServiceId,
+    Frequency,
+    Polarisation,
+    Number,
+    Name,
+    Ca,
+    Video,
+    Audio,
+    Ac3,
+    Ttx,
+    Pcr,
+    Pmt,
+    Favs,
+    Cols
+};
 constexpr std::array<const char*, Cols> ColumnNames{
     "index",     "service_id", "frequency_mhz", "polarisation", "number",  "name",    "ca",
     "video_pid", "audio_pid",  "ac3_pid",       "ttx_pid",      "pcr_pid", "pmt_pid", "favourites"};
@@ -76,7 +92,8 @@ class Importer {
             for (int c = 0; c < Cols; ++c)
                 if (record.fields[f] == ColumnNames[c] && Pos[c] < 0) Pos[c] = static_cast<int>(f);
         for (Col c : {Number, Name, ServiceId, Frequency, Polarisation})
-            if (Pos[c] < 0) Err.add(record.line, std::string("the column \"") + ColumnNames[c] + "\" is missing");
+            if (Pos[c] < 0)
+                Err.add(record.line, std::string("the column \"") + ColumnNames[c] + "\" is missing");
         return Err.found.empty();
     }
 
@@ -165,7 +182,8 @@ class Importer {
     }
 
     void takePids(const CsvRecord& r, TChannelRec& rec) {
-        uint16_t* fields[] = {&rec.Ca, &rec.VideoPid, &rec.AudioPid, &rec.Ac3Pid, &rec.TtxPid, &rec.PcrPid, &rec.PmtPid};
+        uint16_t* fields[] = {&rec.Ca,     &rec.VideoPid, &rec.AudioPid, &rec.Ac3Pid,
+                              &rec.TtxPid, &rec.PcrPid,   &rec.PmtPid};
         bool changed = false;
         for (size_t i = 0; i < std::size(fields); ++i) {
             if (!cell(r, WordCols[i])) continue;  // an absent column keeps what the channel has
@@ -190,7 +208,8 @@ class Importer {
             const auto list = wholeNumber(word);
             if (!list || *list < 1 || *list > wanted.size())
                 return Err.add(r.line, "favourites \"" + *text + "\": \"" + std::string(word) +
-                                           "\" names no favourite list (1 to " + std::to_string(wanted.size()) + ")");
+                                           "\" names no favourite list (1 to " +
+                                           std::to_string(wanted.size()) + ")");
             wanted[*list - 1] = true;
         }
         bool changed = false;
@@ -213,7 +232,9 @@ class Importer {
     // Within TV, radio and the rest (as the views group them), a number given to a channel of the file
     // may be held by no other channel of its group.
     void checkNumbers() {
-        auto group = [](const TChannelRec& rec) { return rec.VideoPid ? 0 : (rec.AudioPid || rec.Ac3Pid) ? 1 : 2; };
+        auto group = [](const TChannelRec& rec) {
+            return rec.VideoPid ? 0 : (rec.AudioPid || rec.Ac3Pid) ? 1 : 2;
+        };
         static constexpr const char* Views[] = {"TV", "radio", "other"};
         std::map<std::pair<int, uint16_t>, std::vector<unsigned>> holders;
         for (unsigned c = 0; c < Out->ChannelCount(); ++c)
@@ -221,7 +242,8 @@ class Importer {
         for (const auto& [key, channels] : holders) {
             if (channels.size() < 2) continue;
             for (unsigned c : channels) {
-                if (!Given[c] || (Db.Channels[c].Number == key.second && group(Db.Channels[c]) == key.first)) continue;
+                if (!Given[c] || (Db.Channels[c].Number == key.second && group(Db.Channels[c]) == key.first))
+                    continue;
                 Err.add(Given[c], "number " + std::to_string(key.second) + " is held by " +
                                       std::to_string(channels.size() - 1) + " other channel(s) of the " +
                                       Views[key.first] + " view");

@@ -27,6 +27,10 @@ class Reader {
 
   private:
     void record() {
+        if (Text[Pos] == '\r' || Text[Pos] == '\n') {  // a blank line holds no record
+            endLine(Text[Pos++]);
+            return;
+        }
         CsvRecord r;
         r.line = Line;
         for (;;) {
@@ -38,7 +42,7 @@ class Reader {
             endLine(c);
             break;
         }
-        if (r.fields.size() > 1 || !r.fields[0].empty()) Out.records.push_back(std::move(r));
+        Out.records.push_back(std::move(r));
     }
 
     // Past the LF of a CR LF, or the lone CR or LF just read.
