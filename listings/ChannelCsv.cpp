@@ -72,6 +72,8 @@ class Importer {
     Importer(const TChannelDb& db, const std::string& file)
         : Db(db), Out(std::make_unique<TChannelDb>(db)), Err{file, {}}, Given(db.ChannelCount(), 0) {
         for (unsigned c = 0; c < db.ChannelCount(); ++c) BySid.emplace(db.Channels[c].ServiceId, c);
+        Out->SelectView(db.Settings.StartView, 0);  // the copy's view, before any record changes
+        Current = Out->ViewChannel(db.CurrentChannel());
     }
 
     ChannelCsvResult run(std::string_view csv) {
@@ -251,6 +253,15 @@ class Importer {
         }
     }
 
+    // The receiver's current row names a row of its start view, whose order new numbers change: it is
+    // set to the row where the same channel now stands.
+    void keepCurrentChannel() {
+        Out->SelectView(Db.Settings.StartView, 0);
+        if (Current < 0) return;
+        for (unsigned row = 1; row <= Out->ViewCount(); ++row)
+            if (Out->ViewChannel(row) == Current) Out->SetCurrentChannel(static_cast<uint16_t>(row));
+    }
+
     ChannelCsvResult result() {
         ChannelCsvResult res;
         res.counts = Counts;
@@ -258,7 +269,10 @@ class Importer {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [line, why] : Err.found)
             res.errors.push_back(Err.file + ":" + std::to_string(line) + ": " + why);
-        if (res.errors.empty()) res.db = std::move(Out);
+        if (res.errors.empty()) {
+            keepCurrentChannel();
+            res.db = std::move(Out);
+        }
         return res;
     }
 
@@ -269,6 +283,7 @@ class Importer {
     std::vector<unsigned> Given;  // per channel, the line of its row, or 0
     std::multimap<uint16_t, unsigned> BySid;
     ChannelCsvCounts Counts;
+    int Current = -1;  // the channel of the receiver's current row
 };
 
 }  // namespace

@@ -138,7 +138,11 @@ TEST_P(ChannelCsvEditTest, GivesExactlyTheEdit) {
 void renamed(Sheet& s) { s.cell(0, "name") = "Das Zw\xC3\xB6lfte"; }
 void renamedDb(TChannelDb& db) { setName(db, 0, "Das Zw\xF6lfte"); }
 void swapped(Sheet& s) { std::swap(s.cell(0, "number"), s.cell(2, "number")); }
-void swappedDb(TChannelDb& db) { std::swap(db.Channels[0].Number, db.Channels[2].Number); }
+// The receiver stays on Das Erste, its current channel (row 1 of the TV view), now on row 2.
+void swappedDb(TChannelDb& db) {
+    std::swap(db.Channels[0].Number, db.Channels[2].Number);
+    db.SetCurrentChannel(2);
+}
 void pids(Sheet& s) {
     s.cell(1, "audio_pid") = "211";
     s.cell(1, "pmt_pid") = "77";

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class ApplyOrderDialog;
+class CsvImportDialog;
 struct Preferences;
 class ScanImportDialog;
 
@@ -45,6 +46,10 @@ class Prompts {
     virtual QString AskReferenceFileName() = 0;
     // Shows the preview of "Apply Order From..."; QDialog::Accepted to apply.
     virtual int RunApplyOrderDialog(ApplyOrderDialog& dialog) = 0;
+    // The edited channel export for "Import Channel List..."; empty to cancel.
+    virtual QString AskChannelListFileName() = 0;
+    // Shows the preview of "Import Channel List..."; QDialog::Accepted to apply.
+    virtual int RunCsvImportDialog(CsvImportDialog& dialog) = 0;
     // "Settings...": true when the user took what the dialog shows, which is then in prefs.
     virtual bool EditPreferences(Preferences& prefs) = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/window/DialogPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "ui/document/FilePath.h"
 #include "ui/satellites/ScanImportDialog.h"
 #include "ui/window/ApplyOrderDialog.h"
+#include "ui/window/CsvImportDialog.h"
 #include "ui/window/FileDialogs.h"
 #include "ui/window/MessageParent.h"
 #include "ui/window/SaveChecks.h"
@@ -108,6 +110,14 @@ QString DialogPrompts::AskReferenceFileName() {
 }
 
 int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }
+
+QString DialogPrompts::AskChannelListFileName() {
+    return Chosen(askFileToOpen(
+        Window, QCoreApplication::translate("DialogPrompts", "Import Channel List"), StartFolder(),
+        QCoreApplication::translate("DialogPrompts", "CSV files (*.csv *.CSV);;All files (*)")));
+}
+
+int DialogPrompts::RunCsvImportDialog(CsvImportDialog& dialog) { return dialog.exec(); }
 
 bool DialogPrompts::EditPreferences(Preferences& prefs) {
     SettingsDialog dialog(prefs, Window);

@@ -1,6 +1,7 @@
 #include "ui/window/FileMenu.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,11 +10,13 @@
 #include <memory>
 #include <sstream>
 
+#include "listings/ChannelCsv.h"
 #include "listings/Listings.h"
 #include "model/Checks.h"
 #include "model/ReceiverRules.h"
 #include "ui/channels/ChannelsPage.h"
 #include "ui/commands/ApplyOrderCommand.h"
+#include "ui/commands/CsvImportCommand.h"
 #include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
 #include "ui/document/Prompts.h"
@@ -21,6 +24,7 @@
 #include "ui/grid/Latin1.h"
 #include "ui/satellites/SatellitesPage.h"
 #include "ui/window/ApplyOrderDialog.h"
+#include "ui/window/CsvImportDialog.h"
 #include "ui/window/RecentFiles.h"
 
 namespace {
@@ -63,6 +67,12 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     Files1->addSeparator();
     ExportChannels = Files1->addAction("Export &Channels...");
     ExportTransponders = Files1->addAction("Export &Transponders...");
+    // Beside the export it reads back; it changes the list in one step after a preview.
+    ImportChannelList = Files1->addAction(tr("&Import Channel List..."));
+    ImportChannelList->setToolTip(
+        tr("Take the numbers, names, PIDs and favourite lists of an edited channel export"));
+    ImportChannelList->setEnabled(false);
+    connect(ImportChannelList, &QAction::triggered, this, [this] { ImportChannelListClick(); });
     Files1->addSeparator();
     Exit = Files1->addAction("&Exit");
     Exit->setShortcut(QKeySequence::Quit);
@@ -117,6 +127,7 @@ bool FileMenu::OpenPath(const QString& path) {
     Page.channels.ShowOpenedFile();
     SaveFile->setEnabled(true);
     for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
+    ImportChannelList->setEnabled(true);
     Page.channels.FillSatComboBox();
     Page.favourites.FileOpened();
     Page.channels.EnableControls();
@@ -268,4 +279,37 @@ bool FileMenu::WriteExport(const QString& path, const std::string& bytes) {
         Prompt.ShowMessage(
             "Error", QString("The export could not be written to %1:\n%2").arg(path, file.errorString()));
     return written;
+}
+
+// --- Import of an edited channel export ---------------------------------------------------------------
+
+// Every fault of the sheet is shown and nothing applied; else a preview of the changes, then one step.
+void FileMenu::ImportChannelListClick() {
+    if (!Doc.FileLoaded) return;
+    emit editsToEnd();
+    const QString path = Prompt.AskChannelListFileName();
+    if (path.isEmpty()) return;
+    const QString caption = tr("Import Channel List");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompt.ShowMessage(caption,
+                           tr("%1 could not be read:\n%2").arg(filepath::readable(path), file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const QString shownName = filepath::readable(filepath::fileName(path));
+    orbitax::ChannelCsvResult result = orbitax::applyChannelCsv(
+        Db, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), shownName.toStdString());
+    if (!result.db) {
+        QStringList lines;
+        for (const std::string& error : result.errors) lines << QString::fromStdString(error);
+        Prompt.ShowMessage(caption, tr("Nothing was changed: %n line(s) of the sheet are wrong.", nullptr,
+                                       static_cast<int>(lines.size())) +
+                                        "\n\n" + lines.join('\n'));
+        return;
+    }
+    CsvImportDialog dialog(Db, *result.db, result.counts, shownName, &Window);
+    if (Prompt.RunCsvImportDialog(dialog) != QDialog::Accepted) return;
+    Doc.Push(new CsvImportCommand(Doc, std::move(result.db), Page.channels.ShownView(),
+                                  Page.channels.CurrentRowChannel()));
 }

@@ -39,6 +39,7 @@ class FileMenu : public QObject {
     QAction* ApplyOrderFrom;
     QAction* ExportChannels;
     QAction* ExportTransponders;
+    QAction* ImportChannelList;  // an edited channel export read back
     QAction* Exit;
     RecentFiles* Recent;
 
@@ -48,6 +49,7 @@ class FileMenu : public QObject {
     void ExportChannelsClick();
     void ExportTranspondersClick();
     void ApplyOrderFromClick();
+    void ImportChannelListClick();
     void ExitClick();
     void OpenRecentFile(const QString& path);
     void OpenDroppedFile(const QString& path);

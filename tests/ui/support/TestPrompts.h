@@ -28,6 +28,8 @@ class TestPrompts : public Prompts {
         std::function<int(ScanImportDialog&)> RunScanImportDialog;
         std::function<QString()> AskReferenceFileName;
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
+        std::function<QString()> AskChannelListFileName;
+        std::function<int(CsvImportDialog&)> RunCsvImportDialog;
         std::function<bool(Preferences&)> EditPreferences;
     };
     Answers answer;
@@ -70,6 +72,12 @@ class TestPrompts : public Prompts {
     }
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override {
         return ask(answer.RunApplyOrderDialog, "RunApplyOrderDialog", int{QDialog::Rejected}, dialog);
+    }
+    QString AskChannelListFileName() override {
+        return ask(answer.AskChannelListFileName, "AskChannelListFileName", QString());
+    }
+    int RunCsvImportDialog(CsvImportDialog& dialog) override {
+        return ask(answer.RunCsvImportDialog, "RunCsvImportDialog", int{QDialog::Rejected}, dialog);
     }
     bool EditPreferences(Preferences& prefs) override {
         return ask(answer.EditPreferences, "EditPreferences", false, prefs);
