@@ -208,11 +208,11 @@ class Importer {
             rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
             if (word.empty()) continue;
             const auto list = wholeNumber(word);
-            if (!list || *list < 1 || *list > wanted.size())
+            if (!list || *list >= wanted.size())
                 return Err.add(r.line, "favourites \"" + *text + "\": \"" + std::string(word) +
-                                           "\" names no favourite list (1 to " +
-                                           std::to_string(wanted.size()) + ")");
-            wanted[*list - 1] = true;
+                                           "\" names no favourite list (the file has " +
+                                           std::to_string(wanted.size()) + ", from 0)");
+            wanted[*list] = true;
         }
         bool changed = false;
         for (unsigned list = 0; list < wanted.size(); ++list) {

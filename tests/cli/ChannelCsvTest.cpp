@@ -81,12 +81,12 @@ std::string exported(const TChannelDb& db) {
     return out.str();
 }
 
-// The lists that hold the channel, from 1, as the favourites column takes them.
+// The lists that hold the channel, from 0, as the favourites column takes them.
 std::string memberships(const TChannelDb& db, unsigned channel) {
     std::string lists;
     for (unsigned l = 0; l < db.FavListCount(); ++l)
         if (db.IsInFav(static_cast<uint8_t>(l), static_cast<uint16_t>(channel)))
-            lists += (lists.empty() ? "" : " ") + std::to_string(l + 1);
+            lists += (lists.empty() ? "" : " ") + std::to_string(l);
     return lists;
 }
 
@@ -153,7 +153,7 @@ void pidsDb(TChannelDb& db) {
     db.Channels[1].PmtPid = 77;
     db.Channels[0].Ca = 0;
 }
-void favAdded(Sheet& s) { s.cell(1, "favourites") = "1 2"; }
+void favAdded(Sheet& s) { s.cell(1, "favourites") = "0 1"; }
 void favAddedDb(TChannelDb& db) {
     db.AddToFav(0, 1);
     db.AddToFav(1, 1);
@@ -233,66 +233,66 @@ TEST_P(ChannelCsvFaultTest, TellsEveryFaultWithItsLineAndAppliesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ChannelCsvFaultTest,
-    testing::Values(FaultCase{"MatchesNothing",
-                              [](Sheet& s) { s.cell(3, "service_id") = "501"; },
-                              {{3, "no channel with service id 501 on that transponder"}}},
-                    FaultCase{"OtherTransponder",
-                              [](Sheet& s) {
-                                  s.cell(3, "polarisation") = "V";
-                                  s.cell(3, "index") = "";
-                              },
-                              {{3, "no channel with service id 500 on that transponder"}}},
-                    FaultCase{"NumberOutOfRange",
-                              [](Sheet& s) { s.cell(0, "number") = "0"; },
-                              {{0, "number \"0\" is no number from 1 to 65535"}}},
-                    FaultCase{"PidNoNumber",
-                              [](Sheet& s) { s.cell(1, "ttx_pid") = "12a"; },
-                              {{1, "ttx_pid \"12a\" is no number from 0 to 65535"}}},
-                    FaultCase{"PidTooLarge",
-                              [](Sheet& s) { s.cell(1, "video_pid") = "65536"; },
-                              {{1, "video_pid \"65536\" is no number from 0 to 65535"}}},
-                    FaultCase{"NameNotLatin1",
-                              [](Sheet& s) { s.cell(0, "name") = "\xCE\xA9mega"; },
-                              {{0, "the name \"\xCE\xA9mega\" is not Latin-1 text"}}},
-                    FaultCase{"NameWithControl",
-                              [](Sheet& s) { s.cell(0, "name") = "a\tb"; },
-                              {{0, "the name \"a\tb\" is not Latin-1 text"}}},
-                    FaultCase{
-                        "NameTooLong",
-                        [](Sheet& s) { s.cell(0, "name") = std::string(24, 'x'); },
-                        {{0, "the name \"" + std::string(24, 'x') + "\" is longer than 23 characters"}}},
-                    FaultCase{"RepeatedNumber",
-                              [](Sheet& s) { s.cell(2, "number") = "2"; },
-                              {{2, "number 2 is held by 1 other channel(s) of the TV view"}}},
-                    FaultCase{"RepeatedByBecomingTv",
-                              [](Sheet& s) {
-                                  s.cell(1, "video_pid") = "99";
-                                  s.cell(1, "number") = "2";
-                              },
-                              {{1, "number 2 is held by 1 other channel(s) of the TV view"}}},
-                    FaultCase{"SameChannelTwice",
-                              [](Sheet& s) {
-                                  s.cell(3, "service_id") = "28106";
-                                  s.cell(3, "index") = "0";
-                              },
-                              {{3, "the channel of line 3 again"}}},
-                    FaultCase{"NoSuchFavouriteList",
-                              [](Sheet& s) { s.cell(1, "favourites") = "1 3"; },
-                              {{1, "favourites \"1 3\": \"3\" names no favourite list (1 to 2)"}}},
-                    FaultCase{"MissingColumn",
-                              [](Sheet& s) { s.dropColumn("number"); },
-                              {{-1, "the column \"number\" is missing"}}},
-                    FaultCase{"EveryFaultNotOnlyTheFirst",
-                              [](Sheet& s) {
-                                  s.cell(0, "name") = std::string(30, 'y');
-                                  s.cell(1, "pcr_pid") = "-1";
-                                  s.cell(2, "number") = "2";
-                                  s.cell(3, "service_id") = "1";
-                              },
-                              {{1, "pcr_pid \"-1\" is no number from 0 to 65535"},
-                               {0, "the name \"" + std::string(30, 'y') + "\" is longer than 23 characters"},
-                               {2, "number 2 is held by 1 other channel(s) of the TV view"},
-                               {3, "no channel with service id 1 on that transponder"}}}),
+    testing::Values(
+        FaultCase{"MatchesNothing",
+                  [](Sheet& s) { s.cell(3, "service_id") = "501"; },
+                  {{3, "no channel with service id 501 on that transponder"}}},
+        FaultCase{"OtherTransponder",
+                  [](Sheet& s) {
+                      s.cell(3, "polarisation") = "V";
+                      s.cell(3, "index") = "";
+                  },
+                  {{3, "no channel with service id 500 on that transponder"}}},
+        FaultCase{"NumberOutOfRange",
+                  [](Sheet& s) { s.cell(0, "number") = "0"; },
+                  {{0, "number \"0\" is no number from 1 to 65535"}}},
+        FaultCase{"PidNoNumber",
+                  [](Sheet& s) { s.cell(1, "ttx_pid") = "12a"; },
+                  {{1, "ttx_pid \"12a\" is no number from 0 to 65535"}}},
+        FaultCase{"PidTooLarge",
+                  [](Sheet& s) { s.cell(1, "video_pid") = "65536"; },
+                  {{1, "video_pid \"65536\" is no number from 0 to 65535"}}},
+        FaultCase{"NameNotLatin1",
+                  [](Sheet& s) { s.cell(0, "name") = "\xCE\xA9mega"; },
+                  {{0, "the name \"\xCE\xA9mega\" is not Latin-1 text"}}},
+        FaultCase{"NameWithControl",
+                  [](Sheet& s) { s.cell(0, "name") = "a\tb"; },
+                  {{0, "the name \"a\tb\" is not Latin-1 text"}}},
+        FaultCase{"NameTooLong",
+                  [](Sheet& s) { s.cell(0, "name") = std::string(24, 'x'); },
+                  {{0, "the name \"" + std::string(24, 'x') + "\" is longer than 23 characters"}}},
+        FaultCase{"RepeatedNumber",
+                  [](Sheet& s) { s.cell(2, "number") = "2"; },
+                  {{2, "number 2 is held by 1 other channel(s) of the TV view"}}},
+        FaultCase{"RepeatedByBecomingTv",
+                  [](Sheet& s) {
+                      s.cell(1, "video_pid") = "99";
+                      s.cell(1, "number") = "2";
+                  },
+                  {{1, "number 2 is held by 1 other channel(s) of the TV view"}}},
+        FaultCase{"SameChannelTwice",
+                  [](Sheet& s) {
+                      s.cell(3, "service_id") = "28106";
+                      s.cell(3, "index") = "0";
+                  },
+                  {{3, "the channel of line 3 again"}}},
+        FaultCase{"NoSuchFavouriteList",
+                  [](Sheet& s) { s.cell(1, "favourites") = "0 2"; },
+                  {{1, "favourites \"0 2\": \"2\" names no favourite list (the file has 2, from 0)"}}},
+        FaultCase{"MissingColumn",
+                  [](Sheet& s) { s.dropColumn("number"); },
+                  {{-1, "the column \"number\" is missing"}}},
+        FaultCase{"EveryFaultNotOnlyTheFirst",
+                  [](Sheet& s) {
+                      s.cell(0, "name") = std::string(30, 'y');
+                      s.cell(1, "pcr_pid") = "-1";
+                      s.cell(2, "number") = "2";
+                      s.cell(3, "service_id") = "1";
+                  },
+                  {{1, "pcr_pid \"-1\" is no number from 0 to 65535"},
+                   {0, "the name \"" + std::string(30, 'y') + "\" is longer than 23 characters"},
+                   {2, "number 2 is held by 1 other channel(s) of the TV view"},
+                   {3, "no channel with service id 1 on that transponder"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
