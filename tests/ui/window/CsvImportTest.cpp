@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 #include <sstream>
 
 #include "listings/CsvRead.h"
 #include "listings/Table.h"
 #include "tests/ui/support/EditorFixture.h"
+#include "ui/grid/Latin1.h"
 #include "ui/window/CsvImportDialog.h"
 
 using dbfile::DbFileBuilder;
@@ -43,6 +45,13 @@ struct Sheet {
             if (row[nameCol] == name) return row[c];
         QTest::qFail("no such row", __FILE__, __LINE__);
         return rows[0][0];
+    }
+    // A column the export does not write, filled per row from the channel index.
+    void addColumn(const std::string& name, const std::function<std::string(unsigned)>& value) {
+        size_t indexCol = 0;
+        while (indexCol < rows[0].size() && rows[0][indexCol] != "index") ++indexCol;
+        rows[0].push_back(name);
+        for (size_t r = 1; r < rows.size(); ++r) rows[r].push_back(value(std::stoul(rows[r][indexCol])));
     }
     std::vector<uint8_t> bytes() const {
         std::ostringstream out;
@@ -132,6 +141,34 @@ class CsvImportTest : public QObject {
                  (QStringList{"TV 001", "TV 002", "TV 003", "TV 004"}));
         f.w().Edit->RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == applied);
+    }
+
+    // A favourites column: a membership added and one taken away, listed in the preview and applied.
+    void aFavouriteMembershipIsAddedAndTakenAway() {
+        Window f;
+        QVERIFY(f.open(database()));
+        const std::vector<uint8_t> before = savedBytes(*f.db);
+        Sheet sheet = f.exportChannels();
+        sheet.addColumn("favourites", [&](unsigned c) {
+            std::string lists;
+            for (uint8_t l = 0; l < f.db->FavListCount(); ++l)
+                if (f.db->IsInFav(l, static_cast<uint16_t>(c)))
+                    lists += (lists.empty() ? "" : " ") + std::to_string(l);
+            return lists;
+        });
+        QVERIFY(f.db->IsInFav(0, 0) && !f.db->IsInFav(1, 3));
+        sheet.cell("TV 001", "favourites") = "";
+        sheet.cell("TV 004", "favourites") = "1";
+        f.importSheet(sheet);
+        const QString list2 = nameToText(f.db->FavListName(1));
+        const QString list1 = nameToText(f.db->FavListName(0));
+        QCOMPARE(f.changes,
+                 (QStringList{QString("Favourite list 1 \"%1\": No. 1 \"TV 001\" taken away").arg(list1),
+                              QString("Favourite list 2 \"%1\": No. 4 \"TV 004\" added").arg(list2)}));
+        QVERIFY(!f.db->IsInFav(0, 0));
+        QVERIFY(f.db->IsInFav(1, 3));
+        f.w().Edit->UndoAction->trigger();
+        QVERIFY(savedBytes(*f.db) == before);
     }
 
     // The export read back unchanged: nothing to apply, and the file saves to the same bytes.
