@@ -237,7 +237,8 @@ class Importer {
         auto group = [](const TChannelRec& rec) {
             return rec.VideoPid ? 0 : (rec.AudioPid || rec.Ac3Pid) ? 1 : 2;
         };
-        static constexpr const char* Views[] = {"TV", "radio", "other"};
+        static constexpr const char* Groups[] = {"of the TV view", "of the radio view",
+                                                 "that is neither TV nor radio"};
         std::map<std::pair<int, uint16_t>, std::vector<unsigned>> holders;
         for (unsigned c = 0; c < Out->ChannelCount(); ++c)
             holders[{group(Out->Channels[c]), Out->Channels[c].Number}].push_back(c);
@@ -247,8 +248,8 @@ class Importer {
                 if (!Given[c] || (Db.Channels[c].Number == key.second && group(Db.Channels[c]) == key.first))
                     continue;
                 Err.add(Given[c], "number " + std::to_string(key.second) + " is held by " +
-                                      std::to_string(channels.size() - 1) + " other channel(s) of the " +
-                                      Views[key.first] + " view");
+                                      std::to_string(channels.size() - 1) + " other channel(s) " +
+                                      Groups[key.first]);
             }
         }
     }

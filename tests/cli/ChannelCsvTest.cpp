@@ -270,6 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
                       s.cell(1, "number") = "2";
                   },
                   {{1, "number 2 is held by 1 other channel(s) of the TV view"}}},
+        // Data (4) is neither TV nor radio; Lost, without its PIDs, joins it and takes its number.
+        FaultCase{"RepeatedAmongTheRest",
+                  [](Sheet& s) {
+                      s.cell(2, "number") = "4";
+                      s.cell(2, "video_pid") = "0";
+                      s.cell(2, "audio_pid") = "0";
+                  },
+                  {{2, "number 4 is held by 1 other channel(s) that is neither TV nor radio"}}},
         FaultCase{"SameChannelTwice",
                   [](Sheet& s) {
                       s.cell(3, "service_id") = "28106";
