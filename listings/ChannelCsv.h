@@ -1,9 +1,9 @@
 // Reading an edited channel export back into a database. Each row finds its channel by the index
 // column (while the channel there has the row's service id), else by service id and transponder
 // (frequency within MatchToleranceKhz and polarisation). Taken from a row: number, name, ca and the six
-// PIDs, and with an optional "favourites" column the indexes (from 0, as `favourites` lists them) of the lists that hold the
-// channel, blank-separated. Used only to find the channel: index, service_id, frequency_mhz,
-// polarisation. Ignored: row, tp, symbol_rate (a channel row does not retune its transponder).
+// PIDs, and with an optional "favourites" column the indexes (from 0, as `favourites` lists them) of the
+// lists that hold the channel, blank-separated. Used only to find the channel: index, service_id,
+// frequency_mhz, polarisation. Ignored: row, tp, symbol_rate (a channel row does not retune its transponder).
 #pragma once
 
 #include <memory>
