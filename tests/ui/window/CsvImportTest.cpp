@@ -3,6 +3,7 @@
 // back to the same bytes. A faulty sheet is told line by line and changes nothing.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -111,6 +112,13 @@ class CsvImportTest : public QObject {
         QVERIFY(!f.w().Files->ImportChannelList->isEnabled());
         QVERIFY(f.open(database()));
         QVERIFY(f.w().Files->ImportChannelList->isEnabled());
+        if (!f.shotPath.isEmpty()) {  // the menu as a user opens it, beside the preview's picture
+            QMenu* menu = f.w().Files->Files1;
+            menu->popup(f.w().mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            menu->grab().save(QFileInfo(f.shotPath).dir().filePath("files-menu.png"));
+            menu->close();
+        }
     }
 
     // Renamed, a renumbered pair, new PIDs: the preview lists each, Apply makes them one step, undo
