@@ -32,6 +32,26 @@ Left out, as a member has no partner here: lists %1.</numerusform>
     </message>
 </context>
 <context>
+    <name>CsvImportDialog</name>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message numerus="yes">
+        <source>Nothing was changed: %n line(s) of the sheet are wrong.</source>
+        <translation>
+            <numerusform>Nothing was changed: %n line of the sheet is wrong.</numerusform>
+            <numerusform>Nothing was changed: %n lines of the sheet are wrong.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SatelliteRefusals</name>
     <message numerus="yes">
         <source>&quot;%1&quot; cannot be deleted: %n channel(s) use(s) it.

@@ -352,6 +352,91 @@ Escluse, perché un membro qui non ha corrispondenza: liste %1.</numerusform>
     </message>
 </context>
 <context>
+    <name>CsvImportCommand</name>
+    <message>
+        <source>Import Channel List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportDialog</name>
+    <message>
+        <source>No. %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 → %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Channel List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (%2): %3 renumbered, %4 renamed, %5 with new PIDs, %6 with new favourite lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Applica</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC3 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation type="unfinished">PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation type="unfinished">PID PMT</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <translation type="unfinished">CA</translation>
+    </message>
+    <message>
+        <source>Favourite list %1 &quot;%2&quot;: %3 added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite list %1 &quot;%2&quot;: %3 taken away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogPrompts</name>
     <message>
         <source>Binary File(*.bin *.BIN);;All files (*)</source>
@@ -406,6 +491,14 @@ Sovrascriverlo con questa lista dei canali perdendo quelle modifiche, o salvare 
     <message>
         <source>Apply Order From</source>
         <translation>Applica ordine da</translation>
+    </message>
+    <message>
+        <source>Import Channel List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.CSV);;All files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -632,6 +725,30 @@ Non è stato modificato nulla.</translation>
 %2</source>
         <translation>Impossibile scrivere l&apos;esportazione in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Import Channel List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the numbers, names, PIDs and favourite lists of an edited channel export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Channel List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was changed: %n line(s) of the sheet are wrong.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

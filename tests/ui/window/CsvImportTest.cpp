@@ -220,7 +220,7 @@ class CsvImportTest : public QObject {
         QCOMPARE(f.messages.size(), size_t{1});
         QCOMPARE(f.messages[0].caption, QString("Import Channel List"));
         QCOMPARE(f.messages[0].text,
-                 QString("Nothing was changed: 2 line(s) of the sheet are wrong.\n\n"
+                 QString("Nothing was changed: 2 lines of the sheet are wrong.\n\n"
                          "edited.csv:3: number 1 is held by 1 other channel(s) of the TV view\n"
                          "edited.csv:5: video_pid \"x\" is no number from 0 to 65535"));
         QVERIFY(savedBytes(*f.db) == before);
