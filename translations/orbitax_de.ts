@@ -744,7 +744,9 @@ Es wurde nichts geändert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Nothing was changed: %n line(s) of the sheet are wrong.</source>
+        <source>Nothing was changed: %n line(s) of the sheet are wrong.
+
+%1</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>

@@ -44,10 +44,16 @@ Left out, as a member has no partner here: lists %1.</numerusform>
 <context>
     <name>FileMenu</name>
     <message numerus="yes">
-        <source>Nothing was changed: %n line(s) of the sheet are wrong.</source>
+        <source>Nothing was changed: %n line(s) of the sheet are wrong.
+
+%1</source>
         <translation>
-            <numerusform>Nothing was changed: %n line of the sheet is wrong.</numerusform>
-            <numerusform>Nothing was changed: %n lines of the sheet are wrong.</numerusform>
+            <numerusform>Nothing was changed: %n line of the sheet is wrong.
+
+%1</numerusform>
+            <numerusform>Nothing was changed: %n lines of the sheet are wrong.
+
+%1</numerusform>
         </translation>
     </message>
 </context>

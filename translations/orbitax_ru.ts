@@ -749,7 +749,9 @@ Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Nothing was changed: %n line(s) of the sheet are wrong.</source>
+        <source>Nothing was changed: %n line(s) of the sheet are wrong.
+
+%1</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>

@@ -303,9 +303,9 @@ void FileMenu::ImportChannelListClick() {
     if (!result.db) {
         QStringList lines;
         for (const std::string& error : result.errors) lines << QString::fromStdString(error);
-        Prompt.ShowMessage(caption, tr("Nothing was changed: %n line(s) of the sheet are wrong.", nullptr,
-                                       static_cast<int>(lines.size())) +
-                                        "\n\n" + lines.join('\n'));
+        Prompt.ShowMessage(caption, tr("Nothing was changed: %n line(s) of the sheet are wrong.\n\n%1",
+                                       nullptr, static_cast<int>(lines.size()))
+                                        .arg(lines.join('\n')));
         return;
     }
     CsvImportDialog dialog(Db, *result.db, result.counts, shownName, &Window);
