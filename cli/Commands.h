@@ -38,6 +38,7 @@ int demoCommand(const Invocation& inv, Streams io);
 int applyOrderCommand(const Invocation& inv, Streams io);
 int diffCommand(const Invocation& inv, Streams io);
 int importScanTableCommand(const Invocation& inv, Streams io);
+int applyCsvCommand(const Invocation& inv, Streams io);
 
 // "orbitax: " and the message (UTF-8, control characters escaped), as one line on err; returns status.
 int report(std::ostream& err, int status, std::string_view message);

@@ -30,6 +30,7 @@ constexpr auto Commands = std::to_array<Command>({
     {{"apply-order", 3, 3, false, false, true, true}, applyOrderCommand},
     {{"diff", 2, 2, true, false}, diffCommand},
     {{"import-scantable", 4, 4, false, false, false, true}, importScanTableCommand},
+    {{"apply-csv", 3, 3, false, false}, applyCsvCommand},
 });
 
 const Command* findCommand(std::string_view name) {

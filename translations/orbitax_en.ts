@@ -32,40 +32,28 @@ Left out, as a member has no partner here: lists %1.</numerusform>
     </message>
 </context>
 <context>
-    <name>RestoreBackupDialog</name>
+    <name>CsvImportDialog</name>
     <message numerus="yes">
-        <source>%n channel(s) back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>%n row(s)</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>FileMenu</name>
     <message numerus="yes">
-        <source>%n channel(s) gone</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n channel(s) changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n favourite list(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>Nothing was changed: %n line(s) of the sheet are wrong.
+
+%1</source>
+        <translation>
+            <numerusform>Nothing was changed: %n line of the sheet is wrong.
+
+%1</numerusform>
+            <numerusform>Nothing was changed: %n lines of the sheet are wrong.
+
+%1</numerusform>
         </translation>
     </message>
 </context>

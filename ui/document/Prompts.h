@@ -13,6 +13,7 @@
 
 class ApplyOrderDialog;
 class RestoreBackupDialog;
+class CsvImportDialog;
 struct Preferences;
 class SatChoiceDialog;
 class QPrinter;
@@ -59,6 +60,10 @@ class Prompts {
     // "New Channel...": the channel to add to db, the fields filled from start first; nothing to cancel.
     virtual std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
                                                            const NewChannelRequest& start) = 0;
+    // The edited channel export for "Import Channel List..."; empty to cancel.
+    virtual QString AskChannelListFileName() = 0;
+    // Shows the preview of "Import Channel List..."; QDialog::Accepted to apply.
+    virtual int RunCsvImportDialog(CsvImportDialog& dialog) = 0;
     // "Settings...": true when the user took what the dialog shows, which is then in prefs.
     virtual bool EditPreferences(Preferences& prefs) = 0;
     // "Print...": the preview of what `paint` puts on the printer's pages, whose print button prints

@@ -14,6 +14,7 @@
 #include "ui/satellites/SatChoiceDialog.h"
 #include "ui/satellites/ScanImportDialog.h"
 #include "ui/window/ApplyOrderDialog.h"
+#include "ui/window/CsvImportDialog.h"
 #include "ui/window/FileDialogs.h"
 #include "ui/window/MessageParent.h"
 #include "ui/window/RestoreBackupDialog.h"
@@ -140,6 +141,14 @@ std::optional<NewChannelRequest> DialogPrompts::AskNewChannel(const TChannelDb& 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Request();
 }
+
+QString DialogPrompts::AskChannelListFileName() {
+    return Chosen(askFileToOpen(
+        Window, QCoreApplication::translate("DialogPrompts", "Import Channel List"), StartFolder(),
+        QCoreApplication::translate("DialogPrompts", "CSV files (*.csv *.CSV);;All files (*)")));
+}
+
+int DialogPrompts::RunCsvImportDialog(CsvImportDialog& dialog) { return dialog.exec(); }
 
 bool DialogPrompts::EditPreferences(Preferences& prefs) {
     SettingsDialog dialog(prefs, Window);

@@ -31,6 +31,8 @@ class DialogPrompts : public Prompts {
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override;
     std::optional<NewChannelRequest> AskNewChannel(const TChannelDb& db,
                                                    const NewChannelRequest& start) override;
+    QString AskChannelListFileName() override;
+    int RunCsvImportDialog(CsvImportDialog& dialog) override;
     bool EditPreferences(Preferences& prefs) override;
     int RunRestoreBackupDialog(RestoreBackupDialog& dialog) override;
     bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "listings/ChannelCsv.h"
 #include "listings/Listings.h"
 #include "model/Checks.h"
 #include "model/FileIo.h"
@@ -21,6 +23,7 @@
 #include "ui/commands/ApplyOrderCommand.h"
 #include "ui/commands/RestoreCommand.h"
 #include "ui/document/BackupFolder.h"
+#include "ui/commands/CsvImportCommand.h"
 #include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
 #include "ui/document/Preferences.h"
@@ -30,6 +33,7 @@
 #include "ui/satellites/SatellitesPage.h"
 #include "ui/window/ApplyOrderDialog.h"
 #include "ui/window/ChannelPrint.h"
+#include "ui/window/CsvImportDialog.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/RestoreBackupDialog.h"
 
@@ -90,6 +94,12 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     PrintChannels = Files1->addAction(tr("&Print..."));
     PrintChannels->setShortcut(QKeySequence::Print);
     ExportPdf = Files1->addAction(tr("Export P&DF..."));
+    // Beside the export it reads back; it changes the list in one step after a preview.
+    ImportChannelList = Files1->addAction(tr("&Import Channel List..."));
+    ImportChannelList->setToolTip(
+        tr("Take the numbers, names, PIDs and favourite lists of an edited channel export"));
+    ImportChannelList->setEnabled(false);
+    connect(ImportChannelList, &QAction::triggered, this, [this] { ImportChannelListClick(); });
     Files1->addSeparator();
     Exit = Files1->addAction(tr("&Exit"));
     Exit->setShortcut(QKeySequence::Quit);
@@ -152,6 +162,7 @@ void FileMenu::ShowOpenedFile(const QString& path, const fileio::Fingerprint& pr
     SaveFile->setEnabled(true);
     for (QAction* a : {ExportChannels, ExportTransponders}) a->setEnabled(true);
     for (QAction* a : {PrintChannels, ExportPdf}) a->setEnabled(true);
+    ImportChannelList->setEnabled(true);
     ApplyOrderFrom->setEnabled(true);
     RestoreBackup->setEnabled(!Doc.Path().isEmpty());
     DiscardConfirmed = false;
@@ -436,4 +447,37 @@ void FileMenu::ExportPdfClick() {
     if (!error.isEmpty())
         Prompt.ShowMessage(
             tr("Error"), tr("The PDF could not be written to %1:\n%2").arg(filepath::readable(path), error));
+}
+
+// --- Import of an edited channel export ---------------------------------------------------------------
+
+// Every fault of the sheet is shown and nothing applied; else a preview of the changes, then one step.
+void FileMenu::ImportChannelListClick() {
+    if (!Doc.FileLoaded) return;
+    emit editsToEnd();
+    const QString path = Prompt.AskChannelListFileName();
+    if (path.isEmpty()) return;
+    const QString caption = tr("Import Channel List");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompt.ShowMessage(caption,
+                           tr("%1 could not be read:\n%2").arg(filepath::readable(path), file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const QString shownName = filepath::readable(filepath::fileName(path));
+    orbitax::ChannelCsvResult result = orbitax::applyChannelCsv(
+        Db, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), shownName.toStdString());
+    if (!result.db) {
+        QStringList lines;
+        for (const std::string& error : result.errors) lines << QString::fromStdString(error);
+        Prompt.ShowMessage(caption, tr("Nothing was changed: %n line(s) of the sheet are wrong.\n\n%1",
+                                       nullptr, static_cast<int>(lines.size()))
+                                        .arg(lines.join('\n')));
+        return;
+    }
+    CsvImportDialog dialog(Db, *result.db, result.counts, shownName, &Window);
+    if (Prompt.RunCsvImportDialog(dialog) != QDialog::Accepted) return;
+    Doc.Push(new CsvImportCommand(Doc, std::move(result.db), Page.channels.ShownView(),
+                                  Page.channels.CurrentRowChannel()));
 }

@@ -49,6 +49,7 @@ class FileMenu : public QObject {
     QAction* ExportTransponders;
     QAction* PrintChannels;  // "&Print...": the view shown, through the print preview
     QAction* ExportPdf;      // "Export P&DF...": the same pages as a PDF file
+    QAction* ImportChannelList;  // an edited channel export read back
     QAction* Exit;
     RecentFiles* Recent;
     // Where the saves keep the bytes they replace (the user's data folder; a test hands in its own).
@@ -62,6 +63,7 @@ class FileMenu : public QObject {
     void PrintChannelsClick();
     void ExportPdfClick();
     void ApplyOrderFromClick();
+    void ImportChannelListClick();
     void ExitClick();
     void RevertToSavedClick();
     void RestoreBackupClick();

@@ -31,6 +31,8 @@ class TestPrompts : public Prompts {
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
         std::function<std::optional<NewChannelRequest>(const TChannelDb&, const NewChannelRequest&)>
             AskNewChannel;
+        std::function<QString()> AskChannelListFileName;
+        std::function<int(CsvImportDialog&)> RunCsvImportDialog;
         std::function<bool(Preferences&)> EditPreferences;
         std::function<int(RestoreBackupDialog&)> RunRestoreBackupDialog;
         std::function<bool(QPrinter&, const std::function<void(QPrinter&)>&)> RunPrintPreview;
@@ -81,6 +83,12 @@ class TestPrompts : public Prompts {
     }
     int RunRestoreBackupDialog(RestoreBackupDialog& dialog) override {
         return ask(answer.RunRestoreBackupDialog, "RunRestoreBackupDialog", int{QDialog::Rejected}, dialog);
+    }
+    QString AskChannelListFileName() override {
+        return ask(answer.AskChannelListFileName, "AskChannelListFileName", QString());
+    }
+    int RunCsvImportDialog(CsvImportDialog& dialog) override {
+        return ask(answer.RunCsvImportDialog, "RunCsvImportDialog", int{QDialog::Rejected}, dialog);
     }
     bool EditPreferences(Preferences& prefs) override {
         return ask(answer.EditPreferences, "EditPreferences", false, prefs);
