@@ -16,6 +16,7 @@ struct Invocation {
     bool help = false;                // --help or -h
     bool version = false;             // --version (whichever of the two comes first wins)
     bool favourites = false;          // --favourites
+    std::optional<std::string> channels;  // the value of --channels
 };
 
 struct ParsedCommandLine {
@@ -34,6 +35,7 @@ struct CommandShape {
     bool takesCsv;
     bool takesView;
     bool takesFavourites = false;
+    bool takesChannels = false;
 };
 
 // Checks the arguments and options against the command's shape; empty when they fit, else why not.

@@ -28,6 +28,7 @@ constexpr auto Commands = std::to_array<Command>({
     {{"edit", 2, 3, false, false}, editCommand},
     {{"demo", 1, 1, false, false}, demoCommand},
     {{"apply-order", 3, 3, false, false, true}, applyOrderCommand},
+    {{"add-channels", 3, 3, false, true, true, true}, addChannelsCommand},
     {{"diff", 2, 2, true, false}, diffCommand},
     {{"import-scantable", 4, 4, false, false}, importScanTableCommand},
 });
