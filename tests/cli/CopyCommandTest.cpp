@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                  4},
         CopyCase{"no_transponder_cannot_be_added", "DeleteChannels 2", {"--channels", "3"},
                  counts(0, 0, 1, 0, 0), 3},
-        // The satellites went with their transponders' satellites index; they come back by position.
+        // Das Erste brings Astra back with its transponder; Lost has no transponder to bring.
         CopyCase{"satellite_deleted",
                  "DeleteChannels 0\nDeleteChannels 0\nDeleteChannels 0\nDeleteChannels 0\nDeleteSatellite 1",
-                 {"--view", "tv"}, counts(2, 0, 1, 1, 1), 2}),
+                 {"--view", "tv"}, counts(1, 0, 1, 1, 1), 1}),
     [](const auto& info) { return info.param.what; });
 
 TEST_F(CliTest, AddChannelsTakesTheFavouriteMembershipsAlong) {
