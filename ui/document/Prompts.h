@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class AddChannelsDialog;
 class ApplyOrderDialog;
 struct Preferences;
 class ScanImportDialog;
@@ -45,6 +46,10 @@ class Prompts {
     virtual QString AskReferenceFileName() = 0;
     // Shows the preview of "Apply Order From..."; QDialog::Accepted to apply.
     virtual int RunApplyOrderDialog(ApplyOrderDialog& dialog) = 0;
+    // The database of "Add Channels From..."; empty to cancel.
+    virtual QString AskSourceFileName() = 0;
+    // Shows the choice and preview of "Add Channels From..."; QDialog::Accepted to add.
+    virtual int RunAddChannelsDialog(AddChannelsDialog& dialog) = 0;
     // "Settings...": true when the user took what the dialog shows, which is then in prefs.
     virtual bool EditPreferences(Preferences& prefs) = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/window/DialogPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
 #include "ui/satellites/ScanImportDialog.h"
+#include "ui/window/AddChannelsDialog.h"
 #include "ui/window/ApplyOrderDialog.h"
 #include "ui/window/FileDialogs.h"
 #include "ui/window/MessageParent.h"
@@ -108,6 +110,13 @@ QString DialogPrompts::AskReferenceFileName() {
 }
 
 int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }
+
+QString DialogPrompts::AskSourceFileName() {
+    return Chosen(askFileToOpen(Window, QCoreApplication::translate("DialogPrompts", "Add Channels From"),
+                                StartFolder(), DatabaseFilter));
+}
+
+int DialogPrompts::RunAddChannelsDialog(AddChannelsDialog& dialog) { return dialog.exec(); }
 
 bool DialogPrompts::EditPreferences(Preferences& prefs) {
     SettingsDialog dialog(prefs, Window);

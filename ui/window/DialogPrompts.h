@@ -28,6 +28,8 @@ class DialogPrompts : public Prompts {
     int RunScanImportDialog(ScanImportDialog& dialog) override;
     QString AskReferenceFileName() override;
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override;
+    QString AskSourceFileName() override;
+    int RunAddChannelsDialog(AddChannelsDialog& dialog) override;
     bool EditPreferences(Preferences& prefs) override;
 
   private:

@@ -13,6 +13,7 @@
 #include "model/Checks.h"
 #include "model/ReceiverRules.h"
 #include "ui/channels/ChannelsPage.h"
+#include "ui/commands/AddChannelsCommand.h"
 #include "ui/commands/ApplyOrderCommand.h"
 #include "ui/document/Document.h"
 #include "ui/document/FilePath.h"
@@ -20,6 +21,7 @@
 #include "ui/favourites/FavouritesPage.h"
 #include "ui/grid/Latin1.h"
 #include "ui/satellites/SatellitesPage.h"
+#include "ui/window/AddChannelsDialog.h"
 #include "ui/window/ApplyOrderDialog.h"
 #include "ui/window/RecentFiles.h"
 
@@ -60,6 +62,10 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     Files1->addSeparator();
     ApplyOrderFrom = Files1->addAction("&Apply Order From...");
     ApplyOrderFrom->setToolTip("Give the channels the order they have in another database file");
+    AddChannelsFrom = Files1->addAction(tr("Add C&hannels From..."));
+    AddChannelsFrom->setToolTip(tr("Copy channels of another database file into this one"));
+    AddChannelsFrom->setEnabled(false);
+    connect(AddChannelsFrom, &QAction::triggered, this, [this] { AddChannelsFromClick(); });
     Files1->addSeparator();
     ExportChannels = Files1->addAction("Export &Channels...");
     ExportTransponders = Files1->addAction("Export &Transponders...");
@@ -122,6 +128,7 @@ bool FileMenu::OpenPath(const QString& path) {
     Page.channels.EnableControls();
     Page.satellites.FileOpened();
     ApplyOrderFrom->setEnabled(true);
+    AddChannelsFrom->setEnabled(true);
     DiscardConfirmed = false;
     Recent->Add(Doc.Path());
     emit fileOpened();
@@ -237,6 +244,23 @@ void FileMenu::ApplyOrderFromClick() {
     if (Prompt.RunApplyOrderDialog(dialog) != QDialog::Accepted) return;
     Doc.Push(new ApplyOrderCommand(Doc, dialog.Plan(), Page.channels.ShownView(),
                                    Page.channels.CurrentRowChannel()));
+}
+
+// Channels of another database copied in after the user chose them and saw the preview, as one step.
+void FileMenu::AddChannelsFromClick() {
+    if (!Doc.FileLoaded) return;
+    const QString path = Prompt.AskSourceFileName();
+    if (path.isEmpty()) return;
+    auto source = std::make_shared<TChannelDb>();
+    if (source->LoadFromFile(filepath::toBytes(path).constData()) != 0) {
+        Prompt.ShowMessage(tr("Add Channels"),
+                           tr("The channels could not be read from %1:\n%2\n\nNothing was changed.")
+                               .arg(filepath::readable(path), QString::fromStdString(source->LastError())));
+        return;
+    }
+    AddChannelsDialog dialog(Db, source, filepath::readable(filepath::fileName(path)), &Window);
+    if (Prompt.RunAddChannelsDialog(dialog) != QDialog::Accepted || dialog.Plan().added.empty()) return;
+    Doc.Push(new AddChannelsCommand(Doc, std::move(source), dialog.Plan(), Page.channels.ShownView()));
 }
 
 // The rows the channel grid shows, in its order: the tables orbitax lists, written as CSV.

@@ -37,6 +37,7 @@ class FileMenu : public QObject {
     QAction* SaveCurrentFile;  // "&Save": back to the file that is open
     QAction* SaveFile;         // "&Save to"
     QAction* ApplyOrderFrom;
+    QAction* AddChannelsFrom;
     QAction* ExportChannels;
     QAction* ExportTransponders;
     QAction* Exit;
@@ -48,6 +49,7 @@ class FileMenu : public QObject {
     void ExportChannelsClick();
     void ExportTranspondersClick();
     void ApplyOrderFromClick();
+    void AddChannelsFromClick();
     void ExitClick();
     void OpenRecentFile(const QString& path);
     void OpenDroppedFile(const QString& path);

@@ -28,6 +28,8 @@ class TestPrompts : public Prompts {
         std::function<int(ScanImportDialog&)> RunScanImportDialog;
         std::function<QString()> AskReferenceFileName;
         std::function<int(ApplyOrderDialog&)> RunApplyOrderDialog;
+        std::function<QString()> AskSourceFileName;
+        std::function<int(AddChannelsDialog&)> RunAddChannelsDialog;
         std::function<bool(Preferences&)> EditPreferences;
     };
     Answers answer;
@@ -70,6 +72,10 @@ class TestPrompts : public Prompts {
     }
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override {
         return ask(answer.RunApplyOrderDialog, "RunApplyOrderDialog", int{QDialog::Rejected}, dialog);
+    }
+    QString AskSourceFileName() override { return ask(answer.AskSourceFileName, "AskSourceFileName", QString()); }
+    int RunAddChannelsDialog(AddChannelsDialog& dialog) override {
+        return ask(answer.RunAddChannelsDialog, "RunAddChannelsDialog", int{QDialog::Rejected}, dialog);
     }
     bool EditPreferences(Preferences& prefs) override {
         return ask(answer.EditPreferences, "EditPreferences", false, prefs);
