@@ -12,10 +12,10 @@ struct Invocation {
     std::string command;
     std::vector<std::string> positional;
     bool csv = false;
-    std::optional<std::string> view;  // the value of --view
-    bool help = false;                // --help or -h
-    bool version = false;             // --version (whichever of the two comes first wins)
-    bool favourites = false;          // --favourites
+    std::optional<std::string> view;      // the value of --view
+    bool help = false;                    // --help or -h
+    bool version = false;                 // --version (whichever of the two comes first wins)
+    bool favourites = false;              // --favourites
     std::optional<std::string> channels;  // the value of --channels
 };
 

@@ -19,10 +19,14 @@ void writeCount(std::ostream& out, std::string_view label, unsigned value) {
 }
 
 bool parseViewKind(const std::string& text, uint8_t& kind, std::string& error) {
-    if (text == "tv") kind = ViewTv;
-    else if (text == "radio") kind = ViewRadio;
-    else if (text == "all") kind = ViewAll;
-    else error = "--view takes tv, radio or all here, not '" + excerpt(text) + "'";
+    if (text == "tv")
+        kind = ViewTv;
+    else if (text == "radio")
+        kind = ViewRadio;
+    else if (text == "all")
+        kind = ViewAll;
+    else
+        error = "--view takes tv, radio or all here, not '" + excerpt(text) + "'";
     return error.empty();
 }
 
@@ -34,7 +38,8 @@ bool parseNumbers(const std::string& text, std::set<uint16_t>& numbers, std::str
         const std::string item = text.substr(start, comma - start);
         const size_t dash = item.find('-', 1);
         const ParsedNumber from = parseInRange(item.substr(0, dash), Uint16Range);
-        const ParsedNumber to = dash == std::string::npos ? from : parseInRange(item.substr(dash + 1), Uint16Range);
+        const ParsedNumber to =
+            dash == std::string::npos ? from : parseInRange(item.substr(dash + 1), Uint16Range);
         if (!from.value || !to.value || *from.value > *to.value) {
             error = "--channels: '" + excerpt(item) + "' is no channel number or range of them";
             return false;

@@ -50,7 +50,8 @@ class Presence {
         const bool tuned = (id.group & 1u << 19) != 0;
         const uint32_t low = tuned && id.khz > MatchToleranceKhz ? id.khz - MatchToleranceKhz : 0;
         const auto it = ids_.lower_bound({id.group, tuned ? low : id.khz});
-        return it != ids_.end() && it->group == id.group && it->khz <= id.khz + (tuned ? MatchToleranceKhz : 0);
+        return it != ids_.end() && it->group == id.group &&
+               it->khz <= id.khz + (tuned ? MatchToleranceKhz : 0);
     }
     void add(const Identity& id) { ids_.insert(id); }
 
@@ -143,13 +144,15 @@ struct Planner {
         const TChannelRec& rec = source.Channels[c];
         const Identity id = identityOf(source, rec);
         if (presence.has(id)) return plan.present.push_back(c);
-        if (db.ChannelCount() + plan.added.size() >= MaxChannels) return refuse(c, CopyRefusal::ChannelTableFull);
+        if (db.ChannelCount() + plan.added.size() >= MaxChannels)
+            return refuse(c, CopyRefusal::ChannelTableFull);
         if (nextNumber > 0xFFFF) return refuse(c, CopyRefusal::NumbersUsedUp);
         const unsigned stp = tpIndex(rec);
         if (stp >= source.TransponderCount()) return refuse(c, CopyRefusal::NoTransponder);
         const TTransponderRec& t = source.Transponders[stp];
         int target = -1;
-        if (const auto known = newTransponders.find(static_cast<uint16_t>(stp)); known != newTransponders.end())
+        if (const auto known = newTransponders.find(static_cast<uint16_t>(stp));
+            known != newTransponders.end())
             target = static_cast<int>(known->second);
         bool addsSatellite = false;
         CopyTransponder tp = satelliteFor(t, addsSatellite);
@@ -244,7 +247,8 @@ bool fits(const TChannelDb& db, const TChannelDb& source, const CopyPlan& plan) 
         return false;
     if (plan.channelCount + plan.added.size() > MaxChannels ||
         plan.transponderCount + plan.transponders.size() > MaxTransponders ||
-        plan.satelliteCount + plan.satellites.size() > MaxSatellites || (!plan.satellites.empty() && db.Satellites.empty()))
+        plan.satelliteCount + plan.satellites.size() > MaxSatellites ||
+        (!plan.satellites.empty() && db.Satellites.empty()))
         return false;
     for (const CopyTransponder& t : plan.transponders)
         if (t.source >= source.TransponderCount()) return false;

@@ -40,7 +40,7 @@ struct CopyTransponder {
 // channels, in the order of the source list they stand in.
 struct CopyFavList {
     std::string name;
-    int list = -1;                 // index in the open database; -1 for a list the copy makes
+    int list = -1;                  // index in the open database; -1 for a list the copy makes
     std::vector<uint16_t> members;  // source channel indexes
 };
 

@@ -49,14 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"radio_deleted", "DeleteChannels 1", {"--view", "radio"}, counts(1, 0, 0, 1, 0), 4},
         // Das Erste's transponder stayed with Data.
         CopyCase{"by_number", "DeleteChannels 0", {"--channels", "2"}, counts(1, 0, 0, 0, 0), 4},
-        CopyCase{"ranges", "DeleteChannels 0\nDeleteChannels 0", {"--channels=1-2,4"}, counts(2, 1, 0, 1, 0),
-                 4},
-        CopyCase{"no_transponder_cannot_be_added", "DeleteChannels 2", {"--channels", "3"},
-                 counts(0, 0, 1, 0, 0), 3},
+        CopyCase{
+            "ranges", "DeleteChannels 0\nDeleteChannels 0", {"--channels=1-2,4"}, counts(2, 1, 0, 1, 0), 4},
+        CopyCase{"no_transponder_cannot_be_added",
+                 "DeleteChannels 2",
+                 {"--channels", "3"},
+                 counts(0, 0, 1, 0, 0),
+                 3},
         // Das Erste brings Astra back with its transponder; Lost has no transponder to bring.
         CopyCase{"satellite_deleted",
                  "DeleteChannels 0\nDeleteChannels 0\nDeleteChannels 0\nDeleteChannels 0\nDeleteSatellite 1",
-                 {"--view", "tv"}, counts(1, 0, 1, 1, 1), 1}),
+                 {"--view", "tv"},
+                 counts(1, 0, 1, 1, 1),
+                 1}),
     [](const auto& info) { return info.param.what; });
 
 TEST_F(CliTest, AddChannelsTakesTheFavouriteMembershipsAlong) {
@@ -91,17 +96,16 @@ TEST_P(AddChannelsUsageTest, RefusesWithoutWriting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, AddChannelsUsageTest,
-    testing::Values(
-        AddUsageCase{{"add-channels", "FILE", "FILE", "OUT", "--channels", "x"},
-                     "--channels: 'x' is no channel number or range of them"},
-        AddUsageCase{{"add-channels", "FILE", "FILE", "OUT", "--channels", "9-4"},
-                     "--channels: '9-4' is no channel number or range of them"},
-        AddUsageCase{{"add-channels", "FILE", "FILE", "OUT", "--channels=1,"},
-                     "--channels: '' is no channel number or range of them"},
-        AddUsageCase{{"add-channels", "FILE", "FILE", "OUT", "--view", "fav=0"},
-                     "--view takes tv, radio or all here, not 'fav=0'"},
-        AddUsageCase{{"add-channels", "FILE", "OUT"}, "add-channels takes 3 arguments, not 2"},
-        AddUsageCase{{"apply-order", "FILE", "FILE", "OUT", "--channels", "1"},
-                     "apply-order has no option --channels"}));
+    testing::Values(AddUsageCase{{"add-channels", "FILE", "FILE", "OUT", "--channels", "x"},
+                                 "--channels: 'x' is no channel number or range of them"},
+                    AddUsageCase{{"add-channels", "FILE", "FILE", "OUT", "--channels", "9-4"},
+                                 "--channels: '9-4' is no channel number or range of them"},
+                    AddUsageCase{{"add-channels", "FILE", "FILE", "OUT", "--channels=1,"},
+                                 "--channels: '' is no channel number or range of them"},
+                    AddUsageCase{{"add-channels", "FILE", "FILE", "OUT", "--view", "fav=0"},
+                                 "--view takes tv, radio or all here, not 'fav=0'"},
+                    AddUsageCase{{"add-channels", "FILE", "OUT"}, "add-channels takes 3 arguments, not 2"},
+                    AddUsageCase{{"apply-order", "FILE", "FILE", "OUT", "--channels", "1"},
+                                 "apply-order has no option --channels"}));
 
 }  // namespace

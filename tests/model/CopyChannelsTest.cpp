@@ -75,20 +75,62 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PlanCase{"same_channel_is_present", Astra, Astra, {{7}}, {{7}}, 0, 1, 0, 0},
         PlanCase{"within_2_MHz_is_present", Astra, Astra, {{7, 11836000}}, {{7, 11838000}}, 0, 1, 0, 0},
-        PlanCase{"beyond_2_MHz_is_new_with_its_transponder", Astra, Astra, {{7, 11836000}}, {{7, 11838001}},
-                 1, 0, 1, 0},
+        PlanCase{"beyond_2_MHz_is_new_with_its_transponder",
+                 Astra,
+                 Astra,
+                 {{7, 11836000}},
+                 {{7, 11838001}},
+                 1,
+                 0,
+                 1,
+                 0},
         PlanCase{"other_polarisation_is_new", Astra, Astra, {{7}}, {{7, 11836000, true}}, 1, 0, 1, 0},
-        PlanCase{"other_service_id_takes_the_existing_transponder", Astra, Astra, {{7}}, {{8, 11837000}}, 1,
-                 0, 0, 0},
-        PlanCase{"satellite_matched_by_position_not_index", AstraHotbird, {{200, "Other name", 130}},
-                 {{7}}, {{7, 11836000, false, 1}}, 1, 0, 1, 0},
-        PlanCase{"same_frequency_on_another_position_adds_both", Astra, {{200, "Thor", -8}}, {{7}}, {{7}}, 1,
-                 0, 1, 1},
-        PlanCase{"two_channels_of_one_new_transponder_add_it_once", Astra, {{200, "Thor", -8}}, {},
-                 {{7, 10700000}, {8, 10701000}}, 2, 0, 1, 1},
+        PlanCase{"other_service_id_takes_the_existing_transponder",
+                 Astra,
+                 Astra,
+                 {{7}},
+                 {{8, 11837000}},
+                 1,
+                 0,
+                 0,
+                 0},
+        PlanCase{"satellite_matched_by_position_not_index",
+                 AstraHotbird,
+                 {{200, "Other name", 130}},
+                 {{7}},
+                 {{7, 11836000, false, 1}},
+                 1,
+                 0,
+                 1,
+                 0},
+        PlanCase{"same_frequency_on_another_position_adds_both",
+                 Astra,
+                 {{200, "Thor", -8}},
+                 {{7}},
+                 {{7}},
+                 1,
+                 0,
+                 1,
+                 1},
+        PlanCase{"two_channels_of_one_new_transponder_add_it_once",
+                 Astra,
+                 {{200, "Thor", -8}},
+                 {},
+                 {{7, 10700000}, {8, 10701000}},
+                 2,
+                 0,
+                 1,
+                 1},
         PlanCase{"a_twin_in_the_source_is_copied_once", Astra, Astra, {}, {{7}, {7, 11837000}}, 1, 1, 1, 0},
-        PlanCase{"no_satellite_matches_no_satellite", Astra, Astra, {{7, 11836000, false, 0}},
-                 {{7, 11836000, false, 0}}, 0, 1, 0, 0}),
+        PlanCase{"no_satellite_matches_no_satellite",
+                 Astra,
+                 Astra,
+                 {{7, 11836000, false, 0}},
+                 {{7, 11836000, false, 0}},
+                 0,
+                 1,
+                 0,
+                 0}),
     [](const auto& info) { return info.param.what; });
 
 TEST_P(CopyPlanTest, CountsWhatComesAlong) {
@@ -124,10 +166,11 @@ class CopyLimitTest : public testing::TestWithParam<LimitCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, CopyLimitTest,
-    testing::Values(LimitCase{"channel_table_full", 4000, 1, 1, Astra, CopyRefusal::ChannelTableFull},
-                    LimitCase{"transponder_table_full", 600, 600, 1, Astra, CopyRefusal::TransponderTableFull},
-                    LimitCase{"satellite_table_full", 10, 10, 255, {{100, "New", -300}},
-                              CopyRefusal::SatelliteTableFull}),
+    testing::Values(
+        LimitCase{"channel_table_full", 4000, 1, 1, Astra, CopyRefusal::ChannelTableFull},
+        LimitCase{"transponder_table_full", 600, 600, 1, Astra, CopyRefusal::TransponderTableFull},
+        LimitCase{
+            "satellite_table_full", 10, 10, 255, {{100, "New", -300}}, CopyRefusal::SatelliteTableFull}),
     [](const auto& info) { return info.param.what; });
 
 TEST_P(CopyLimitTest, RefusesWhatDoesNotFitAndKeepsTheRest) {
@@ -156,7 +199,8 @@ TEST_P(CopyLimitTest, RefusesWhatDoesNotFitAndKeepsTheRest) {
 
 TEST(CopyLimits, AChannelOnAKnownTransponderStillFitsAFullTransponderTable) {
     std::vector<Ch> channels;
-    for (unsigned t = 0; t < MaxTransponders; ++t) channels.push_back({static_cast<uint16_t>(t + 1), 10700000u + t * 5000u});
+    for (unsigned t = 0; t < MaxTransponders; ++t)
+        channels.push_back({static_cast<uint16_t>(t + 1), 10700000u + t * 5000u});
     const auto db = makeDb(Astra, channels);
     const auto source = makeDb(Astra, {{9999, 10700000u}, {9998, 14000000u}});
     const CopyPlan plan = PlanCopy(*db, *source, {0, 1}, false);

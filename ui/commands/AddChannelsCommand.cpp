@@ -13,9 +13,7 @@ AddChannelsCommand::AddChannelsCommand(Document& doc, std::shared_ptr<const TCha
       Plan(std::move(plan)),
       View(view) {}
 
-void AddChannelsCommand::operate(TChannelDb& db) {
-    ApplyCopy(db, *Source, Plan);
-}
+void AddChannelsCommand::operate(TChannelDb& db) { ApplyCopy(db, *Source, Plan); }
 
 DbChange AddChannelsCommand::change(bool) const {
     DbChange c;

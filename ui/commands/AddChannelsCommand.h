@@ -11,7 +11,8 @@ class AddChannelsCommand : public RecordedCommand {
   public:
     // The source stays with the step, so that a redo copies the same records. `view` is the channel
     // page's view, shown after the step and its undo.
-    AddChannelsCommand(Document& doc, std::shared_ptr<const TChannelDb> source, CopyPlan plan, ChannelView view);
+    AddChannelsCommand(Document& doc, std::shared_ptr<const TChannelDb> source, CopyPlan plan,
+                       ChannelView view);
 
   protected:
     void operate(TChannelDb& db) override;

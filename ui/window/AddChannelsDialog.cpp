@@ -108,7 +108,8 @@ void AddChannelsDialog::FillList() {
     for (const uint16_t c : SourceChannels(*Src, kind)) {
         const QString name = nameToText(Src->Channels[c].Name);
         if (!find.isEmpty() && !name.contains(find, Qt::CaseInsensitive)) continue;
-        auto* item = new QListWidgetItem(QString("%1  %2").arg(Src->ChannelNumber(c), 4).arg(name), ChannelList);
+        auto* item =
+            new QListWidgetItem(QString("%1  %2").arg(Src->ChannelNumber(c), 4).arg(name), ChannelList);
         item->setData(Qt::UserRole, int{c});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Chosen[c] ? Qt::Checked : Qt::Unchecked);
@@ -147,10 +148,9 @@ void AddChannelsDialog::UpdatePreview() {
     RefusedLabel->setText(QString::number(Current.refused.size()));
     TranspondersLabel->setText(QString::number(Current.transponders.size()));
     SatellitesLabel->setText(QString::number(Current.satellites.size()));
-    ListsLabel->setText(Current.membershipsLeft == 0
-                            ? QString::number(Current.listsMade)
-                            : tr("%1 (%n membership(s) find no room)", nullptr,
-                                 static_cast<int>(Current.membershipsLeft))
-                                  .arg(Current.listsMade));
+    ListsLabel->setText(Current.membershipsLeft == 0 ? QString::number(Current.listsMade)
+                                                     : tr("%1 (%n membership(s) find no room)", nullptr,
+                                                          static_cast<int>(Current.membershipsLeft))
+                                                           .arg(Current.listsMade));
     AddBtn->setEnabled(!Current.added.empty());
 }

@@ -22,8 +22,8 @@ class AddChannelsDialog : public QDialog {
 
   public:
     // `source` was read from the file `sourceName`; `db` is the open database, read for the preview.
-    AddChannelsDialog(const TChannelDb& db, std::shared_ptr<const TChannelDb> source, const QString& sourceName,
-                      QWidget* parent = nullptr);
+    AddChannelsDialog(const TChannelDb& db, std::shared_ptr<const TChannelDb> source,
+                      const QString& sourceName, QWidget* parent = nullptr);
 
     // The plan for the ticked channels, with their favourite memberships when the box is ticked.
     const CopyPlan& Plan() const { return Current; }

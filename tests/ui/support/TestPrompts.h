@@ -73,7 +73,9 @@ class TestPrompts : public Prompts {
     int RunApplyOrderDialog(ApplyOrderDialog& dialog) override {
         return ask(answer.RunApplyOrderDialog, "RunApplyOrderDialog", int{QDialog::Rejected}, dialog);
     }
-    QString AskSourceFileName() override { return ask(answer.AskSourceFileName, "AskSourceFileName", QString()); }
+    QString AskSourceFileName() override {
+        return ask(answer.AskSourceFileName, "AskSourceFileName", QString());
+    }
     int RunAddChannelsDialog(AddChannelsDialog& dialog) override {
         return ask(answer.RunAddChannelsDialog, "RunAddChannelsDialog", int{QDialog::Rejected}, dialog);
     }
