@@ -210,6 +210,35 @@ TEST(CopyLimits, AChannelOnAKnownTransponderStillFitsAFullTransponderTable) {
     EXPECT_EQ(plan.refused[0].source, 1);
 }
 
+// A channel without a transponder in its own file, and a database whose numbers are used up.
+struct RefusalCase {
+    std::string what;
+    uint16_t highestNumber;
+    unsigned sourceTp;
+    CopyRefusal reason;
+};
+class CopyRefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Channels, CopyRefusalTest,
+                         testing::Values(RefusalCase{"no_transponder", 1, 5, CopyRefusal::NoTransponder},
+                                         RefusalCase{"numbers_used_up", 65535, 0,
+                                                     CopyRefusal::NumbersUsedUp}),
+                         [](const auto& info) { return info.param.what; });
+
+TEST_P(CopyRefusalTest, IsCountedAndNotCopied) {
+    const RefusalCase& p = GetParam();
+    auto db = makeDb(Astra, {{1}});
+    db->SetChannelNumber(0, p.highestNumber);
+    auto source = makeDb(Astra, {{5, 10700000}});
+    setTpIndex(source->Channels[0], p.sourceTp);
+    const CopyPlan plan = PlanCopy(*db, *source, {0}, false);
+    ASSERT_EQ(plan.refused.size(), 1u);
+    EXPECT_EQ(plan.refused[0].reason, p.reason);
+    ASSERT_EQ(ApplyCopy(*db, *source, plan), 1);
+    EXPECT_EQ(db->ChannelCount(), 1u);
+    EXPECT_EQ(db->TransponderCount(), 1u);
+}
+
 // --- Applying -----------------------------------------------------------------------------------------
 
 TEST(CopyApply, CopiesTakeTheNextNumbersInTheSourceOrderAtTheEndOfTheirViews) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -23,6 +24,22 @@ QLabel* count(QWidget* parent) {
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+// The count, and why when there is any: the tables that are full, a channel without a transponder.
+QString refusedText(const std::vector<CopyRefused>& refused) {
+    if (refused.empty()) return "0";
+    QStringList why;
+    const auto note = [&](CopyRefusal reason, const QString& text) {
+        for (const CopyRefused& r : refused)
+            if (r.reason == reason) return void(why << text);
+    };
+    note(CopyRefusal::ChannelTableFull, AddChannelsDialog::tr("4000 channels"));
+    note(CopyRefusal::TransponderTableFull, AddChannelsDialog::tr("600 transponders"));
+    note(CopyRefusal::SatelliteTableFull, AddChannelsDialog::tr("256 satellites"));
+    note(CopyRefusal::NumbersUsedUp, AddChannelsDialog::tr("no number left"));
+    note(CopyRefusal::NoTransponder, AddChannelsDialog::tr("no transponder in its file"));
+    return AddChannelsDialog::tr("%1 (%2)").arg(refused.size()).arg(why.join(", "));
 }
 
 }  // namespace
@@ -76,7 +93,7 @@ AddChannelsDialog::AddChannelsDialog(const TChannelDb& db, std::shared_ptr<const
     ListsLabel = count(this);
     form->addRow(tr("Channels to add:"), AddLabel);
     form->addRow(tr("Already present:"), PresentLabel);
-    form->addRow(tr("Cannot add, a table is full:"), RefusedLabel);
+    form->addRow(tr("Cannot add:"), RefusedLabel);
     form->addRow(tr("Transponders to add:"), TranspondersLabel);
     form->addRow(tr("Satellites to add:"), SatellitesLabel);
     form->addRow(tr("Favourite lists to make:"), ListsLabel);
@@ -145,7 +162,7 @@ void AddChannelsDialog::UpdatePreview() {
     Current = PlanCopy(Db, *Src, chosen, FavouritesBox->isChecked());
     AddLabel->setText(QString::number(Current.added.size()));
     PresentLabel->setText(QString::number(Current.present.size()));
-    RefusedLabel->setText(QString::number(Current.refused.size()));
+    RefusedLabel->setText(refusedText(Current.refused));
     TranspondersLabel->setText(QString::number(Current.transponders.size()));
     SatellitesLabel->setText(QString::number(Current.satellites.size()));
     ListsLabel->setText(Current.membershipsLeft == 0 ? QString::number(Current.listsMade)

@@ -165,6 +165,38 @@ class AddChannelsTest : public QObject {
         QCOMPARE(f.db->ChannelCount(), 12u);
     }
 
+    // The source's satellites stand 0.1 degrees further east: every channel on one is new, and its
+    // satellite comes along with its scan transponders; undo takes them all back, byte for byte.
+    void newSatellitesComeAlongAndUndoRestoresEveryByte() {
+        Window f;
+        QVERIFY(f.open(builder().scanTps(3).build()));
+        const std::vector<uint8_t> before = savedBytes(*f.db);
+        const unsigned satellites = f.db->SatelliteCount();
+        const unsigned scanTps = f.db->ScanTpHeader.Count;
+        f.drive = [](AddChannelsDialog& d) {
+            d.ViewBox->setCurrentIndex(d.ViewBox->findText("All"));
+            user::click(d.TickShownBtn);
+        };
+        f.addChannelsFrom(changed(builder().scanTps(3).build(), [](TChannelDb& db) {
+            for (unsigned s = 1; s < db.SatelliteCount(); ++s) {
+                TSatPosition p{};
+                db.GetSatellitePosition(s, &p);
+                p.Position = static_cast<int16_t>(p.Position + 1);
+                db.SetSatellitePosition(s, &p);
+            }
+        }));
+        const unsigned added = f.preview.satellites.toUInt();
+        QVERIFY(added > 0);
+        QCOMPARE(f.db->SatelliteCount(), satellites + added);
+        // Each with its three scan transponders.
+        QCOMPARE(f.db->ScanTpHeader.Count, scanTps + 3 * added);
+        const std::vector<uint8_t> copied = savedBytes(*f.db);
+        f.w().Edit->UndoAction->trigger();
+        QVERIFY(savedBytes(*f.db) == before);
+        f.w().Edit->RedoAction->trigger();
+        QVERIFY(savedBytes(*f.db) == copied);
+    }
+
     void cancelChangesNothing() {
         Window f;
         QVERIFY(f.open(changed(builder().build(), [](TChannelDb& db) { deleteChannels(db, {1}); })));
