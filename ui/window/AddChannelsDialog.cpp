@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "model/ChannelFind.h"
 #include "model/ReceiverRules.h"
 #include "ui/grid/Latin1.h"
 
@@ -42,6 +43,14 @@ QString refusedText(const std::vector<CopyRefused>& refused) {
     return AddChannelsDialog::tr("%1 (%2)").arg(refused.size()).arg(why.join(", "));
 }
 
+// What the channel page's find bar finds: a part of the name, or a service id or PID.
+ChannelFind findOf(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() > 0xFF) return ChannelFind::Nothing();
+    const QByteArray bytes = text.toLatin1();
+    return ChannelFind(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 }  // namespace
 
 AddChannelsDialog::AddChannelsDialog(const TChannelDb& db, std::shared_ptr<const TChannelDb> source,
@@ -63,7 +72,7 @@ AddChannelsDialog::AddChannelsDialog(const TChannelDb& db, std::shared_ptr<const
     ViewBox->addItem(tr("Radio"), int{ViewRadio});
     ViewBox->addItem(tr("All"), int{ViewAll});
     FindEdit = new QLineEdit(this);
-    FindEdit->setPlaceholderText(tr("Find by name"));
+    FindEdit->setPlaceholderText(tr("Find a name, service id or PID"));
     FindEdit->setClearButtonEnabled(true);
     filters->addWidget(ViewBox);
     filters->addWidget(FindEdit, 1);
@@ -121,10 +130,10 @@ void AddChannelsDialog::FillList() {
     Filling = true;
     ChannelList->clear();
     const auto kind = static_cast<uint8_t>(ViewBox->currentData().toInt());
-    const QString find = FindEdit->text();
+    const ChannelFind find = findOf(FindEdit->text());
     for (const uint16_t c : SourceChannels(*Src, kind)) {
         const QString name = nameToText(Src->Channels[c].Name);
-        if (!find.isEmpty() && !name.contains(find, Qt::CaseInsensitive)) continue;
+        if (!find.Matches(Src->Channels[c])) continue;
         auto* item =
             new QListWidgetItem(QString("%1  %2").arg(Src->ChannelNumber(c), 4).arg(name), ChannelList);
         item->setData(Qt::UserRole, int{c});

@@ -144,7 +144,7 @@ class AddChannelsTest : public QObject {
             QTest::keyClick(d.ViewBox, Qt::Key_Down);  // TV -> Radio
             QCOMPARE(d.ViewBox->currentText(), QString("Radio"));
             QCOMPARE(d.ChannelList->count(), 4);
-            user::typeInto(d.FindEdit, "010");
+            user::typeInto(d.FindEdit, "dio 010");
             seen = shown(*d.ChannelList);
             clickCheck(d.ChannelList, 0);
             QCOMPARE(d.AddLabel->text(), QString("1"));
@@ -154,6 +154,14 @@ class AddChannelsTest : public QObject {
             clickCheck(d.ChannelList, 0);  // radio 009 is still there: present
             QCOMPARE(d.PresentLabel->text(), QString("1"));
             clickCheck(d.ChannelList, 2);
+            // A number finds by service id, as the channel page's find bar does; the ticks stay.
+            const QString last = d.ChannelList->item(3)->text().trimmed();
+            const auto sid =
+                d.Source()->ChannelServiceId(d.ChannelList->item(3)->data(Qt::UserRole).toUInt());
+            user::typeInto(d.FindEdit, QString::number(sid));
+            QVERIFY(shown(*d.ChannelList).contains(last));
+            QTest::keyClick(d.FindEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(d.FindEdit, Qt::Key_Backspace);
             user::click(d.FavouritesBox);
         };
         f.addChannelsFrom(builder().build());
