@@ -205,6 +205,24 @@ class AddChannelsTest : public QObject {
         QVERIFY(savedBytes(*f.db) == copied);
     }
 
+    // A version-1 file is read through its import, with the satellites it names built in.
+    void aVersionOneSourceIsRead() {
+        Window f;
+        QVERIFY(f.open(builder().build()));
+        const std::vector<uint8_t> before = savedBytes(*f.db);
+        f.drive = [](AddChannelsDialog& d) {
+            d.ViewBox->setCurrentIndex(d.ViewBox->findText("All"));
+            QCOMPARE(d.ChannelList->count(), 12);
+            user::click(d.TickShownBtn);
+        };
+        f.addChannelsFrom(DbFileBuilder().version(1).satellites(40).channels(8, 4).transponders(5).build());
+        QCOMPARE(f.preview.shown, 1);
+        QVERIFY(f.preview.toAdd.toUInt() > 0);
+        QCOMPARE(f.db->ChannelCount(), 12 + f.preview.toAdd.toUInt());
+        f.w().Edit->UndoAction->trigger();
+        QVERIFY(savedBytes(*f.db) == before);
+    }
+
     void cancelChangesNothing() {
         Window f;
         QVERIFY(f.open(changed(builder().build(), [](TChannelDb& db) { deleteChannels(db, {1}); })));
