@@ -198,9 +198,16 @@ class AddChannelsTest : public QObject {
         QCOMPARE(f.db->SatelliteCount(), satellites + added);
         // Each with its three scan transponders.
         QCOMPARE(f.db->ScanTpHeader.Count, scanTps + 3 * added);
+        // Both satellite boxes list the satellites as they are now, after the step and after its undo.
+        const auto boxesShowTheSatellites = [&f] {
+            return f.w().Channels->SatComboBox->count() == int(f.db->SatelliteCount() - 1) &&
+                   f.w().Satellites->SatComboBox2->count() == int(f.db->SatelliteCount() - 1);
+        };
+        QVERIFY(boxesShowTheSatellites());
         const std::vector<uint8_t> copied = savedBytes(*f.db);
         f.w().Edit->UndoAction->trigger();
         QVERIFY(savedBytes(*f.db) == before);
+        QVERIFY(boxesShowTheSatellites());
         f.w().Edit->RedoAction->trigger();
         QVERIFY(savedBytes(*f.db) == copied);
     }
