@@ -6,10 +6,21 @@
 #include <cstring>
 
 #include "app/TerminalText.h"
+#include "ui/document/LanguageTable.h"
 
 namespace {
 
 const char* const PageNames = "channels, satellites or favorites";
+
+// "en, de, ... or ar", from the language table.
+QByteArray languageCodes() {
+    QByteArray codes;
+    for (std::size_t i = 0; i < LanguageTable.size(); ++i) {
+        if (i > 0) codes += i + 1 == LanguageTable.size() ? " or " : ", ";
+        codes += LanguageTable[i].code;
+    }
+    return codes;
+}
 
 int pageIndex(const QString& name) {
     if (name == "channels") return 0;
@@ -45,7 +56,7 @@ QString typedOption(const QStringList& args, const QString& name) {
 QString optionLackingValue(const QStringList& args) {
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == "--") return {};
-        for (const char* name : {"screenshot", "page"}) {
+        for (const char* name : {"screenshot", "page", "lang"}) {
             if (args[i] != QString("-") + name && args[i] != QString("--") + name) continue;
             if (i + 1 == args.size()) return name;
             ++i;
@@ -81,12 +92,14 @@ EditorOptions parseEditorOptions(int argc, const char* const* argv) {
     const QCommandLineOption version("version");
     const QCommandLineOption screenshot("screenshot", QString(), "OUT.png");
     const QCommandLineOption page("page", QString(), "PAGE");
-    parser.addOptions({help, version, screenshot, page});
+    const QCommandLineOption lang("lang", QString(), "CODE");
+    parser.addOptions({help, version, screenshot, page, lang});
     parser.addPositionalArgument("FILE", {}, "[FILE]");
 
     const QString lacking = optionLackingValue(args);
     if (lacking == "screenshot") return usageError("--screenshot needs a value: the PNG file to write");
     if (lacking == "page") return usageError(QByteArray("--page needs a value: ") + PageNames);
+    if (lacking == "lang") return usageError("--lang needs a value: " + languageCodes());
 
     if (!parser.parse(args)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -111,6 +124,12 @@ EditorOptions parseEditorOptions(int argc, const char* const* argv) {
         const QString name = parser.value(page);
         o.page = pageIndex(name);
         if (o.page < 0) return usageError(QByteArray("--page takes ") + PageNames + ", not " + quoted(name));
+    }
+    if (parser.isSet(lang)) {
+        const QString code = parser.value(lang);
+        if (!IsLanguageCode(bytesOf(code).toStdString()))
+            return usageError("--lang takes " + languageCodes() + ", not " + quoted(code));
+        o.language = code;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
@@ -137,9 +156,9 @@ const char* const EditorTryHelp = "Try 'orbitax-editor --help' for more informat
 
 const char* editorHelpText() {
     return "usage:\n"
-           "  orbitax-editor [FILE]                  open the channel database FILE in the window (without\n"
+           "  orbitax-editor [--lang CODE] [FILE]    open the channel database FILE in the window (without\n"
            "                                         FILE, an empty window)\n"
-           "  orbitax-editor --screenshot OUT.png [--page PAGE] [FILE]\n"
+           "  orbitax-editor --screenshot OUT.png [--page PAGE] [--lang CODE] [FILE]\n"
            "                                         draw the window as it first opens, with FILE loaded,\n"
            "                                         into the PNG file OUT.png, and exit; needs no display\n"
            "  orbitax-editor --help                  this text\n"
@@ -150,6 +169,8 @@ const char* editorHelpText() {
            "                         neither read nor written, messages go to standard error\n"
            "  --page PAGE            with --screenshot: the page to draw, channels (the default),\n"
            "                         satellites or favorites\n"
+           "  --lang CODE            the window's language instead of the system's: en, de, fr, es,\n"
+           "                         it, nl, pl, ru, tr or ar (also chosen under Edit > Settings...)\n"
            "  -h, --help             this text\n"
            "  --version              the version\n"
            "Qt's own options work as well, among them -platform NAME (xcb, wayland, offscreen),\n"

@@ -2,6 +2,7 @@
 //   orbitax-editor [FILE]
 //   orbitax-editor --screenshot OUT.png [--page channels|satellites|favorites] [FILE]
 //   orbitax-editor --help | --version
+// and --lang CODE with any of them but --help and --version: the window's language.
 // Qt's own options (-platform, -style, -reverse, ...) are taken out by QApplication first, so the
 // arguments given here are the ones left after it.
 #pragma once
@@ -15,6 +16,7 @@ struct EditorOptions {
     QByteArray file;  // the name's bytes as given: they need not be UTF-8
     QString screenshot;
     int page = 0;
+    QString language;  // a code of the language table, or empty to follow the system
     QByteArray error;  // for a usage error: one line naming the problem, safe to print on a terminal
 };
 

@@ -13,7 +13,9 @@
 #include "app/StateProbe.h"
 #include "app/WindowShot.h"
 #include "ui/document/FilePath.h"
+#include "ui/document/Preferences.h"
 #include "ui/window/DialogPrompts.h"
+#include "ui/window/Languages.h"
 #include "ui/window/VELOX9_Editor.h"
 
 namespace {
@@ -29,6 +31,16 @@ class StderrMessagePrompts : public DialogPrompts {
 
 bool hasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// --lang, else the language chosen under Settings (a screenshot reads no settings), else the system's.
+QString WindowLanguage(const EditorOptions& options) {
+    if (!options.language.isEmpty()) return options.language;
+    if (options.screenshot.isEmpty()) {
+        const QString chosen = preferences::Load(QSettings()).language;
+        if (!chosen.isEmpty()) return chosen;
+    }
+    return languages::SystemLanguage();
 }
 
 }  // namespace
@@ -64,6 +76,7 @@ int main(int argc, char** argv) {
     // The installed icon and desktop entry, so the window and the task bar match the menu entry.
     QApplication::setWindowIcon(QIcon::fromTheme("orbitax-editor"));
     QGuiApplication::setDesktopFileName("io.github.orbitax.editor");
+    languages::UseLanguage(WindowLanguage(options));
     // In a screenshot no one answers a message box: its text goes to stderr.
     std::unique_ptr<Prompts> prompts;
     if (!options.screenshot.isEmpty()) prompts = std::make_unique<StderrMessagePrompts>();

@@ -1,14 +1,16 @@
 # The layers of docs/ARCHITECTURE.md, checked on every configure: a library links only the libraries of
 # the layers below it. (tools/check-layers holds the includes of every source file to the same table.)
 set(ORBITAX_LAYER_LIBRARIES velox9_model orbitax_listings orbitax_script orbitax_demo orbitax_cli
-    velox9_ui orbitax_user_guide orbitax_editor_options)
+    velox9_ui orbitax_user_guide orbitax_translations orbitax_editor_options)
 set(ORBITAX_MAY_LINK_velox9_model "")
 set(ORBITAX_MAY_LINK_orbitax_listings velox9_model)
 set(ORBITAX_MAY_LINK_orbitax_script velox9_model)
 set(ORBITAX_MAY_LINK_orbitax_demo velox9_model)
 set(ORBITAX_MAY_LINK_orbitax_cli velox9_model orbitax_listings orbitax_script orbitax_demo)
-set(ORBITAX_MAY_LINK_velox9_ui velox9_model orbitax_listings orbitax_script orbitax_user_guide)
+set(ORBITAX_MAY_LINK_velox9_ui velox9_model orbitax_listings orbitax_script orbitax_user_guide
+    orbitax_translations)
 set(ORBITAX_MAY_LINK_orbitax_user_guide "")
+set(ORBITAX_MAY_LINK_orbitax_translations "")
 set(ORBITAX_MAY_LINK_orbitax_editor_options "")
 set(ORBITAX_MAY_LINK_orbitax velox9_model orbitax_cli)
 set(ORBITAX_MAY_LINK_orbitax-editor velox9_ui orbitax_editor_options)

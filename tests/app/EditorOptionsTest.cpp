@@ -95,6 +95,15 @@ class EditorOptionsTest : public QObject {
         QTest::newRow("page of another name")
             << L{"--page", "transponders"}
             << QByteArray("--page takes channels, satellites or favorites, not 'transponders'");
+        QTest::newRow("language without its value")
+            << L{"db.bin", "--lang"}
+            << QByteArray("--lang needs a value: en, de, fr, es, it, nl, pl, ru, tr or ar");
+        QTest::newRow("a language the editor does not speak")
+            << L{"--lang", "pt"}
+            << QByteArray("--lang takes en, de, fr, es, it, nl, pl, ru, tr or ar, not 'pt'");
+        QTest::newRow("a language written as a locale")
+            << L{"--lang=de_DE"}
+            << QByteArray("--lang takes en, de, fr, es, it, nl, pl, ru, tr or ar, not 'de_DE'");
         QTest::newRow("two files") << L{"a.bin", "b.bin"}
                                    << QByteArray("one FILE at most, not 2: 'a.bin' 'b.bin'");
         QTest::newRow("three files") << L{"a", "b", "c"}
@@ -113,6 +122,24 @@ class EditorOptionsTest : public QObject {
             << L{"a", QByteArray(100, 'n')}
             << QByteArray("one FILE at most, not 2: 'a' '" + QByteArray(60, 'n') + "\xE2\x80\xA6'");
     }
+    // --lang takes each code of the language table, beside the screenshot and the file.
+    void languageIsOneOfTheTable_data() {
+        using L = QList<QByteArray>;
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"en", "de", "fr", "es", "it", "nl", "pl", "ru", "tr", "ar"})
+            QTest::newRow(code) << L{"--lang", code, "db.bin"} << code;
+        QTest::newRow("with =") << L{"--screenshot", "o.png", "--lang=ru"} << "ru";
+        QTest::newRow("none given: the system's") << L{"db.bin"} << QString();
+    }
+    void languageIsOneOfTheTable() {
+        QFETCH(QList<QByteArray>, args);
+        QFETCH(QString, language);
+        const EditorOptions o = parse(args);
+        QCOMPARE(o.action, Action::Run);
+        QCOMPARE(o.language, language);
+    }
+
     void aUsageErrorNamesItsProblemInOneLine() {
         QFETCH(QList<QByteArray>, args);
         QFETCH(QByteArray, error);

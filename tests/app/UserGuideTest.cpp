@@ -100,7 +100,7 @@ class UserGuideTest : public QObject {
     void theContentsNameEveryTopic_data() {
         QTest::addColumn<QString>("anchor");
         for (const char* a : {"opening", "pages", "editing", "favourites", "satellites", "rescan", "find",
-                              "undo", "saving", "cli"})
+                              "undo", "saving", "cli", "languages"})
             QTest::newRow(a) << a;
     }
     void theContentsNameEveryTopic() {

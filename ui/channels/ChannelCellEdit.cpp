@@ -1,5 +1,6 @@
 #include "ui/channels/ChannelCellEdit.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -63,10 +64,12 @@ QUndoCommand* ChannelCellEdit::StepFor(int col, int channel, const QString& text
         bool ok = false;
         value = text.trimmed().toInt(&ok, 10);
         if (!ok) {
-            refusal = QString(
+            refusal = QCoreApplication::translate(
+                          "ChannelCellEdit",
                           "\"%1\" is not a number. %2 takes a whole number from %3 to %4; the channel is "
                           "unchanged.")
-                          .arg(text, column.title, QString::number(min), QString::number(max));
+                          .arg(text, QCoreApplication::translate("ChannelColumns", column.title),
+                               QString::number(min), QString::number(max));
             return nullptr;
         }
         value = std::clamp(value, min, max);
@@ -85,8 +88,9 @@ QUndoCommand* ChannelCellEdit::StepFor(int col, int channel, const QString& text
         else
             setVertical(after, ruleBytes(text) != PolarisationText(0));
         if (std::memcmp(&before, &after, sizeof before) == 0) return nullptr;
-        return new EditTransponderCommand(Doc, view, col, column.stepName, c, static_cast<uint16_t>(tp),
-                                          before, after);
+        return new EditTransponderCommand(Doc, view, col,
+                                          QCoreApplication::translate("Steps", column.stepName), c,
+                                          static_cast<uint16_t>(tp), before, after);
     }
     TChannelRec after = rec;
     if (column.field == ChannelField::Name) {
@@ -101,5 +105,6 @@ QUndoCommand* ChannelCellEdit::StepFor(int col, int channel, const QString& text
     if (std::memcmp(&rec, &after, sizeof rec) == 0) return nullptr;
     // The document's current-channel copy stays true when the receiver's current channel is the one edited.
     const bool current = Doc.CurrentChannel() == channel;
-    return new EditChannelCommand(Doc, view, col, column.stepName, c, rec, after, current);
+    return new EditChannelCommand(Doc, view, col, QCoreApplication::translate("Steps", column.stepName), c,
+                                  rec, after, current);
 }

@@ -12,19 +12,19 @@ ChannelFindBar::ChannelFindBar(QWidget* parent)
       FindEdit(new QLineEdit(this)),
       CountLabel(new QLabel(this)),
       CloseBtn(new QToolButton(this)) {
-    auto* label = new QLabel("Find:", this);
+    auto* label = new QLabel(tr("Find:"), this);
     label->setBuddy(FindEdit);
-    FindEdit->setAccessibleName("Find channels");
-    FindEdit->setAccessibleDescription("Name, service id or PID of the channels to show");
-    CountLabel->setAccessibleName("Channels found");
-    CloseBtn->setAccessibleName("Close the find bar");
-    FindEdit->setPlaceholderText("Name, service id or PID");
+    FindEdit->setAccessibleName(tr("Find channels"));
+    FindEdit->setAccessibleDescription(tr("Name, service id or PID of the channels to show"));
+    CountLabel->setAccessibleName(tr("Channels found"));
+    CloseBtn->setAccessibleName(tr("Close the find bar"));
+    FindEdit->setPlaceholderText(tr("Name, service id or PID"));
     FindEdit->setToolTip(
-        "Shows the channels whose name holds this text (in either case), or whose service "
-        "id or a PID is this number. Esc closes the bar.");
+        tr("Shows the channels whose name holds this text (in either case), or whose service "
+           "id or a PID is this number. Esc closes the bar."));
     FindEdit->setClearButtonEnabled(true);
     CloseBtn->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    CloseBtn->setToolTip("Close the find bar and show every channel (Esc)");
+    CloseBtn->setToolTip(tr("Close the find bar and show every channel (Esc)"));
     CloseBtn->setAutoRaise(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
@@ -51,7 +51,7 @@ void ChannelFindBar::Close() {
 }
 
 void ChannelFindBar::ShowCount(unsigned found, unsigned of) {
-    CountLabel->setText(QString("%1 of %2").arg(found).arg(of));
+    CountLabel->setText(tr("%1 of %2").arg(found).arg(of));
 }
 
 void ChannelFindBar::CloseOnEscapeIn(QWidget* widget) {

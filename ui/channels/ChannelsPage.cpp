@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -59,7 +60,7 @@ void ChannelsPage::BuildControls() {
     ChannelGrid = new StringGrid(ChannelModel, this);
     ChannelGrid->setObjectName("ChannelGrid");
     for (const ChannelColumn& column : channelcolumns::Table) {
-        ChannelGrid->SetCellEx(column.column, 0, column.title);
+        ChannelGrid->SetCellEx(column.column, 0, QCoreApplication::translate("ChannelColumns", column.title));
         ChannelGrid->SetColWidth(column.column, column.width);
     }
     ChannelGrid->SetDefaultRowHeight(21);
@@ -67,16 +68,16 @@ void ChannelsPage::BuildControls() {
     ChannelGrid->FitColumnToContents(channelcol::Name);
     ChannelGrid->FitColumnToChoices(channelcol::Polarisation, polarisationTexts());
     AdvNavBarPanel1 = sidePanel(this, BuildChannelArea());
-    Label1 = sectionLabel("  Channel Type", AdvNavBarPanel1);
-    RadioButton1 = new QRadioButton("&TV", AdvNavBarPanel1);
+    Label1 = sectionLabel(tr("  Channel Type"), AdvNavBarPanel1);
+    RadioButton1 = new QRadioButton(tr("&TV"), AdvNavBarPanel1);
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton("&Radio", AdvNavBarPanel1);
-    FavRadioBtn = new QRadioButton("Fav&orite", AdvNavBarPanel1);
-    Label2 = sectionLabel("  Favorites", AdvNavBarPanel1);
+    RadioButton2 = new QRadioButton(tr("&Radio"), AdvNavBarPanel1);
+    FavRadioBtn = new QRadioButton(tr("Fav&orite"), AdvNavBarPanel1);
+    Label2 = sectionLabel(tr("  Favorites"), AdvNavBarPanel1);
     FavComboBox = new QComboBox(AdvNavBarPanel1);
     FavComboBox->setObjectName("FavComboBox");
     SatComboBox = new QComboBox(AdvNavBarPanel1);
-    SatComboBox->setPlaceholderText("Choose Satellites");
+    SatComboBox->setPlaceholderText(tr("Choose Satellites"));
     SatComboBox->setVisible(false);
     showEntryAsToolTip(FavComboBox);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, RadioButton1, RadioButton2, FavRadioBtn, Label2,
@@ -89,25 +90,25 @@ void ChannelsPage::BuildControls() {
     NameControls();
 
     AdvPopupMenu1 = contextMenu(ChannelGrid);
-    DeleteChannel1 = AdvPopupMenu1->addAction("Delete Channel");
-    MoveChannelPop = AdvPopupMenu1->addAction("Move Channel");
+    DeleteChannel1 = AdvPopupMenu1->addAction(tr("Delete Channel"));
+    MoveChannelPop = AdvPopupMenu1->addAction(tr("Move Channel"));
 }
 
 // What a screen reader says of each control: its text where it has one, else what it is.
 void ChannelsPage::NameControls() {
-    ChannelGrid->setAccessibleName("Channels");
+    ChannelGrid->setAccessibleName(tr("Channels"));
     ChannelGrid->setAccessibleDescription(
-        "The channels of the chosen view with their transponder's tuning data: edit a cell in place, tick "
-        "a favourite list, drag rows to reorder");
-    AdvNavBarPanel1->setAccessibleName("Channel view");
-    AdvNavBarPanel1->setAccessibleDescription("Which channels the grid shows");
-    RadioButton1->setAccessibleDescription("Shows the TV channels");
-    RadioButton2->setAccessibleDescription("Shows the radio channels");
-    FavRadioBtn->setAccessibleDescription("Shows the channels of the favourite list chosen below");
-    FavComboBox->setAccessibleName("Favourite list");
+        tr("The channels of the chosen view with their transponder's tuning data: edit a cell in place, tick "
+           "a favourite list, drag rows to reorder"));
+    AdvNavBarPanel1->setAccessibleName(tr("Channel view"));
+    AdvNavBarPanel1->setAccessibleDescription(tr("Which channels the grid shows"));
+    RadioButton1->setAccessibleDescription(tr("Shows the TV channels"));
+    RadioButton2->setAccessibleDescription(tr("Shows the radio channels"));
+    FavRadioBtn->setAccessibleDescription(tr("Shows the channels of the favourite list chosen below"));
+    FavComboBox->setAccessibleName(tr("Favourite list"));
     FavComboBox->setAccessibleDescription(
-        "The list whose channels the grid ticks and the favourite view shows");
-    SatComboBox->setAccessibleName("Satellite");
+        tr("The list whose channels the grid ticks and the favourite view shows"));
+    SatComboBox->setAccessibleName(tr("Satellite"));
 }
 
 // Every change of the database the page shows ends in a redraw of its grid or its favourite box.
@@ -366,7 +367,7 @@ void ChannelsPage::ChannelGridEditingDone() {
     if (channel < 0) return;
     QString refusal;
     QUndoCommand* step = Edits->StepFor(col, channel, ChannelGrid->EditorText(), ShownView(), refusal);
-    if (!refusal.isEmpty()) Prompt.ShowMessage("Channels", refusal);
+    if (!refusal.isEmpty()) Prompt.ShowMessage(tr("Channels"), refusal);
     if (step) Doc.Push(step);
 }
 
@@ -387,9 +388,9 @@ void ChannelsPage::ChannelGridCheckBoxClick(int ACol, int ARow, bool State) {
     const auto c = static_cast<uint16_t>(channel);
     if (State == (Db.IsInFav(l, c) != 0)) return;
     if (State && Db.FavCount(l) >= MaxFavSlots) {
-        Prompt.ShowMessage("Favorite",
-                           QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
-                                   "from it before you add another.")
+        Prompt.ShowMessage(tr("Favorite"),
+                           tr("\"%1\" already holds %2 channels, as many as a list can. Remove one "
+                              "from it before you add another.")
                                .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
         return;
     }
@@ -444,7 +445,7 @@ void ChannelsPage::ConnectChannelRows() {
     ChannelGrid->SetSortable(true);
 
     // Ctrl+F anywhere in the window; the grid's menu names it beside the other channel commands.
-    FindAction = new QAction("&Find Channels...", this);
+    FindAction = new QAction(tr("&Find Channels..."), this);
     FindAction->setShortcut(QKeySequence::Find);
     connect(FindAction, &QAction::triggered, this, [this] { FindActionClick(); });
     connect(FindBar, &ChannelFindBar::TextChanged, this,
@@ -454,9 +455,9 @@ void ChannelsPage::ConnectChannelRows() {
     FindAction->setEnabled(false);  // until a file is open
 
     AdvPopupMenu1->addSeparator();
-    RenumberPop = AdvPopupMenu1->addAction("Renumber in This Order");
+    RenumberPop = AdvPopupMenu1->addAction(tr("Renumber in This Order"));
     RenumberPop->setToolTip(
-        "Gives the channels shown the numbers they hold between them, in the order shown");
+        tr("Gives the channels shown the numbers they hold between them, in the order shown"));
     connect(RenumberPop, &QAction::triggered, this, [this] { RenumberPopClick(); });
     AdvPopupMenu1->addAction(FindAction);
     const auto updateRenumber = [this] { RenumberPop->setEnabled(Doc.FileLoaded && ChannelModel->sorted()); };
@@ -493,16 +494,17 @@ void ChannelsPage::SelectChannelRows(const std::vector<uint16_t>& channels, int 
 namespace {
 
 // Rows keep their places in a sorted display: the drop would be undone by the sort at once.
-const char* const SortedMoveRefusal =
+const char* const SortedMoveRefusal = QT_TRANSLATE_NOOP(
+    "ChannelsPage",
     "Rows cannot be dragged while the view is sorted by a column: \"Renumber in This Order\" gives the "
-    "channels the order shown, and clicking the sorted title until its arrow goes shows the view's order.";
+    "channels the order shown, and clicking the sorted title until its arrow goes shows the view's order.");
 
 }  // namespace
 
 void ChannelsPage::ChannelGridRowDragged(int fromRow, int toRow) {
     if (!Doc.FileLoaded) return;
     if (ChannelModel->sorted()) {
-        emit statusMessage(SortedMoveRefusal);
+        emit statusMessage(tr(SortedMoveRefusal));
         ChannelGrid->SetRow(fromRow);
         return;
     }
@@ -516,14 +518,14 @@ void ChannelsPage::ChannelGridRowDragged(int fromRow, int toRow) {
 void ChannelsPage::ChannelGridRowsMoved(const QList<int>& rows, int beforeRow) {
     if (!Doc.FileLoaded || rows.isEmpty()) return;
     if (ChannelModel->sorted()) {
-        emit statusMessage(SortedMoveRefusal);
+        emit statusMessage(tr(SortedMoveRefusal));
         return;
     }
     std::vector<uint16_t> block;
     std::vector<uint16_t> order = Rows->OrderWithBlockMoved(rows, beforeRow, block);
     if (order.empty()) return;
     Doc.Push(new ReorderViewCommand(Doc, ShownView(), std::move(order),
-                                    block.size() == 1 ? "Move Channel" : "Move Channels"));
+                                    block.size() == 1 ? tr("Move Channel") : tr("Move Channels")));
     SelectChannelRows(block, block.front());
 }
 
@@ -534,9 +536,9 @@ void ChannelsPage::TickChannelRows(uint8_t list, const QList<int>& rows, bool ad
     if (add) {
         const unsigned room = MaxFavSlots - std::min<unsigned>(Db.FavCount(list), MaxFavSlots);
         if (room == 0) {
-            Prompt.ShowMessage("Favorite",
-                               QString("\"%1\" already holds %2 channels, as many as a list can. Remove one "
-                                       "from it before you add another.")
+            Prompt.ShowMessage(tr("Favorite"),
+                               tr("\"%1\" already holds %2 channels, as many as a list can. Remove one "
+                                  "from it before you add another.")
                                    .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots)));
             return;
         }
@@ -545,10 +547,10 @@ void ChannelsPage::TickChannelRows(uint8_t list, const QList<int>& rows, bool ad
     const std::size_t taken = channels.size();
     Doc.Push(new FavouriteBoxesCommand(Doc, ShownView(), list, std::move(channels), add));
     if (taken < wanted)
-        emit statusMessage(
-            QString("\"%1\" is full at %2 channels: %3 of the %4 channels were added, %5 were not.")
-                .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots), QString::number(taken),
-                     QString::number(wanted), QString::number(wanted - taken)));
+        emit statusMessage(tr("\"%1\" is full at %2 channels: %3 of the %4 channels were added, %5 were not.")
+                               .arg(FavComboBox->itemText(list), QString::number(MaxFavSlots),
+                                    QString::number(taken), QString::number(wanted),
+                                    QString::number(wanted - taken)));
 }
 
 void ChannelsPage::FindActionClick() {
@@ -573,7 +575,7 @@ void ChannelsPage::RenumberPopClick() {
     if (!Doc.FileLoaded || !ChannelModel->sorted()) return;
     if (!Rows->InViewOrder())
         Doc.Push(new ReorderViewCommand(Doc, ShownView(), ChannelModel->shownChannels(),
-                                        "Renumber in This Order"));
+                                        tr("Renumber in This Order")));
     // The view is in the shown order now; the title's arrow would claim a sort that is no longer needed.
     ChannelGrid->ClearSort();
 }

@@ -12,16 +12,16 @@
 
 TMoveToForm::TMoveToForm(ChannelsPage& page, Prompts& prompts, QWidget* parent)
     : QDialog(parent), Page(page), Prompt(prompts) {
-    setWindowTitle("Move to");
+    setWindowTitle(tr("Move to"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    Label1 = new QLabel("Channel No.", this);
+    Label1 = new QLabel(tr("Channel No."), this);
     MoveChEdit = new QLineEdit(this);
     MoveChEdit->setMaxLength(4);
-    MoveBtn = new QPushButton("Move", this);
+    MoveBtn = new QPushButton(tr("Move"), this);
     MoveBtn->setEnabled(false);
-    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     // Enter in the field presses "Move" (while it is enabled); Esc closes the dialog.
     for (QPushButton* b : {MoveBtn, CancelBtn}) {
         b->setAutoDefault(false);
@@ -65,9 +65,9 @@ void TMoveToForm::MoveBtnClick() {
     bool ok = false;
     const int toIndex = MoveChEdit->text().trimmed().toInt(&ok, 10);
     if (!ok) {
-        Prompt.ShowMessage("Move to",
-                           QString("\"%1\" is not a channel number. Type the row to move the channel to, "
-                                   "for example 12.")
+        Prompt.ShowMessage(tr("Move to"),
+                           tr("\"%1\" is not a channel number. Type the row to move the channel to, "
+                              "for example 12.")
                                .arg(MoveChEdit->text()));
         return;
     }

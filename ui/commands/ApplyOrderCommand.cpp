@@ -1,12 +1,14 @@
 #include "ui/commands/ApplyOrderCommand.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "ui/document/Document.h"
 
 // The numbers, the favourite lists taken over and the receiver's current row change.
 ApplyOrderCommand::ApplyOrderCommand(Document& doc, OrderPlan plan, ChannelView view, int channel)
-    : RecordedCommand(doc, "Apply Order", dbpart::Channels | dbpart::Favourites | dbpart::Settings),
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Apply Order"),
+                      dbpart::Channels | dbpart::Favourites | dbpart::Settings),
       Plan(std::move(plan)),
       View(view),
       Channel(channel) {}

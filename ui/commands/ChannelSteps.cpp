@@ -1,13 +1,15 @@
 #include "ui/commands/ChannelSteps.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 FavouriteBoxesCommand::FavouriteBoxesCommand(Document& doc, ChannelView view, uint8_t list,
                                              std::vector<uint16_t> channels, bool add)
-    : RecordedCommand(doc,
-                      QString(add ? "Add %1 Channels to Favorite" : "Remove %1 Channels from Favorite")
-                          .arg(channels.size()),
-                      dbpart::Favourites),
+    : RecordedCommand(
+          doc,
+          add ? QCoreApplication::translate("Steps", "Add %1 Channels to Favorite").arg(channels.size())
+              : QCoreApplication::translate("Steps", "Remove %1 Channels from Favorite").arg(channels.size()),
+          dbpart::Favourites),
       View(view),
       List(list),
       Channels(std::move(channels)),

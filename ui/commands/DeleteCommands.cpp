@@ -1,5 +1,6 @@
 #include "ui/commands/DeleteCommands.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "ui/document/Document.h"
@@ -7,7 +8,9 @@
 // --- DeleteFavListCommand -----------------------------------------------------------------------------
 
 DeleteFavListCommand::DeleteFavListCommand(Document& doc, uint8_t list, int selected)
-    : RecordedCommand(doc, "Delete List", dbpart::Favourites), List(list), Selected(selected) {}
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Delete List"), dbpart::Favourites),
+      List(list),
+      Selected(selected) {}
 
 void DeleteFavListCommand::operate(TChannelDb& db) {
     db.DeleteFavList(List);
@@ -36,7 +39,8 @@ DbChange DeleteFavListCommand::change(bool undone) const {
 
 // Re-pointing touches the transponders' satellite indexes and the two satellite tables too.
 DeleteSatelliteCommand::DeleteSatelliteCommand(Document& doc, unsigned satellite)
-    : RecordedCommand(doc, "Delete Satellite", dbpart::Satellites | dbpart::ScanTps | dbpart::Transponders),
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Delete Satellite"),
+                      dbpart::Satellites | dbpart::ScanTps | dbpart::Transponders),
       Satellite(satellite) {}
 
 void DeleteSatelliteCommand::operate(TChannelDb& db) {

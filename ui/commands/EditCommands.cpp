@@ -1,6 +1,7 @@
 // The steps' shared part, and the steps of the channel page.
 #include "ui/commands/EditCommands.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -126,7 +127,10 @@ DbChange EditTransponderCommand::change(bool) const {
 
 ToggleFavouriteCommand::ToggleFavouriteCommand(Document& doc, ChannelView view, uint8_t list,
                                                uint16_t channel, bool add)
-    : RecordedCommand(doc, add ? "Add to Favorite" : "Remove from Favorite", dbpart::Favourites),
+    : RecordedCommand(doc,
+                      add ? QCoreApplication::translate("Steps", "Add to Favorite")
+                          : QCoreApplication::translate("Steps", "Remove from Favorite"),
+                      dbpart::Favourites),
       View(view),
       List(list),
       Channel(channel),
@@ -150,7 +154,7 @@ DbChange ToggleFavouriteCommand::change(bool) const {
 // --- MoveChannelCommand -------------------------------------------------------------------------------
 
 MoveChannelCommand::MoveChannelCommand(Document& doc, ChannelView view, uint32_t from, uint32_t to)
-    : RecordedCommand(doc, "Move Channel",
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Move Channel"),
                       view.kind == ViewFavourite ? unsigned{dbpart::Favourites} : unsigned{dbpart::Channels}),
       View(view),
       From(from),
@@ -178,7 +182,9 @@ DbChange MoveChannelCommand::change(bool undone) const {
 DeleteChannelCommand::DeleteChannelCommand(Document& doc, ChannelView view, std::vector<uint16_t> channels,
                                            uint32_t row)
     : RecordedCommand(
-          doc, channels.size() == 1 ? "Delete Channel" : "Delete Channels",
+          doc,
+          channels.size() == 1 ? QCoreApplication::translate("Steps", "Delete Channel")
+                               : QCoreApplication::translate("Steps", "Delete Channels"),
           dbpart::Channels | dbpart::Transponders | dbpart::Favourites | dbpart::Bits | dbpart::Settings),
       View(view),
       Channels(std::move(channels)),

@@ -1,4 +1,5 @@
 // The steps of the satellite page and of the favourites page.
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -28,7 +29,7 @@ int indexOfId(const TChannelDb& db, uint32_t id) {
 
 EditScanTpCommand::EditScanTpCommand(Document& doc, int column, const char* name, unsigned satellite,
                                      unsigned entry, const TScanTpRec& before, const TScanTpRec& after)
-    : DbCommand(doc, name),
+    : DbCommand(doc, QCoreApplication::translate("Steps", name)),
       Column(column),
       Satellite(satellite),
       Entry(entry),
@@ -67,7 +68,9 @@ DbChange EditScanTpCommand::change(bool undone) const {
 
 // Sorting the new entry into its run rewrites where every satellite's run starts.
 AddScanTpCommand::AddScanTpCommand(Document& doc, unsigned satellite)
-    : RecordedCommand(doc, "Add Transponder", dbpart::ScanTps | dbpart::Satellites), Satellite(satellite) {}
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Add Transponder"),
+                      dbpart::ScanTps | dbpart::Satellites),
+      Satellite(satellite) {}
 
 void AddScanTpCommand::operate(TChannelDb& db) { db.AddScanTp(Satellite); }
 
@@ -78,7 +81,8 @@ DbChange AddScanTpCommand::change(bool) const {
 }
 
 DeleteScanTpCommand::DeleteScanTpCommand(Document& doc, unsigned satellite, unsigned entry)
-    : RecordedCommand(doc, "Delete Transponder", dbpart::ScanTps | dbpart::Satellites),
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Delete Transponder"),
+                      dbpart::ScanTps | dbpart::Satellites),
       Satellite(satellite),
       Entry(entry) {}
 
@@ -102,7 +106,8 @@ DbChange DeleteScanTpCommand::change(bool undone) const {
 
 // Re-pointing touches the transponders' satellite indexes too.
 AddSatelliteCommand::AddSatelliteCommand(Document& doc, const QByteArray& name, uint32_t shownId)
-    : RecordedCommand(doc, "Add Satellite", dbpart::Satellites | dbpart::Transponders),
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Add Satellite"),
+                      dbpart::Satellites | dbpart::Transponders),
       Name(name),
       ShownId(shownId) {}
 
@@ -117,7 +122,9 @@ DbChange AddSatelliteCommand::change(bool undone) const {
 }
 
 RenameSatelliteCommand::RenameSatelliteCommand(Document& doc, unsigned satellite, const QByteArray& name)
-    : RecordedCommand(doc, "Rename Satellite", dbpart::Satellites), Satellite(satellite), Name(name) {}
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Rename Satellite"), dbpart::Satellites),
+      Satellite(satellite),
+      Name(name) {}
 
 void RenameSatelliteCommand::operate(TChannelDb& db) { db.RenameSatellite(Satellite, Name.constData()); }
 
@@ -128,7 +135,9 @@ DbChange RenameSatelliteCommand::change(bool) const {
 }
 
 SetPositionCommand::SetPositionCommand(Document& doc, unsigned satellite, TSatPosition position)
-    : RecordedCommand(doc, "Change Position", dbpart::Satellites), Satellite(satellite), Position(position) {}
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Change Position"), dbpart::Satellites),
+      Satellite(satellite),
+      Position(position) {}
 
 void SetPositionCommand::operate(TChannelDb& db) { db.SetSatellitePosition(Satellite, &Position); }
 
@@ -140,7 +149,8 @@ DbChange SetPositionCommand::change(bool) const {
 
 // --- Favourite lists ----------------------------------------------------------------------------------
 
-AddFavListCommand::AddFavListCommand(Document& doc) : RecordedCommand(doc, "Add List", dbpart::Favourites) {}
+AddFavListCommand::AddFavListCommand(Document& doc)
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Add List"), dbpart::Favourites) {}
 
 void AddFavListCommand::operate(TChannelDb& db) { db.AddFavList(); }
 
@@ -153,7 +163,7 @@ DbChange AddFavListCommand::change(bool) const {
 }
 
 RenameFavListCommand::RenameFavListCommand(Document& doc, uint8_t list, const QByteArray& name)
-    : DbCommand(doc, "Rename List"), List(list), Name(name) {
+    : DbCommand(doc, QCoreApplication::translate("Steps", "Rename List")), List(list), Name(name) {
     if (list < MaxFavLists)
         std::memcpy(Before, doc.Db.Fav.Names[list], sizeof Before);
     else

@@ -1,10 +1,12 @@
 #include "ui/commands/ScanImportCommand.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 // Merging the entries into the array moves every later satellite's run.
 ImportScanTpsCommand::ImportScanTpsCommand(Document& doc, unsigned satellite, std::vector<TScanTpRec> entries)
-    : RecordedCommand(doc, "Import Transponders", dbpart::ScanTps | dbpart::Satellites),
+    : RecordedCommand(doc, QCoreApplication::translate("Steps", "Import Transponders"),
+                      dbpart::ScanTps | dbpart::Satellites),
       Satellite(satellite),
       Entries(std::move(entries)) {}
 

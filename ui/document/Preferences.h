@@ -7,6 +7,9 @@
 class QSettings;
 
 struct Preferences {
+    // A code of the language table, or empty to follow the system; read once, at the start.
+    QString language;
+
     bool operator==(const Preferences&) const = default;
 };
 

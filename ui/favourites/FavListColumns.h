@@ -2,6 +2,7 @@
 // the grid's titles, widths and tips, its model and its page's editing all follow.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <iterator>
 
@@ -24,11 +25,14 @@ struct FavListColumn {
 };
 
 inline constexpr FavListColumn FavListColumns[] = {
-    {.col = favlistcol::Number, .title = "No.", .width = 64, .tip = "The list's number"},
+    {.col = favlistcol::Number,
+     .title = QT_TRANSLATE_NOOP("FavListColumns", "No."),
+     .width = 64,
+     .tip = QT_TRANSLATE_NOOP("FavListColumns", "The list's number")},
     {.col = favlistcol::Name,
-     .title = "List Name",
+     .title = QT_TRANSLATE_NOOP("FavListColumns", "List Name"),
      .width = 219,
-     .tip = "The list's name, at most %1 characters",
+     .tip = QT_TRANSLATE_NOOP("FavListColumns", "The list's name, at most %1 characters"),
      .maxLength = FavListNameLength,
      .fitToContents = true},
 };
@@ -43,6 +47,6 @@ static_assert(
     "the rows in the order of the columns");
 
 inline QString favListColumnTip(const FavListColumn& column) {
-    const QString tip(column.tip);
+    const QString tip = QCoreApplication::translate("FavListColumns", column.tip);
     return column.maxLength > 0 ? tip.arg(column.maxLength) : tip;
 }

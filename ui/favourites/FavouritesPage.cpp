@@ -3,6 +3,7 @@
 #include "ui/favourites/FavouritesPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -15,14 +16,11 @@
 #include "ui/document/Prompts.h"
 #include "ui/favourites/FavListColumns.h"
 #include "ui/grid/ColumnTips.h"
+#include "ui/grid/CountTexts.h"
 #include "ui/grid/Latin1.h"
 #include "ui/grid/PageLayout.h"
 
-namespace {
-
-QString channelsText(unsigned n) { return QString("%1 channel%2").arg(n).arg(n == 1 ? "" : "s"); }
-
-}  // namespace
+namespace {}  // namespace
 
 FavouritesPage::FavouritesPage(TChannelDb& db, Document& doc, Prompts& prompts, QWidget* parent)
     : QWidget(parent), Db(db), Doc(doc), Prompt(prompts) {
@@ -35,11 +33,11 @@ void FavouritesPage::BuildControls() {
     FavListModel = new FavListGridModel(Db);
     FavListGrid = new StringGrid(FavListModel, this);
     FavListGrid->setObjectName("FavListGrid");
-    FavListGrid->setAccessibleName("Favourite lists");
-    FavListGrid->setAccessibleDescription("The favourite lists by number and name; edit a name in place");
+    FavListGrid->setAccessibleName(tr("Favourite lists"));
+    FavListGrid->setAccessibleDescription(tr("The favourite lists by number and name; edit a name in place"));
     QStringList tips;
     for (const FavListColumn& column : FavListColumns) {
-        FavListGrid->SetCellEx(column.col, 0, column.title);
+        FavListGrid->SetCellEx(column.col, 0, QCoreApplication::translate("FavListColumns", column.title));
         FavListGrid->SetColWidth(column.col, column.width);
         tips << favListColumnTip(column);
     }
@@ -56,8 +54,8 @@ void FavouritesPage::BuildControls() {
 
     AdvPopupMenu3 = pagelayout::contextMenu(FavListGrid);
     AdvPopupMenu3->setToolTipsVisible(true);  // "Add List" says why it is disabled
-    AddList1 = AdvPopupMenu3->addAction("Add List");
-    DeleteList1 = AdvPopupMenu3->addAction("Delete List");
+    AddList1 = AdvPopupMenu3->addAction(tr("Add List"));
+    DeleteList1 = AdvPopupMenu3->addAction(tr("Delete List"));
 }
 
 void FavouritesPage::ConnectFavouritesPage() {
@@ -137,10 +135,10 @@ void FavouritesPage::AddList1Click() {
 void FavouritesPage::UpdateAddList1() {
     const bool room = Doc.FileLoaded && Db.FavListCount() < MaxFavLists;
     AddList1->setEnabled(room);
-    AddList1->setToolTip(room ? QString("Adds a favourite list named \"Favorite N\".")
+    AddList1->setToolTip(room ? tr("Adds a favourite list named \"Favorite N\".")
                          : Doc.FileLoaded
-                             ? QString("A channel list holds at most %1 favourite lists.").arg(MaxFavLists)
-                             : QString("Open a channel list first: its file keeps the favourite lists."));
+                             ? tr("A channel list holds at most %1 favourite lists.").arg(MaxFavLists)
+                             : tr("Open a channel list first: its file keeps the favourite lists."));
 }
 
 // Says, when it cannot be used, what is missing.
@@ -148,10 +146,10 @@ void FavouritesPage::UpdateDeleteCommands() {
     const int row = FavListGrid->Row();
     const bool onList = Doc.FileLoaded && row >= 1 && static_cast<unsigned>(row) <= Db.FavListCount();
     DeleteList1->setEnabled(onList);
-    DeleteList1->setToolTip(onList                   ? QString("Deletes the chosen list; its channels stay.")
-                            : !Doc.FileLoaded        ? QString("Open a channel list first.")
-                            : Db.FavListCount() == 0 ? QString("There is no favourite list to delete.")
-                                                     : QString("Click the list to delete first."));
+    DeleteList1->setToolTip(onList                   ? tr("Deletes the chosen list; its channels stay.")
+                            : !Doc.FileLoaded        ? tr("Open a channel list first.")
+                            : Db.FavListCount() == 0 ? tr("There is no favourite list to delete.")
+                                                     : tr("Click the list to delete first."));
 }
 
 void FavouritesPage::DeleteList1Click() {
@@ -159,10 +157,10 @@ void FavouritesPage::DeleteList1Click() {
     if (!Doc.FileLoaded || row < 1 || static_cast<unsigned>(row) > Db.FavListCount()) return;
     const auto list = static_cast<uint8_t>(row - 1);
     const unsigned members = Db.FavCount(list);
-    QString text =
-        QString("Delete favourite list %1, \"%2\"?").arg(row).arg(nameToText(Db.FavListName(list)));
-    if (members > 0) text += QString("\n\nIts %1 stay in the channel list.").arg(channelsText(members));
-    if (static_cast<unsigned>(row) < Db.FavListCount()) text += "\nThe lists after it move up one number.";
-    if (!Prompt.AskConfirm("Delete List", text)) return;
+    QString text = tr("Delete favourite list %1, \"%2\"?").arg(row).arg(nameToText(Db.FavListName(list)));
+    if (members > 0) text += tr("\n\nIts %1 stay in the channel list.").arg(channelsText(members));
+    if (static_cast<unsigned>(row) < Db.FavListCount())
+        text += tr("\nThe lists after it move up one number.");
+    if (!Prompt.AskConfirm(tr("Delete List"), text)) return;
     Doc.Push(new DeleteFavListCommand(Doc, list, SelectedFavList()));
 }

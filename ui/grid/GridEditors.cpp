@@ -30,15 +30,15 @@ int GridSpinBox::valueOf(const QString& text) const {
 
 QString GridSpinBox::clampNote(const QString& text) const {
     qlonglong value = 0;
-    const QString range = QString("%1 to %2").arg(minimum()).arg(maximum());
+    const QString range = tr("%1 to %2").arg(minimum()).arg(maximum());
     if (!integerOf(text, value))
-        return QString("\"%1\" is not a whole number; it takes %2, so %3 was entered.")
+        return tr("\"%1\" is not a whole number; it takes %2, so %3 was entered.")
             .arg(text.trimmed(), range, QString::number(minimum()));
     if (value < minimum())
-        return QString("%1 is below %2; it takes %3, so %2 was entered.")
+        return tr("%1 is below %2; it takes %3, so %2 was entered.")
             .arg(text.trimmed(), QString::number(minimum()), range);
     if (value > maximum())
-        return QString("%1 is above %2; it takes %3, so %2 was entered.")
+        return tr("%1 is above %2; it takes %3, so %2 was entered.")
             .arg(text.trimmed(), QString::number(maximum()), range);
     return {};
 }

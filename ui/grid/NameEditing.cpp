@@ -1,5 +1,6 @@
 #include "ui/grid/NameEditing.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
 #include <functional>
@@ -27,7 +28,8 @@ QValidator::State Latin1NameValidator::validate(QString& input, int& pos) const 
 }
 
 QString latin1RefusalHint(const QString& characters) {
-    return QString(
+    return QCoreApplication::translate(
+               "NameEditing",
                "\"%1\" cannot be stored: names in the channel list hold Western European (Latin-1) "
                "characters only.")
         .arg(characters);

@@ -1,6 +1,7 @@
 #include "ui/grid/PageLayout.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +13,7 @@
 
 namespace pagelayout {
 
-QLabel* sectionLabel(const char* text, QWidget* parent) {
+QLabel* sectionLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
@@ -21,7 +22,7 @@ QLabel* sectionLabel(const char* text, QWidget* parent) {
 }
 
 QGroupBox* sidePanel(QWidget* page, QWidget* grid) {
-    auto* panel = new QGroupBox("Options", page);
+    auto* panel = new QGroupBox(QCoreApplication::translate("PageLayout", "Options"), page);
     panel->setFixedWidth(190);
     auto* layout = new QHBoxLayout(page);
     // Narrow margins leave the channel grid room for all its columns on a 1366-pixel screen.
@@ -35,7 +36,13 @@ QGroupBox* sidePanel(QWidget* page, QWidget* grid) {
 
 void addToPanel(QGroupBox* panel, QWidget* w) { static_cast<QVBoxLayout*>(panel->layout())->addWidget(w); }
 
-void finishPanel(QGroupBox* panel) { static_cast<QVBoxLayout*>(panel->layout())->addStretch(1); }
+// A longer language's labels and buttons widen the panel rather than being cut.
+void finishPanel(QGroupBox* panel) {
+    static_cast<QVBoxLayout*>(panel->layout())->addStretch(1);
+    const int needed = panel->sizeHint().width();
+    if (panel->minimumWidth() < needed) panel->setMinimumWidth(needed);
+    if (panel->maximumWidth() < needed) panel->setMaximumWidth(needed);
+}
 
 void showEntryAsToolTip(QComboBox* combo) {
     QObject::connect(combo, &QComboBox::currentTextChanged, combo,

@@ -14,7 +14,7 @@ class StringGrid;
 namespace pagelayout {
 
 // A section heading of a side panel.
-QLabel* sectionLabel(const char* text, QWidget* parent);
+QLabel* sectionLabel(const QString& text, QWidget* parent);
 // The "Options" side panel of a page; the page's grid (or the area holding it) fills the rest.
 QGroupBox* sidePanel(QWidget* page, QWidget* grid);
 void addToPanel(QGroupBox* panel, QWidget* w);

@@ -163,8 +163,9 @@ void StringGrid::makeFixedColumn() {
 void StringGrid::placeFixedColumn() {
     if (!fixed_) return;
     fixed_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
-    fixed_->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
-                        viewport()->height() + horizontalHeader()->height());
+    // Right to left, column 0 stands at the viewport's right edge, and the fixed column over it.
+    const int x = isRightToLeft() ? viewport()->geometry().right() + 1 - columnWidth(0) : frameWidth();
+    fixed_->setGeometry(x, frameWidth(), columnWidth(0), viewport()->height() + horizontalHeader()->height());
     fixed_->setVisible(!isColumnHidden(0));
 }
 
@@ -294,7 +295,7 @@ void StringGrid::wireDelegate() {
         editCommitted_ = true;
     };
     delegate_->onNote = [this](const QModelIndex& index, const QString& note) {
-        if (OnEditNote) OnEditNote(model_->title(index.column()) + ": " + note);
+        if (OnEditNote) OnEditNote(tr("%1: %2").arg(model_->title(index.column()), note));
     };
 }
 

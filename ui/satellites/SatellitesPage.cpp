@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -64,7 +65,8 @@ void SatellitesPage::BuildControls() {
     TransponderGrid->setObjectName("TransponderGrid");
     QStringList tips;
     for (const TransponderColumn& column : TransponderColumns) {
-        TransponderGrid->SetCellEx(column.col, 0, column.title);
+        TransponderGrid->SetCellEx(column.col, 0,
+                                   QCoreApplication::translate("TransponderColumns", column.title));
         TransponderGrid->SetColWidth(column.col, column.width);
         tips << transponderColumnTip(column);
     }
@@ -76,27 +78,27 @@ void SatellitesPage::BuildControls() {
     // The transponder grid leaves room beside it: the panel widens so the box shows its longest entry.
     AdvNavBarPanel2->setMinimumWidth(AdvNavBarPanel2->maximumWidth());
     AdvNavBarPanel2->setMaximumWidth(QWIDGETSIZE_MAX);
-    Label5 = sectionLabel("  Select Satellite", AdvNavBarPanel2);
+    Label5 = sectionLabel(tr("  Select Satellite"), AdvNavBarPanel2);
     SatComboBox2 = new QComboBox(AdvNavBarPanel2);
     SatComboBox2->setObjectName("SatComboBox2");
-    SatComboBox2->setPlaceholderText("Choose Satellites ...");
+    SatComboBox2->setPlaceholderText(tr("Choose Satellites ..."));
     SatComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     showEntryAsToolTip(SatComboBox2);
-    DelSatBtn = new QPushButton("De&lete", AdvNavBarPanel2);
-    Label6 = sectionLabel("  Edit Satellite", AdvNavBarPanel2);
-    Label3 = new QLabel("Satellite &Name :", AdvNavBarPanel2);
+    DelSatBtn = new QPushButton(tr("De&lete"), AdvNavBarPanel2);
+    Label6 = sectionLabel(tr("  Edit Satellite"), AdvNavBarPanel2);
+    Label3 = new QLabel(tr("Satellite &Name :"), AdvNavBarPanel2);
     SatNameEdit = new QLineEdit(AdvNavBarPanel2);
     SatNameEdit->setMaxLength(SatelliteNameLength);
     makeLatin1NameEdit(SatNameEdit, [this](const QString& hint) { emit statusMessage(hint); });
-    RenSatBtn = new QPushButton("Rena&me", AdvNavBarPanel2);
-    AddSatBtn = new QPushButton("&Add  Satellite", AdvNavBarPanel2);
-    Label4 = new QLabel("&Degree :", AdvNavBarPanel2);
+    RenSatBtn = new QPushButton(tr("Rena&me"), AdvNavBarPanel2);
+    AddSatBtn = new QPushButton(tr("&Add  Satellite"), AdvNavBarPanel2);
+    Label4 = new QLabel(tr("&Degree :"), AdvNavBarPanel2);
     DegreeEdit = new QLineEdit("0.0", AdvNavBarPanel2);
     DegreeEdit->setMaxLength(5);  // "180.0"
     SatDegreeComboBox = new QComboBox(AdvNavBarPanel2);
     SatDegreeComboBox->addItems({"E", "W"});
     SatDegreeComboBox->setCurrentIndex(0);
-    DegreeBtn = new QPushButton("Chan&ge", AdvNavBarPanel2);
+    DegreeBtn = new QPushButton(tr("Chan&ge"), AdvNavBarPanel2);
     for (QWidget* w : std::initializer_list<QWidget*>{Label5, SatComboBox2, DelSatBtn, Label6, Label3,
                                                       SatNameEdit, RenSatBtn, AddSatBtn, Label4, DegreeEdit,
                                                       SatDegreeComboBox, DegreeBtn})
@@ -112,36 +114,37 @@ void SatellitesPage::BuildControls() {
     NameControls();
 
     AdvPopupMenu2 = contextMenu(TransponderGrid);
-    DeleteSatelliteTransponders1 = AdvPopupMenu2->addAction("Delete Transponder");
-    AddSatTransponder = AdvPopupMenu2->addAction("Add Transponder");
-    ImportTransponders = AdvPopupMenu2->addAction("Import Transponders...");
+    DeleteSatelliteTransponders1 = AdvPopupMenu2->addAction(tr("Delete Transponder"));
+    AddSatTransponder = AdvPopupMenu2->addAction(tr("Add Transponder"));
+    ImportTransponders = AdvPopupMenu2->addAction(tr("Import Transponders..."));
 }
 
 // What a screen reader says of each control: its text where it has one, else what it is.
 void SatellitesPage::NameControls() {
-    TransponderGrid->setAccessibleName("Transponders");
+    TransponderGrid->setAccessibleName(tr("Transponders"));
     TransponderGrid->setAccessibleDescription(
-        "The transponder list of the chosen satellite: frequency, symbol rate, polarisation, system, "
-        "modulation and FEC, edited in place");
-    AdvNavBarPanel2->setAccessibleName("Satellite");
-    AdvNavBarPanel2->setAccessibleDescription("Choose, name, place, add or delete a satellite");
-    SatComboBox2->setAccessibleName("Satellite");
-    SatComboBox2->setAccessibleDescription("The satellite whose name, position and transponders are shown");
-    DelSatBtn->setAccessibleName("Delete satellite");
-    DelSatBtn->setAccessibleDescription("Deletes the chosen satellite with its transponders");
-    SatNameEdit->setAccessibleName("Satellite name");
+        tr("The transponder list of the chosen satellite: frequency, symbol rate, polarisation, system, "
+           "modulation and FEC, edited in place"));
+    AdvNavBarPanel2->setAccessibleName(tr("Satellite"));
+    AdvNavBarPanel2->setAccessibleDescription(tr("Choose, name, place, add or delete a satellite"));
+    SatComboBox2->setAccessibleName(tr("Satellite"));
+    SatComboBox2->setAccessibleDescription(
+        tr("The satellite whose name, position and transponders are shown"));
+    DelSatBtn->setAccessibleName(tr("Delete satellite"));
+    DelSatBtn->setAccessibleDescription(tr("Deletes the chosen satellite with its transponders"));
+    SatNameEdit->setAccessibleName(tr("Satellite name"));
     SatNameEdit->setAccessibleDescription(
-        "The name to rename the chosen satellite to, or to add a satellite by");
-    RenSatBtn->setAccessibleName("Rename satellite");
-    RenSatBtn->setAccessibleDescription("Gives the chosen satellite the name typed");
-    AddSatBtn->setAccessibleName("Add satellite");
-    AddSatBtn->setAccessibleDescription("Adds a satellite by the name and position typed");
-    DegreeEdit->setAccessibleName("Degree");
-    DegreeEdit->setAccessibleDescription("The satellite's orbital position in degrees, 0.0 to 180.0");
-    SatDegreeComboBox->setAccessibleName("East or west");
-    SatDegreeComboBox->setAccessibleDescription("Whether the position is east or west");
-    DegreeBtn->setAccessibleName("Change position");
-    DegreeBtn->setAccessibleDescription("Gives the chosen satellite the position typed");
+        tr("The name to rename the chosen satellite to, or to add a satellite by"));
+    RenSatBtn->setAccessibleName(tr("Rename satellite"));
+    RenSatBtn->setAccessibleDescription(tr("Gives the chosen satellite the name typed"));
+    AddSatBtn->setAccessibleName(tr("Add satellite"));
+    AddSatBtn->setAccessibleDescription(tr("Adds a satellite by the name and position typed"));
+    DegreeEdit->setAccessibleName(tr("Degree"));
+    DegreeEdit->setAccessibleDescription(tr("The satellite's orbital position in degrees, 0.0 to 180.0"));
+    SatDegreeComboBox->setAccessibleName(tr("East or west"));
+    SatDegreeComboBox->setAccessibleDescription(tr("Whether the position is east or west"));
+    DegreeBtn->setAccessibleName(tr("Change position"));
+    DegreeBtn->setAccessibleDescription(tr("Gives the chosen satellite the position typed"));
 }
 
 void SatellitesPage::ConnectSatellitePage() {
@@ -220,9 +223,9 @@ bool SatellitesPage::OnSatellite(unsigned s) const {
 void SatellitesPage::UpdateDeleteCommands() {
     const bool onSatellite = OnSatellite(SelectedSatellite());
     DelSatBtn->setEnabled(onSatellite);
-    DelSatBtn->setToolTip(onSatellite ? QString("Deletes the selected satellite with its transponder list.")
-                          : !Doc.FileLoaded ? QString("Open a channel list first.")
-                                            : QString("There is no satellite to delete."));
+    DelSatBtn->setToolTip(onSatellite       ? tr("Deletes the selected satellite with its transponder list.")
+                          : !Doc.FileLoaded ? tr("Open a channel list first.")
+                                            : tr("There is no satellite to delete."));
     UpdateTransponderCommands();
 }
 
@@ -399,10 +402,8 @@ void SatellitesPage::ImportTranspondersClick() {
     QString fileName;
     if (!TransponderImport(Db, Prompt, window()).Ask(s, plan, fileName) || plan.toAdd.empty()) return;
     ApplyScanImportPlan(s, plan);
-    emit statusMessage(QString("Imported %1 transponder%2 from %3")
-                           .arg(plan.toAdd.size())
-                           .arg(plan.toAdd.size() == 1 ? "" : "s")
-                           .arg(fileName));
+    emit statusMessage(
+        tr("Imported %n transponder(s) from %1", nullptr, static_cast<int>(plan.toAdd.size())).arg(fileName));
 }
 
 void SatellitesPage::ApplyScanImportPlan(unsigned satellite, const ScanImportPlan& plan) {
@@ -420,7 +421,7 @@ void SatellitesPage::AddSatBtnClick() {
     if (name.isEmpty()) return;
     // The name stays for another try.
     if (const QString why = satelliterefusals::addRefusal(Db, SatNameEdit->text()); !why.isEmpty()) {
-        Prompt.ShowMessage("Add  Satellite", why);
+        Prompt.ShowMessage(tr("Add  Satellite"), why);
         return;
     }
     const unsigned shown = SelectedSatellite();
@@ -442,7 +443,7 @@ void SatellitesPage::DegreeBtnClick() {
     if (!OnSatellite(s)) return;
     const satelliterefusals::TypedPosition typed = satelliterefusals::readPosition(DegreeEdit->text());
     if (!typed.refusal.isEmpty()) {
-        Prompt.ShowMessage("Change", typed.refusal);
+        Prompt.ShowMessage(tr("Change"), typed.refusal);
         return;
     }
     const TSatPosition position{
@@ -456,7 +457,7 @@ void SatellitesPage::DelSatBtnClick() {
     const unsigned s = SelectedSatellite();
     if (!OnSatellite(s)) return;
     if (const QString why = satelliterefusals::deleteRefusal(Db, s); !why.isEmpty()) {
-        Prompt.ShowMessage("Delete Satellite", why);
+        Prompt.ShowMessage(tr("Delete Satellite"), why);
         return;
     }
     Doc.Push(new DeleteSatelliteCommand(Doc, s));

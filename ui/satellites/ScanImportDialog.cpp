@@ -1,5 +1,6 @@
 #include "ui/satellites/ScanImportDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,8 +15,15 @@ QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 // The columns of the satellite page, with the file's line before them and the reason after.
 QStringList columnTitles(bool withReason) {
-    QStringList titles{"Line", "Frequency", "Symbol Rate", "Pol", "Standard", "Modulation", "FEC", "Pilot"};
-    if (withReason) titles << "Reason";
+    QStringList titles;
+    for (const char* title :
+         {QT_TRANSLATE_NOOP("ScanImportDialog", "Line"), QT_TRANSLATE_NOOP("ScanImportDialog", "Frequency"),
+          QT_TRANSLATE_NOOP("ScanImportDialog", "Symbol Rate"), QT_TRANSLATE_NOOP("ScanImportDialog", "Pol"),
+          QT_TRANSLATE_NOOP("ScanImportDialog", "Standard"),
+          QT_TRANSLATE_NOOP("ScanImportDialog", "Modulation"), QT_TRANSLATE_NOOP("ScanImportDialog", "FEC"),
+          QT_TRANSLATE_NOOP("ScanImportDialog", "Pilot")})
+        titles << ScanImportDialog::tr(title);
+    if (withReason) titles << ScanImportDialog::tr("Reason");
     return titles;
 }
 
@@ -34,27 +42,30 @@ QStringList rowTexts(const PlannedScanTp& p) {
     return row;
 }
 
-QString countLine(const char* what, std::size_t n) { return QString("%1: %2").arg(what).arg(n); }
+QString countLine(const char* what, std::size_t n) {
+    return ScanImportDialog::tr("%1: %2").arg(ScanImportDialog::tr(what)).arg(n);
+}
 
 }  // namespace
 
 ScanImportDialog::ScanImportDialog(const QString& fileName, const QString& satellite,
                                    const ScanImportPlan& plan, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle("Import Transponders");
+    setWindowTitle(tr("Import Transponders"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QString("From %1 into %2").arg(fileName, satellite), this);
+    auto* heading = new QLabel(tr("From %1 into %2").arg(fileName, satellite), this);
     heading->setTextFormat(Qt::PlainText);  // names are not markup
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
 
-    QStringList counts{countLine("To add", plan.toAdd.size()),
-                       countLine("Already present", plan.present.size()),
-                       countLine("Cannot hold", plan.cannotHold.size())};
+    QStringList counts{
+        countLine(QT_TRANSLATE_NOOP("ScanImportDialog", "To add"), plan.toAdd.size()),
+        countLine(QT_TRANSLATE_NOOP("ScanImportDialog", "Already present"), plan.present.size()),
+        countLine(QT_TRANSLATE_NOOP("ScanImportDialog", "Cannot hold"), plan.cannotHold.size())};
     if (!plan.noRoom.empty())
-        counts << QString("Did not fit: %1 (a list holds at most %2 entries)")
+        counts << tr("Did not fit: %1 (a list holds at most %2 entries)")
                       .arg(plan.noRoom.size())
                       .arg(TChannelDb::MaxScanTpsPerSatellite);
     Summary = new QLabel(counts.join('\n'), this);
@@ -63,13 +74,13 @@ ScanImportDialog::ScanImportDialog(const QString& fileName, const QString& satel
 
     Parts = new QTabWidget(this);
     layout->addWidget(Parts, 1);
-    ToAdd = addPart("To add", plan.toAdd, false);
-    Present = addPart("Already present", plan.present, true);
-    CannotHold = addPart("Cannot hold", plan.cannotHold, true);
-    if (!plan.noRoom.empty()) NoRoom = addPart("Did not fit", plan.noRoom, true);
+    ToAdd = addPart(tr("To add"), plan.toAdd, false);
+    Present = addPart(tr("Already present"), plan.present, true);
+    CannotHold = addPart(tr("Cannot hold"), plan.cannotHold, true);
+    if (!plan.noRoom.empty()) NoRoom = addPart(tr("Did not fit"), plan.noRoom, true);
 
     auto* buttons = new QDialogButtonBox(this);
-    ImportButton = buttons->addButton("Import", QDialogButtonBox::AcceptRole);
+    ImportButton = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
     CancelButton = buttons->addButton(QDialogButtonBox::Cancel);
     // With nothing to add there is nothing to import.
     ImportButton->setEnabled(!plan.toAdd.empty());

@@ -3,6 +3,7 @@
 // titles, widths and tips, its model, its page's editors and edits and the steps' names all follow.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -45,15 +46,15 @@ struct TransponderColumn {
 
 inline constexpr TransponderColumn TransponderColumns[] = {
     {.col = tpcol::Number,
-     .title = "TP#",
+     .title = QT_TRANSLATE_NOOP("TransponderColumns", "TP#"),
      .width = 64,
-     .tip = "The entry's place in the satellite's transponder list",
-     .editName = "Edit Transponder",
+     .tip = QT_TRANSLATE_NOOP("TransponderColumns", "The entry's place in the satellite's transponder list"),
+     .editName = QT_TRANSLATE_NOOP("Steps", "Edit Transponder"),
      .exportName = "entry"},
     {.col = tpcol::Frequency,
-     .title = "Frequency",
+     .title = QT_TRANSLATE_NOOP("TransponderColumns", "Frequency"),
      .width = 85,
-     .tip = "The transponder's frequency in MHz",
+     .tip = QT_TRANSLATE_NOOP("TransponderColumns", "The transponder's frequency in MHz"),
      .limits = FrequencyLimitsMhz,
      .spinLength = 5,
      .text = [](const TScanTpRec& e) { return QString::number(e.FrequencyMhz); },
@@ -61,23 +62,23 @@ inline constexpr TransponderColumn TransponderColumns[] = {
          [](TScanTpRec& e, int value, const std::string&) {
              e.FrequencyMhz = static_cast<uint16_t>(FrequencyLimitsMhz.clamp(value));
          },
-     .editName = "Edit Frequency",
+     .editName = QT_TRANSLATE_NOOP("Steps", "Edit Frequency"),
      .exportName = "frequency_mhz"},
     {.col = tpcol::SymbolRate,
-     .title = "Symbol Rate",
+     .title = QT_TRANSLATE_NOOP("TransponderColumns", "Symbol Rate"),
      .width = 90,
-     .tip = "The transponder's symbol rate in kS/s",
+     .tip = QT_TRANSLATE_NOOP("TransponderColumns", "The transponder's symbol rate in kS/s"),
      .limits = SymbolRateLimits,
      .spinLength = 5,
      .text = [](const TScanTpRec& e) { return QString::number(e.SymbolRate); },
      .apply = [](TScanTpRec& e, int value,
                  const std::string&) { e.SymbolRate = static_cast<uint16_t>(SymbolRateLimits.clamp(value)); },
-     .editName = "Edit Symbol Rate",
+     .editName = QT_TRANSLATE_NOOP("Steps", "Edit Symbol Rate"),
      .exportName = "symbol_rate"},
     {.col = tpcol::Polarisation,
-     .title = "Polarisation",
+     .title = QT_TRANSLATE_NOOP("TransponderColumns", "Polarisation"),
      .width = 74,
-     .tip = "Polarisation: H horizontal, V vertical",
+     .tip = QT_TRANSLATE_NOOP("TransponderColumns", "Polarisation: H horizontal, V vertical"),
      .choices =
          [](unsigned) {
              return QStringList{ruleText(PolarisationText(0)), ruleText(PolarisationText(1))};
@@ -88,12 +89,12 @@ inline constexpr TransponderColumn TransponderColumns[] = {
              if (chosen == PolarisationText(0)) setPolarisation(e, 0);
              if (chosen == PolarisationText(1)) setPolarisation(e, 1);
          },
-     .editName = "Edit Polarisation",
+     .editName = QT_TRANSLATE_NOOP("Steps", "Edit Polarisation"),
      .exportName = "polarisation"},
     {.col = tpcol::Standard,
-     .title = "Standard",
+     .title = QT_TRANSLATE_NOOP("TransponderColumns", "Standard"),
      .width = 68,
-     .tip = "DVB-S or DVB-S2",
+     .tip = QT_TRANSLATE_NOOP("TransponderColumns", "DVB-S or DVB-S2"),
      .choices =
          [](unsigned) {
              return QStringList{ruleText(StandardText(SystemDvbS)), ruleText(StandardText(SystemDvbS2Qpsk))};
@@ -109,12 +110,12 @@ inline constexpr TransponderColumn TransponderColumns[] = {
              else if (const auto code = SystemOfTexts(chosen, ModulationText(systemCode(e))))
                  setSystemCode(e, *code);
          },
-     .editName = "Edit Standard",
+     .editName = QT_TRANSLATE_NOOP("Steps", "Edit Standard"),
      .exportName = "standard"},
     {.col = tpcol::Modulation,
-     .title = "Modulation",
+     .title = QT_TRANSLATE_NOOP("TransponderColumns", "Modulation"),
      .width = 79,
-     .tip = "QPSK, or 8PSK with DVB-S2",
+     .tip = QT_TRANSLATE_NOOP("TransponderColumns", "QPSK, or 8PSK with DVB-S2"),
      .choices =
          [](unsigned system) {
              QStringList texts{ruleText(ModulationText(SystemDvbS2Qpsk))};
@@ -130,12 +131,14 @@ inline constexpr TransponderColumn TransponderColumns[] = {
              if (const auto code = SystemOfTexts(StandardText(SystemDvbS2Qpsk), chosen))
                  setSystemCode(e, *code);
          },
-     .editName = "Edit Modulation",
+     .editName = QT_TRANSLATE_NOOP("Steps", "Edit Modulation"),
      .exportName = "modulation"},
     {.col = tpcol::Fec,
-     .title = "FEC",
+     .title = QT_TRANSLATE_NOOP("TransponderColumns", "FEC"),
      .width = 64,
-     .tip = "The code rate of the forward error correction; the choices depend on standard and modulation",
+     .tip = QT_TRANSLATE_NOOP(
+         "TransponderColumns",
+         "The code rate of the forward error correction; the choices depend on standard and modulation"),
      .choices =
          [](unsigned system) {
              if (system != AnySystem) return allowedFecTexts(system);
@@ -149,12 +152,12 @@ inline constexpr TransponderColumn TransponderColumns[] = {
          [](TScanTpRec& e, int, const std::string& chosen) {
              if (const auto code = FecOfText(chosen)) setFec(e, *code);
          },
-     .editName = "Edit FEC",
+     .editName = QT_TRANSLATE_NOOP("Steps", "Edit FEC"),
      .exportName = "fec"},
     {.col = tpcol::Pilot,
-     .title = "Pilot",
+     .title = QT_TRANSLATE_NOOP("TransponderColumns", "Pilot"),
      .width = 64,
-     .tip = "Whether the DVB-S2 signal carries pilot symbols",
+     .tip = QT_TRANSLATE_NOOP("TransponderColumns", "Whether the DVB-S2 signal carries pilot symbols"),
      .choices =
          [](unsigned) {
              return QStringList{ruleText(PilotText(0)), ruleText(PilotText(1))};
@@ -166,7 +169,7 @@ inline constexpr TransponderColumn TransponderColumns[] = {
              if (chosen == PilotText(0)) setPilot(e, 0);
              if (chosen == PilotText(1)) setPilot(e, 1);
          },
-     .editName = "Edit Pilot",
+     .editName = QT_TRANSLATE_NOOP("Steps", "Edit Pilot"),
      .exportName = "pilot"},
 };
 
@@ -192,8 +195,10 @@ static_assert(
 
 // The column's tip with its limits.
 inline QString transponderColumnTip(const TransponderColumn& column) {
-    QString tip(column.tip);
-    if (column.limits)
-        tip += ", " + QString::number(column.limits->min) + " to " + QString::number(column.limits->max);
-    return tip;
+    const QString tip = QCoreApplication::translate("TransponderColumns", column.tip);
+    if (!column.limits) return tip;
+    return QCoreApplication::translate("TransponderColumns", "%1, %2 to %3")
+        .arg(tip)
+        .arg(column.limits->min)
+        .arg(column.limits->max);
 }

@@ -1,5 +1,6 @@
 #include "ui/satellites/TransponderImport.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QStringList>
 #include <vector>
@@ -11,19 +12,22 @@
 
 namespace {
 
-constexpr const char* ImportCaption = "Import Transponders";
+constexpr const char* ImportCaption = QT_TRANSLATE_NOOP("TransponderImport", "Import Transponders");
+QString importCaption() { return QCoreApplication::translate("TransponderImport", ImportCaption); }
 // A file full of faults is no tuning file; the first few lines say enough.
 constexpr std::size_t MaxShownProblems = 10;
 
 QString problemsText(const QString& path, const std::vector<ScanTableProblem>& problems) {
     const std::string name = filepath::readable(filepath::fileName(path)).toStdString();
-    QStringList lines{
-        QString("\"%1\" has lines that are no part of a tuning file:").arg(filepath::readable(path))};
+    QStringList lines{QCoreApplication::translate("TransponderImport",
+                                                  "\"%1\" has lines that are no part of a tuning file:")
+                          .arg(filepath::readable(path))};
     for (std::size_t i = 0; i < problems.size() && i < MaxShownProblems; ++i)
         lines << QString::fromStdString(ScanTableProblemText(name, problems[i]));
     if (problems.size() > MaxShownProblems)
-        lines << QString("... and %1 more").arg(problems.size() - MaxShownProblems);
-    lines << "Nothing was imported.";
+        lines << QCoreApplication::translate("TransponderImport", "... and %1 more")
+                     .arg(problems.size() - MaxShownProblems);
+    lines << QCoreApplication::translate("TransponderImport", "Nothing was imported.");
     return lines.join('\n');
 }
 
@@ -38,13 +42,15 @@ bool TransponderImport::Ask(unsigned s, ScanImportPlan& plan, QString& fileName)
 
     const ScanTableFile read = ReadScanTableFile(filepath::toBytes(path).toStdString());
     if (!read.error.empty()) {
-        Prompt.ShowMessage(ImportCaption,
-                           QString("Cannot read the tuning file \"%1\": %2.\nNothing was imported.")
-                               .arg(filepath::readable(path), QString::fromStdString(read.error)));
+        Prompt.ShowMessage(
+            importCaption(),
+            QCoreApplication::translate("TransponderImport",
+                                        "Cannot read the tuning file \"%1\": %2.\nNothing was imported.")
+                .arg(filepath::readable(path), QString::fromStdString(read.error)));
         return false;
     }
     if (!read.table.problems.empty()) {
-        Prompt.ShowMessage(ImportCaption, problemsText(path, read.table.problems));
+        Prompt.ShowMessage(importCaption(), problemsText(path, read.table.problems));
         return false;
     }
     TSatPosition position{};
@@ -52,8 +58,8 @@ bool TransponderImport::Ask(unsigned s, ScanImportPlan& plan, QString& fileName)
     const QString satellite = nameToText(SatelliteListText(Db.SatelliteName(s), position.Position));
     if (const int planned = PlanScanImport(Db, s, read.table, plan); planned != ScanImportPlanned) {
         Prompt.ShowMessage(
-            ImportCaption,
-            QString("No transponders can be imported into %1: %2.")
+            importCaption(),
+            QCoreApplication::translate("TransponderImport", "No transponders can be imported into %1: %2.")
                 .arg(satellite, QString::fromStdString(ScanImportRefusalText(Db, s, planned))));
         return false;
     }

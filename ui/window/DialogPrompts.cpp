@@ -18,7 +18,9 @@
 #include "ui/window/VELOX9_Editor.h"
 
 namespace {
-constexpr const char* DatabaseFilter = "Binary File(*.bin *.BIN);;All files (*)";
+QString DatabaseFilter() {
+    return QCoreApplication::translate("DialogPrompts", "Binary File(*.bin *.BIN);;All files (*)");
+}
 
 QString folderOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -37,11 +39,13 @@ QString DialogPrompts::Chosen(const QString& path) {
 }
 
 QString DialogPrompts::AskOpenFileName() {
-    return Chosen(askFileToOpen(Window, "Open", StartFolder(), DatabaseFilter));
+    return Chosen(askFileToOpen(Window, QCoreApplication::translate("DialogPrompts", "Open"), StartFolder(),
+                                DatabaseFilter()));
 }
 
 QString DialogPrompts::AskSaveFileName() {
-    return Chosen(askFileToSave(Window, "Save to", StartFolder(), DatabaseFilter, "bin"));
+    return Chosen(askFileToSave(Window, QCoreApplication::translate("DialogPrompts", "Save to"),
+                                StartFolder(), DatabaseFilter(), "bin"));
 }
 
 void DialogPrompts::ShowMessage(const QString& caption, const QString& text) {
@@ -57,19 +61,25 @@ void DialogPrompts::ShowAboutQt() { QMessageBox::aboutQt(Window); }
 
 QMessageBox::StandardButton DialogPrompts::AskSaveChanges() {
     return QMessageBox::question(
-        Window, EditorCaption, "The channel list has changes that are not saved.\nSave them?",
+        Window, EditorCaption,
+        QCoreApplication::translate("DialogPrompts",
+                                    "The channel list has changes that are not saved.\nSave them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
 }
 
 ChangedFileAnswer DialogPrompts::AskChangedFile(const QString& path) {
     QMessageBox box(QMessageBox::Warning, EditorCaption,
-                    QString("%1 has been changed by another program since it was opened or saved here.\n\n"
-                            "Overwrite it with this channel list and lose those changes, or save this "
-                            "channel list under another name?")
+                    QCoreApplication::translate(
+                        "DialogPrompts",
+                        "%1 has been changed by another program since it was opened or saved here.\n\n"
+                        "Overwrite it with this channel list and lose those changes, or save this "
+                        "channel list under another name?")
                         .arg(filepath::readable(path)),
                     QMessageBox::NoButton, Window);
-    QPushButton* overwrite = box.addButton("&Overwrite", QMessageBox::DestructiveRole);
-    QPushButton* elsewhere = box.addButton("&Save to", QMessageBox::AcceptRole);  // as the menu says
+    QPushButton* overwrite = box.addButton(QCoreApplication::translate("DialogPrompts", "&Overwrite"),
+                                           QMessageBox::DestructiveRole);
+    QPushButton* elsewhere = box.addButton(QCoreApplication::translate("DialogPrompts", "&Save to"),
+                                           QMessageBox::AcceptRole);  // as the menu says
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(elsewhere);
     box.exec();
@@ -84,7 +94,8 @@ bool DialogPrompts::AskSaveDespiteFindings(const QStringList& findings) {
 
 bool DialogPrompts::AskConfirm(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, Window);
-    QPushButton* yes = box.addButton("Delete", QMessageBox::DestructiveRole);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("DialogPrompts", "Delete"), QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(QMessageBox::Cancel));
     box.exec();
     return box.clickedButton() == yes;
@@ -93,20 +104,22 @@ bool DialogPrompts::AskConfirm(const QString& caption, const QString& text) {
 QString DialogPrompts::AskExportFileName(const QString& caption, const QString& suggestedName) {
     const QString folder = StartFolder();
     QFileDialog dialog(Window, caption, folder.isEmpty() ? suggestedName : folder + '/' + suggestedName,
-                       "CSV File(*.csv);;All files (*)");
+                       QCoreApplication::translate("DialogPrompts", "CSV File(*.csv);;All files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("csv");
     return Chosen(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
 }
 
 QString DialogPrompts::AskScanTableFileName(const QString& folder) {
-    return askFileToOpen(Window, "Import Transponders", folder, "DVB-S tuning files (*)");
+    return askFileToOpen(Window, QCoreApplication::translate("DialogPrompts", "Import Transponders"), folder,
+                         QCoreApplication::translate("DialogPrompts", "DVB-S tuning files (*)"));
 }
 
 int DialogPrompts::RunScanImportDialog(ScanImportDialog& dialog) { return dialog.exec(); }
 
 QString DialogPrompts::AskReferenceFileName() {
-    return Chosen(askFileToOpen(Window, "Apply Order From", StartFolder(), DatabaseFilter));
+    return Chosen(askFileToOpen(Window, QCoreApplication::translate("DialogPrompts", "Apply Order From"),
+                                StartFolder(), DatabaseFilter()));
 }
 
 int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog.exec(); }

@@ -14,7 +14,7 @@
 
 EditMenu::EditMenu(Document& doc, QMainWindow& window, Pages pages)
     : QObject(&window), Doc(doc), Shown(pages) {
-    Edit1 = window.menuBar()->addMenu("&Edit");
+    Edit1 = window.menuBar()->addMenu(tr("&Edit"));
     BuildUndoRedo(doc, window);
     Edit1->addSeparator();
     BuildPageCommands(window);
@@ -27,9 +27,9 @@ EditMenu::EditMenu(Document& doc, QMainWindow& window, Pages pages)
 
 void EditMenu::BuildUndoRedo(Document& doc, QMainWindow& window) {
     // The stack's own actions name the step and are disabled when there is none.
-    UndoAction = doc.Stack->createUndoAction(&window, "Undo");
+    UndoAction = doc.Stack->createUndoAction(&window, tr("Undo"));
     UndoAction->setShortcuts({QKeySequence::Undo});
-    RedoAction = doc.Stack->createRedoAction(&window, "Redo");
+    RedoAction = doc.Stack->createRedoAction(&window, tr("Redo"));
     RedoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // An edit still open in a cell becomes a step first, so Undo takes back what was just typed or
@@ -54,12 +54,12 @@ void EditMenu::BuildUndoRedo(Document& doc, QMainWindow& window) {
 void EditMenu::BuildPageCommands(QMainWindow& window) {
     FindAction = Shown.channels.FindAction;
     Edit1->addAction(FindAction);
-    DeleteAction = Edit1->addAction("&Delete");
-    SelectAllAction = Edit1->addAction("Select &All");
+    DeleteAction = Edit1->addAction(tr("&Delete"));
+    SelectAllAction = Edit1->addAction(tr("Select &All"));
     SelectAllAction->setShortcut(QKeySequence::SelectAll);
     // Window-wide, as Ctrl+F is; an open cell editor or a field keeps Ctrl+A for its own text.
     window.addAction(SelectAllAction);
-    MoveToAction = Edit1->addAction("&Move to");
+    MoveToAction = Edit1->addAction(tr("&Move to"));
 
     connect(DeleteAction, &QAction::triggered, this, [this] {
         if (QAction* command = ShownDelete(); command && command->isEnabled()) command->trigger();

@@ -49,28 +49,28 @@ std::string csvBytes(const orbitax::Table& table) {
 
 FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages, QMainWindow& window)
     : QObject(&window), Db(db), Doc(doc), Prompt(prompts), Page(pages), Window(window) {
-    Files1 = window.menuBar()->addMenu("&Files");
-    OpenFile = Files1->addAction("&Open");
+    Files1 = window.menuBar()->addMenu(tr("&Files"));
+    OpenFile = Files1->addAction(tr("&Open"));
     OpenFile->setShortcut(QKeySequence::Open);
-    OpenRecent = Files1->addMenu("Open &Recent");
+    OpenRecent = Files1->addMenu(tr("Open &Recent"));
     Recent = new RecentFiles(OpenRecent, [this](const QString& path) { OpenRecentFile(path); });
-    SaveCurrentFile = Files1->addAction("&Save");
+    SaveCurrentFile = Files1->addAction(tr("&Save"));
     SaveCurrentFile->setShortcut(QKeySequence::Save);
-    SaveFile = Files1->addAction(window.style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save to");
+    SaveFile = Files1->addAction(window.style()->standardIcon(QStyle::SP_DialogSaveButton), tr("&Save to"));
     SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // Ctrl+S is "&Save"
     // A group of its own below the saving commands: it changes the open list, as they do not.
     Files1->addSeparator();
-    ApplyOrderFrom = Files1->addAction("&Apply Order From...");
-    ApplyOrderFrom->setToolTip("Give the channels the order they have in another database file");
+    ApplyOrderFrom = Files1->addAction(tr("&Apply Order From..."));
+    ApplyOrderFrom->setToolTip(tr("Give the channels the order they have in another database file"));
     AddChannelsFrom = Files1->addAction(tr("Add C&hannels From..."));
     AddChannelsFrom->setToolTip(tr("Copy channels of another database file into this one"));
     AddChannelsFrom->setEnabled(false);
     connect(AddChannelsFrom, &QAction::triggered, this, [this] { AddChannelsFromClick(); });
     Files1->addSeparator();
-    ExportChannels = Files1->addAction("Export &Channels...");
-    ExportTransponders = Files1->addAction("Export &Transponders...");
+    ExportChannels = Files1->addAction(tr("Export &Channels..."));
+    ExportTransponders = Files1->addAction(tr("Export &Transponders..."));
     Files1->addSeparator();
-    Exit = Files1->addAction("&Exit");
+    Exit = Files1->addAction(tr("&Exit"));
     Exit->setShortcut(QKeySequence::Quit);
     for (QAction* a : {SaveCurrentFile, SaveFile, ApplyOrderFrom, ExportChannels, ExportTransponders})
         a->setEnabled(false);
@@ -95,10 +95,10 @@ void FileMenu::OpenFileClick() {
 void FileMenu::OpenRecentFile(const QString& path) {
     if (!filepath::exists(path)) {
         Recent->Remove(path);
-        Prompt.ShowMessage("Open Recent",
-                           filepath::readable(path) +
-                               "\n\nThis file no longer exists, so it was taken off the list of "
-                               "recent files.");
+        Prompt.ShowMessage(
+            tr("Open Recent"),
+            tr("%1\n\nThis file no longer exists, so it was taken off the list of recent files.")
+                .arg(filepath::readable(path)));
         return;
     }
     if (ConfirmDiscard()) OpenPath(path);
@@ -112,8 +112,8 @@ bool FileMenu::OpenPath(const QString& path) {
     const QByteArray name = filepath::toBytes(path);
     fileio::Fingerprint print;
     if (Db.LoadFromFile(name.constData(), &print) != 0) {
-        Prompt.ShowMessage("Error",
-                           QString("Incorrect File\n\n%1:\n%2")
+        Prompt.ShowMessage(tr("Error"),
+                           tr("Incorrect File\n\n%1:\n%2")
                                .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
         return false;
     }
@@ -158,8 +158,8 @@ bool FileMenu::SaveToOpenFile() {
     emit editsToEnd();  // a shortcut comes while a cell's editor may still hold what was typed
     if (Doc.Path().isEmpty() || Doc.FileVersion() == 1) {
         if (Doc.FileVersion() == 1)
-            emit statusMessage(filepath::readable(filepath::fileName(Doc.Path())) +
-                               " is a version-1 file: choose where to save the list in the newer layout");
+            emit statusMessage(tr("%1 is a version-1 file: choose where to save the list in the newer layout")
+                                   .arg(filepath::readable(filepath::fileName(Doc.Path()))));
         return SaveToChosenFile();
     }
     return ConfirmSaveChecks() && SavePath(Doc.Path());
@@ -181,8 +181,8 @@ bool FileMenu::SavePath(const QString& chosen) {
     fileio::Fingerprint print;
     if (Db.SaveToFile(name.constData(), &print) != 0) {
         Prompt.ShowMessage(
-            "Error",
-            QString("The channel list could not be saved to %1:\n%2\n\nThe file on disk is unchanged.")
+            tr("Error"),
+            tr("The channel list could not be saved to %1:\n%2\n\nThe file on disk is unchanged.")
                 .arg(filepath::readable(path), QString::fromStdString(Db.LastError())));
         return false;
     }
@@ -233,8 +233,8 @@ void FileMenu::ApplyOrderFromClick() {
     auto reference = std::make_unique<TChannelDb>();
     if (reference->LoadFromFile(filepath::toBytes(path).constData()) != 0) {
         Prompt.ShowMessage(
-            "Apply Order",
-            QString("The order could not be taken from %1:\n%2\n\nNothing was changed.")
+            tr("Apply Order"),
+            tr("The order could not be taken from %1:\n%2\n\nNothing was changed.")
                 .arg(filepath::readable(path), QString::fromStdString(reference->LastError())));
         return;
     }
@@ -269,7 +269,7 @@ void FileMenu::ExportChannelsClick() {
     const ChannelView view = Page.channels.ShownView();
     const QString listName =
         view.favList >= 0 ? nameToText(Db.FavListName(static_cast<uint8_t>(view.favList))) : QString();
-    const QString path = Prompt.AskExportFileName("Export Channels", viewFileName(view.kind, listName));
+    const QString path = Prompt.AskExportFileName(tr("Export Channels"), viewFileName(view.kind, listName));
     if (!path.isEmpty()) WriteExport(path, csvBytes(orbitax::channelTable(Db)));
 }
 
@@ -277,7 +277,7 @@ void FileMenu::ExportTranspondersClick() {
     const unsigned satellite = Page.satellites.SelectedSatellite();
     if (!Doc.FileLoaded || satellite == 0 || satellite >= Db.SatelliteCount()) return;
     const QString name = "transponders-" + fileNamePart(nameToText(Db.SatelliteName(satellite))) + ".csv";
-    const QString path = Prompt.AskExportFileName("Export Transponders", name);
+    const QString path = Prompt.AskExportFileName(tr("Export Transponders"), name);
     if (!path.isEmpty()) WriteExport(path, csvBytes(orbitax::transponderTable(Db, satellite)));
 }
 
@@ -289,7 +289,7 @@ bool FileMenu::WriteExport(const QString& path, const std::string& bytes) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
         file.commit();
     if (!written)
-        Prompt.ShowMessage(
-            "Error", QString("The export could not be written to %1:\n%2").arg(path, file.errorString()));
+        Prompt.ShowMessage(tr("Error"),
+                           tr("The export could not be written to %1:\n%2").arg(path, file.errorString()));
     return written;
 }

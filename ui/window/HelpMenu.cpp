@@ -8,8 +8,8 @@
 #include "ui/window/UserGuideWindow.h"
 
 HelpMenu::HelpMenu(Prompts& prompts, QMainWindow& window) : QObject(&window), Prompt(prompts) {
-    Help1 = window.menuBar()->addMenu("&Help");
-    UserGuide = Help1->addAction("&User Guide");
+    Help1 = window.menuBar()->addMenu(tr("&Help"));
+    UserGuide = Help1->addAction(tr("&User Guide"));
     UserGuide->setShortcut(QKeySequence::HelpContents);      // F1
     UserGuide->setShortcutContext(Qt::ApplicationShortcut);  // from the "Move to" dialog too
     connect(UserGuide, &QAction::triggered, this, [this, &window] {
@@ -17,16 +17,16 @@ HelpMenu::HelpMenu(Prompts& prompts, QMainWindow& window) : QObject(&window), Pr
         Guide->ShowGuide();
     });
     Help1->addSeparator();
-    About = Help1->addAction("&About");
+    About = Help1->addAction(tr("&About"));
     connect(About, &QAction::triggered, this, [this] { AboutClick(); });
-    AboutQt = Help1->addAction("About &Qt");
+    AboutQt = Help1->addAction(tr("About &Qt"));
     connect(AboutQt, &QAction::triggered, this, [this] { Prompt.ShowAboutQt(); });
 }
 
 void HelpMenu::AboutClick() {
     Prompt.ShowAbout(
-        "About ORBITA-X Editor",
-        QString("ORBITA-X Editor, version ") + ORBITAX_VERSION +
-            "\n\nEditor for the channel database of VELOX9 satellite receivers.\n\nRunning on Qt " +
-            qVersion() + " (built with Qt " + QT_VERSION_STR + ").");
+        tr("About ORBITA-X Editor"),
+        tr("ORBITA-X Editor, version %1\n\nEditor for the channel database of VELOX9 satellite receivers.\n\n"
+           "Running on Qt %2 (built with Qt %3).")
+            .arg(ORBITAX_VERSION, qVersion(), QT_VERSION_STR));
 }

@@ -2,6 +2,7 @@
 // stops a save; the user decides.
 #include "ui/window/SaveChecks.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,13 +15,12 @@
 
 QDialog* MakeSaveChecksDialog(QWidget* parent, const QStringList& findings) {
     auto* dialog = new QDialog(parent);
-    dialog->setWindowTitle("Check before saving");
+    dialog->setWindowTitle(QCoreApplication::translate("SaveChecks", "Check before saving"));
     auto* layout = new QVBoxLayout(dialog);
-    const QString intro =
-        findings.size() == 1
-            ? QString("The checks found 1 thing to look at before the file goes to the receiver:")
-            : QString("The checks found %1 things to look at before the file goes to the receiver:")
-                  .arg(findings.size());
+    const int count = static_cast<int>(findings.size());
+    const QString intro = QCoreApplication::translate(
+        "SaveChecks",
+        "The checks found %n thing(s) to look at before the file goes to the receiver:", nullptr, count);
     auto* heading = new QHBoxLayout;
     auto* icon = new QLabel(dialog);
     icon->setPixmap(dialog->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
@@ -32,10 +32,13 @@ QDialog* MakeSaveChecksDialog(QWidget* parent, const QStringList& findings) {
     list->addItems(findings);
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
     layout->addWidget(list, 1);
-    layout->addWidget(new QLabel("Save anyway, or go back and mend them first?", dialog));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("SaveChecks", "Save anyway, or go back and mend them first?"), dialog));
     auto* buttons = new QDialogButtonBox(dialog);
-    QPushButton* save = buttons->addButton(SaveAnywayText, QDialogButtonBox::AcceptRole);
-    QPushButton* back = buttons->addButton(GoBackText, QDialogButtonBox::RejectRole);
+    QPushButton* save = buttons->addButton(QCoreApplication::translate("SaveChecks", SaveAnywayText),
+                                           QDialogButtonBox::AcceptRole);
+    QPushButton* back = buttons->addButton(QCoreApplication::translate("SaveChecks", GoBackText),
+                                           QDialogButtonBox::RejectRole);
     save->setAutoDefault(false);
     back->setDefault(true);  // Enter keeps the file as it is on disk
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

@@ -6,6 +6,7 @@
 
 #include "ui/document/Preferences.h"
 
+class QComboBox;
 class QFormLayout;
 
 class SettingsDialog : public QDialog {
@@ -18,7 +19,11 @@ class SettingsDialog : public QDialog {
     Preferences Chosen() const;
 
     QFormLayout* Form;
+    // "System default", then each language in its own name; the item's data is its code.
+    QComboBox* LanguageBox;
 
   private:
+    void AddLanguageRow();
+
     Preferences Prefs;
 };

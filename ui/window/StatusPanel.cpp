@@ -13,17 +13,13 @@ QLabel* permanentLabel(QStatusBar* bar, const QString& tip) {
     return label;
 }
 
-QString plural(unsigned n, const char* one, const char* many) {
-    return QString::number(n) + " " + (n == 1 ? one : many);
-}
-
 }  // namespace
 
 StatusPanel::StatusPanel(QStatusBar* bar) : QObject(bar) {
-    ChannelsLabel = permanentLabel(bar, "Channels in the view the Channels page shows");
-    VersionLabel = permanentLabel(bar, "Version of the open database file");
+    ChannelsLabel = permanentLabel(bar, tr("Channels in the view the Channels page shows"));
+    VersionLabel = permanentLabel(bar, tr("Version of the open database file"));
     SatelliteLabel =
-        permanentLabel(bar, "Transponders of the satellite chosen on the Satellite Transponders page");
+        permanentLabel(bar, tr("Transponders of the satellite chosen on the Satellite Transponders page"));
 }
 
 void StatusPanel::Show(const StatusCounts& counts) {
@@ -37,17 +33,17 @@ void StatusPanel::Show(const StatusCounts& counts) {
 }
 
 QString StatusPanel::ChannelsText(unsigned count) {
-    return plural(count, "channel", "channels") + " in view";
+    return tr("%n channel(s) in view", nullptr, static_cast<int>(count));
 }
 
 // A version-1 file is read into the newer layout and written as that.
 QString StatusPanel::VersionText(uint32_t fileVersion, uint32_t savedVersion) {
-    QString text = "Version " + QString::number(fileVersion) + " file";
-    if (savedVersion != fileVersion) text += ", saved as version " + QString::number(savedVersion);
-    return text;
+    if (savedVersion != fileVersion)
+        return tr("Version %1 file, saved as version %2").arg(fileVersion).arg(savedVersion);
+    return tr("Version %1 file").arg(fileVersion);
 }
 
 // The name is shown as stored and joined as text, never used as a format.
 QString StatusPanel::SatelliteText(const QString& name, unsigned entries) {
-    return name + ": " + plural(entries, "transponder", "transponders");
+    return tr("%1: %n transponder(s)", nullptr, static_cast<int>(entries)).arg(name);
 }

@@ -68,14 +68,14 @@ void TEditorForm::BuildPages() {
     AdvOfficePager1->setMovable(false);
     setCentralWidget(AdvOfficePager1);
     Channels = new ChannelsPage(Db, *Doc, *Prompt, AdvOfficePager1);
-    AdvOfficePager1->addTab(Channels, "&Channels");
+    AdvOfficePager1->addTab(Channels, tr("&Channels"));
     Satellites = new SatellitesPage(Db, *Doc, *Prompt, AdvOfficePager1);
-    AdvOfficePager1->addTab(Satellites, "&Satellite Transponders");
+    AdvOfficePager1->addTab(Satellites, tr("&Satellite Transponders"));
     AdvOfficePage3 = new QWidget(AdvOfficePager1);
-    AdvOfficePager1->addTab(AdvOfficePage3, "DiSEqC 1.1");
+    AdvOfficePager1->addTab(AdvOfficePage3, tr("DiSEqC 1.1"));
     AdvOfficePager1->setTabVisible(2, false);
     Favourites = new FavouritesPage(Db, *Doc, *Prompt, AdvOfficePager1);
-    AdvOfficePager1->addTab(Favourites, "Fa&vorites");
+    AdvOfficePager1->addTab(Favourites, tr("Fa&vorites"));
     AdvOfficePager1->setCurrentIndex(0);
 }
 
@@ -116,7 +116,7 @@ void TEditorForm::ConnectRooms() {
     });
     connect(Files, &FileMenu::fileSaved, this, [this](const QString& path) {
         State->Refresh(true);
-        ShowStatusMessage("Saved " + filepath::readable(filepath::fileName(path)));
+        ShowStatusMessage(tr("Saved %1").arg(filepath::readable(filepath::fileName(path))));
     });
     connect(Files, &FileMenu::exitConfirmed, this, [this] {
         RememberWindow();
@@ -179,10 +179,10 @@ void TEditorForm::ShowSatellitesCame() {
 }
 
 void TEditorForm::BuildPageKeys() {
-    NextPageAction = new QAction("Next Page", this);
+    NextPageAction = new QAction(tr("Next Page"), this);
     NextPageAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
-    PreviousPageAction = new QAction("Previous Page", this);
+    PreviousPageAction = new QAction(tr("Previous Page"), this);
     PreviousPageAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                                       QKeySequence(Qt::CTRL | Qt::Key_PageUp)});

@@ -1,0 +1,1427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>ApplyOrderDialog</name>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 «%2»</translation>
+    </message>
+    <message>
+        <source>The reference has no favourite lists.</source>
+        <translation>لا توجد قوائم مفضلة في المرجع.</translation>
+    </message>
+    <message>
+        <source>No list of the reference has partners for all its members.</source>
+        <translation>لا توجد قائمة في المرجع لكل قنواتها نظائر هنا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken over: list(s) %1; each replaces the open list of its number, or is added after the last.</source>
+        <translation>
+            <numerusform>القوائم المنقولة: %1؛ كل منها تحل محل القائمة المفتوحة ذات الرقم نفسه، أو تضاف بعد الأخيرة.</numerusform>
+            <numerusform>القائمة المنقولة: %1؛ تحل محل القائمة المفتوحة ذات الرقم نفسه، أو تضاف بعد الأخيرة.</numerusform>
+            <numerusform>القائمتان المنقولتان: %1؛ كل منهما تحل محل القائمة المفتوحة ذات الرقم نفسه، أو تضاف بعد الأخيرة.</numerusform>
+            <numerusform>القوائم المنقولة: %1؛ كل منها تحل محل القائمة المفتوحة ذات الرقم نفسه، أو تضاف بعد الأخيرة.</numerusform>
+            <numerusform>القوائم المنقولة: %1؛ كل منها تحل محل القائمة المفتوحة ذات الرقم نفسه، أو تضاف بعد الأخيرة.</numerusform>
+            <numerusform>القوائم المنقولة: %1؛ كل منها تحل محل القائمة المفتوحة ذات الرقم نفسه، أو تضاف بعد الأخيرة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+Left out, as a member has no partner here: list(s) %1.</source>
+        <translation>
+            <numerusform>
+القوائم المتروكة لأن إحدى قنواتها ليس لها نظير هنا: %1.</numerusform>
+            <numerusform>
+القائمة المتروكة لأن إحدى قنواتها ليس لها نظير هنا: %1.</numerusform>
+            <numerusform>
+القائمتان المتروكتان لأن إحدى قنواتهما ليس لها نظير هنا: %1.</numerusform>
+            <numerusform>
+القوائم المتروكة لأن إحدى قنواتها ليس لها نظير هنا: %1.</numerusform>
+            <numerusform>
+القوائم المتروكة لأن إحدى قنواتها ليس لها نظير هنا: %1.</numerusform>
+            <numerusform>
+القوائم المتروكة لأن إحدى قنواتها ليس لها نظير هنا: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>تطبيق الترتيب</translation>
+    </message>
+    <message>
+        <source>The channels take the order they have in &lt;b&gt;%1&lt;/b&gt; (%2); the open list has %3. Each view keeps the numbers it holds.</source>
+        <translation>تأخذ القنوات ترتيبها في &lt;b&gt;%1&lt;/b&gt; (%2)؛ في القائمة المفتوحة %3. يحتفظ كل عرض بأرقامه.</translation>
+    </message>
+    <message>
+        <source>Matched, take the reference&apos;s order:</source>
+        <translation>المتطابقة، تأخذ ترتيب المرجع:</translation>
+    </message>
+    <message>
+        <source>New, follow in their current order:</source>
+        <translation>الجديدة، تتبع بترتيبها الحالي:</translation>
+    </message>
+    <message>
+        <source>Gone, only in the reference:</source>
+        <translation>المحذوفة، في المرجع فقط:</translation>
+    </message>
+    <message>
+        <source>Take over the favourite lists whose members all match</source>
+        <translation>نقل قوائم المفضلة التي تتطابق كل قنواتها</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCellEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a number. %2 takes a whole number from %3 to %4; the channel is unchanged.</source>
+        <translation>«%1» ليس رقمًا. يقبل %2 عددًا صحيحًا من %3 إلى %4؛ لم تتغير القناة.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>Ch</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s place in this view; TV and radio channels are listed by channel number</source>
+        <translation>موضع القناة في هذا العرض؛ تُرتب قنوات التلفاز والراديو حسب رقم القناة</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>المفضلة</translation>
+    </message>
+    <message>
+        <source>Ticked when the channel is in the favourite list chosen on the left</source>
+        <translation>محددة عندما تكون القناة في قائمة المفضلة المختارة على اليمين</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s name as the receiver shows it, at most %1 characters</source>
+        <translation>اسم القناة كما يعرضه جهاز الاستقبال، %1 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>The number of the transponder that carries the channel</source>
+        <translation>رقم التردد الذي يحمل القناة</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s frequency in MHz, %1, shared by every channel on it</source>
+        <translation>قيمة التردد بالميغاهرتز، %1، مشتركة بين كل القنوات عليه</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>معدل الترميز</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s symbol rate in kS/s, %1</source>
+        <translation>معدل الترميز بالكيلو رمز/ثانية (kS/s)، %1</translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>الاستقطاب</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s polarisation: H horizontal, V vertical</source>
+        <translation>استقطاب التردد: H أفقي، V عمودي</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s conditional-access value</source>
+        <translation>قيمة الوصول المشروط (CA) للقناة</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the video stream; a channel with one is a TV channel</source>
+        <translation>معرّف حزم بث الفيديو؛ القناة التي لها هذا المعرّف قناة تلفزيونية</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>Audio PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the audio stream</source>
+        <translation>معرّف حزم بث الصوت</translation>
+    </message>
+    <message>
+        <source>AC-3 PID</source>
+        <translation>AC-3 PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the AC-3 (Dolby Digital) audio stream</source>
+        <translation>معرّف حزم بث الصوت AC-3 (Dolby Digital)</translation>
+    </message>
+    <message>
+        <source>TTX PID</source>
+        <translation>TTX PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the teletext stream</source>
+        <translation>معرّف حزم بث النص المرئي (تيليتكست)</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the programme clock reference</source>
+        <translation>معرّف حزم مرجع ساعة البرنامج (PCR)</translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation>PMT PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the programme map table</source>
+        <translation>معرّف حزم جدول خريطة البرنامج (PMT)</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service ID</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s service id in its transport stream</source>
+        <translation>معرّف خدمة القناة (Service ID) في بث النقل الخاص بها</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>من %1 إلى %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelFindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>بحث:</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>البحث عن القنوات</translation>
+    </message>
+    <message>
+        <source>Name, service id or PID of the channels to show</source>
+        <translation>اسم القنوات المراد عرضها أو معرّف الخدمة أو PID</translation>
+    </message>
+    <message>
+        <source>Channels found</source>
+        <translation>القنوات التي عُثر عليها</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>إغلاق شريط البحث</translation>
+    </message>
+    <message>
+        <source>Name, service id or PID</source>
+        <translation>الاسم أو معرّف الخدمة أو PID</translation>
+    </message>
+    <message>
+        <source>Shows the channels whose name holds this text (in either case), or whose service id or a PID is this number. Esc closes the bar.</source>
+        <translation>يعرض القنوات التي يحتوي اسمها على هذا النص (بأي حالة أحرف)، أو التي يساوي معرّف خدمتها أو أحد معرّفات PID فيها هذا الرقم. يغلق Esc الشريط.</translation>
+    </message>
+    <message>
+        <source>Close the find bar and show every channel (Esc)</source>
+        <translation>إغلاق شريط البحث وعرض كل القنوات (Esc)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelsPage</name>
+    <message>
+        <source>  Channel Type</source>
+        <translation>  نوع القنوات</translation>
+    </message>
+    <message>
+        <source>&amp;TV</source>
+        <translation>تلفا&amp;ز</translation>
+    </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;راديو</translation>
+    </message>
+    <message>
+        <source>Fav&amp;orite</source>
+        <translation>مفض&amp;لة</translation>
+    </message>
+    <message>
+        <source>  Favorites</source>
+        <translation>  المفضلة</translation>
+    </message>
+    <message>
+        <source>Choose Satellites</source>
+        <translation>اختر الأقمار</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>حذف القناة</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>نقل القناة</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>القنوات</translation>
+    </message>
+    <message>
+        <source>The channels of the chosen view with their transponder&apos;s tuning data: edit a cell in place, tick a favourite list, drag rows to reorder</source>
+        <translation>قنوات العرض المختار مع بيانات التوليف لتردداتها: عدّل الخلية في مكانها، أو حدد قائمة مفضلة، أو اسحب الصفوف لإعادة ترتيبها</translation>
+    </message>
+    <message>
+        <source>Channel view</source>
+        <translation>عرض القنوات</translation>
+    </message>
+    <message>
+        <source>Which channels the grid shows</source>
+        <translation>القنوات التي يعرضها الجدول</translation>
+    </message>
+    <message>
+        <source>Shows the TV channels</source>
+        <translation>يعرض القنوات التلفزيونية</translation>
+    </message>
+    <message>
+        <source>Shows the radio channels</source>
+        <translation>يعرض القنوات الإذاعية</translation>
+    </message>
+    <message>
+        <source>Shows the channels of the favourite list chosen below</source>
+        <translation>يعرض قنوات قائمة المفضلة المختارة أدناه</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>قائمة المفضلة</translation>
+    </message>
+    <message>
+        <source>The list whose channels the grid ticks and the favourite view shows</source>
+        <translation>القائمة التي يحدد الجدول قنواتها ويعرضها عرض المفضلة</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>المفضلة</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already holds %2 channels, as many as a list can. Remove one from it before you add another.</source>
+        <translation>تحتوي «%1» بالفعل على %2 قناة، وهو أقصى ما تتسع له القائمة. احذف منها قناة قبل أن تضيف أخرى.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Channels...</source>
+        <translation>بحث عن القن&amp;وات...</translation>
+    </message>
+    <message>
+        <source>Renumber in This Order</source>
+        <translation>إعادة الترقيم بهذا الترتيب</translation>
+    </message>
+    <message>
+        <source>Gives the channels shown the numbers they hold between them, in the order shown</source>
+        <translation>يعطي القنوات المعروضة الأرقام التي تحملها فيما بينها، بالترتيب المعروض</translation>
+    </message>
+    <message>
+        <source>Move Channels</source>
+        <translation>نقل القنوات</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is full at %2 channels: %3 of the %4 channels were added, %5 were not.</source>
+        <translation>«%1» ممتلئة بـ %2 قناة: أُضيفت %3 من %4 قناة، ولم تُضف %5.</translation>
+    </message>
+    <message>
+        <source>Rows cannot be dragged while the view is sorted by a column: &quot;Renumber in This Order&quot; gives the channels the order shown, and clicking the sorted title until its arrow goes shows the view&apos;s order.</source>
+        <translation>لا يمكن سحب الصفوف ما دام العرض مرتبًا حسب عمود: «إعادة الترقيم بهذا الترتيب» يعطي القنوات الترتيب المعروض، والنقر على عنوان العمود المرتب حتى يختفي سهمه يعيد ترتيب العرض.</translation>
+    </message>
+</context>
+<context>
+    <name>CountTexts</name>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>قناة واحدة</numerusform>
+            <numerusform>قناتان</numerusform>
+            <numerusform>%n قنوات</numerusform>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Binary File(*.bin *.BIN);;All files (*)</source>
+        <translation>ملف ثنائي (*.bin *.BIN);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>The channel list has changes that are not saved.
+Save them?</source>
+        <translation>في قائمة القنوات تغييرات غير محفوظة.
+هل تريد حفظها؟</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened or saved here.
+
+Overwrite it with this channel list and lose those changes, or save this channel list under another name?</source>
+        <translation>غيّر برنامج آخر الملف %1 منذ فتحه أو حفظه هنا.
+
+هل تريد استبداله بقائمة القنوات هذه وفقدان تلك التغييرات، أم حفظ قائمة القنوات هذه باسم آخر؟</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;استبدال</translation>
+    </message>
+    <message>
+        <source>&amp;Save to</source>
+        <translation>حفظ با&amp;سم</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv);;All files (*)</source>
+        <translation>ملف CSV (*.csv);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>استيراد الترددات</translation>
+    </message>
+    <message>
+        <source>DVB-S tuning files (*)</source>
+        <translation>ملفات توليف DVB-S (*)</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>تطبيق الترتيب من</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>الإعدا&amp;دات...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>ح&amp;ذف</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>تحديد &amp;الكل</translation>
+    </message>
+    <message>
+        <source>&amp;Move to</source>
+        <translation>نقل &amp;إلى</translation>
+    </message>
+</context>
+<context>
+    <name>FavListColumns</name>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>The list&apos;s number</source>
+        <translation>رقم القائمة</translation>
+    </message>
+    <message>
+        <source>List Name</source>
+        <translation>اسم القائمة</translation>
+    </message>
+    <message>
+        <source>The list&apos;s name, at most %1 characters</source>
+        <translation>اسم القائمة، %1 حرفًا على الأكثر</translation>
+    </message>
+</context>
+<context>
+    <name>FavouritesPage</name>
+    <message>
+        <source>Favourite lists</source>
+        <translation>قوائم المفضلة</translation>
+    </message>
+    <message>
+        <source>The favourite lists by number and name; edit a name in place</source>
+        <translation>قوائم المفضلة حسب الرقم والاسم؛ عدّل الاسم في مكانه</translation>
+    </message>
+    <message>
+        <source>Add List</source>
+        <translation>إضافة قائمة</translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <translation>حذف القائمة</translation>
+    </message>
+    <message>
+        <source>Adds a favourite list named &quot;Favorite N&quot;.</source>
+        <translation>يضيف قائمة مفضلة باسم &quot;Favorite N&quot;.</translation>
+    </message>
+    <message>
+        <source>A channel list holds at most %1 favourite lists.</source>
+        <translation>تحتوي قائمة القنوات على %1 قائمة مفضلة على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Open a channel list first: its file keeps the favourite lists.</source>
+        <translation>افتح قائمة قنوات أولًا: ملفها يحفظ قوائم المفضلة.</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen list; its channels stay.</source>
+        <translation>يحذف القائمة المختارة؛ تبقى قنواتها.</translation>
+    </message>
+    <message>
+        <source>Open a channel list first.</source>
+        <translation>افتح قائمة قنوات أولًا.</translation>
+    </message>
+    <message>
+        <source>There is no favourite list to delete.</source>
+        <translation>لا توجد قائمة مفضلة لحذفها.</translation>
+    </message>
+    <message>
+        <source>Click the list to delete first.</source>
+        <translation>انقر أولًا على القائمة المراد حذفها.</translation>
+    </message>
+    <message>
+        <source>Delete favourite list %1, &quot;%2&quot;?</source>
+        <translation>هل تريد حذف قائمة المفضلة %1، «%2»؟</translation>
+    </message>
+    <message>
+        <source>
+
+Its %1 stay in the channel list.</source>
+        <translation>
+
+تبقى %1 منها في قائمة القنوات.</translation>
+    </message>
+    <message>
+        <source>
+The lists after it move up one number.</source>
+        <translation>
+تتقدم القوائم التي بعدها رقمًا واحدًا.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;Files</source>
+        <translation>مل&amp;ف</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;فتح</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;الملفات الحديثة</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Save to</source>
+        <translation>حفظ با&amp;سم</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Order From...</source>
+        <translation>تطبيق الت&amp;رتيب من...</translation>
+    </message>
+    <message>
+        <source>Give the channels the order they have in another database file</source>
+        <translation>إعطاء القنوات الترتيب الذي لها في ملف قاعدة بيانات آخر</translation>
+    </message>
+    <message>
+        <source>Export &amp;Channels...</source>
+        <translation>تصدير القن&amp;وات...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Transponders...</source>
+        <translation>تصدير الترد&amp;دات...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>خرو&amp;ج</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>الملفات الحديثة</translation>
+    </message>
+    <message>
+        <source>%1
+
+This file no longer exists, so it was taken off the list of recent files.</source>
+        <translation>%1
+
+لم يعد هذا الملف موجودًا، لذا أُزيل من قائمة الملفات الحديثة.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Incorrect File
+
+%1:
+%2</source>
+        <translation>ملف غير صحيح
+
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is a version-1 file: choose where to save the list in the newer layout</source>
+        <translation>%1 ملف من الإصدار 1: اختر مكان حفظ القائمة بالتنسيق الأحدث</translation>
+    </message>
+    <message>
+        <source>The channel list could not be saved to %1:
+%2
+
+The file on disk is unchanged.</source>
+        <translation>تعذر حفظ قائمة القنوات في %1:
+%2
+
+لم يتغير الملف على القرص.</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>تطبيق الترتيب</translation>
+    </message>
+    <message>
+        <source>The order could not be taken from %1:
+%2
+
+Nothing was changed.</source>
+        <translation>تعذر أخذ الترتيب من %1:
+%2
+
+لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>Export Channels</source>
+        <translation>تصدير القنوات</translation>
+    </message>
+    <message>
+        <source>Export Transponders</source>
+        <translation>تصدير الترددات</translation>
+    </message>
+    <message>
+        <source>The export could not be written to %1:
+%2</source>
+        <translation>تعذرت كتابة التصدير في %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>GridSpinBox</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number; it takes %2, so %3 was entered.</source>
+        <translation>«%1» ليس عددًا صحيحًا؛ القيم المقبولة %2، لذا أُدخل %3.</translation>
+    </message>
+    <message>
+        <source>%1 is below %2; it takes %3, so %2 was entered.</source>
+        <translation>%1 أقل من %2؛ القيم المقبولة %3، لذا أُدخل %2.</translation>
+    </message>
+    <message>
+        <source>%1 is above %2; it takes %3, so %2 was entered.</source>
+        <translation>%1 أكبر من %2؛ القيم المقبولة %3، لذا أُدخل %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>مسا&amp;عدة</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;دليل المستخدم</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>حو&amp;ل</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>حول &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About ORBITA-X Editor</source>
+        <translation>حول ORBITA-X Editor</translation>
+    </message>
+    <message>
+        <source>ORBITA-X Editor, version %1
+
+Editor for the channel database of VELOX9 satellite receivers.
+
+Running on Qt %2 (built with Qt %3).</source>
+        <translation>ORBITA-X Editor، الإصدار %1
+
+محرر قاعدة بيانات القنوات لأجهزة الاستقبال الفضائي VELOX9.
+
+يعمل على Qt %2 (بُني باستخدام Qt %3).</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditing</name>
+    <message>
+        <source>&quot;%1&quot; cannot be stored: names in the channel list hold Western European (Latin-1) characters only.</source>
+        <translation>لا يمكن حفظ «%1»: الأسماء في قائمة القنوات تقبل أحرف أوروبا الغربية (Latin-1) فقط.</translation>
+    </message>
+</context>
+<context>
+    <name>PageLayout</name>
+    <message>
+        <source>Options</source>
+        <translation>خيارات</translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteRefusals</name>
+    <message>
+        <source>&quot;%1&quot; is not a number of degrees.
+
+Type the orbital position as a number such as 19.2 (with &quot;.&quot; or &quot;,&quot; before the tenths) and choose E or W beside it. The satellite is unchanged.</source>
+        <translation>«%1» ليس عددًا من الدرجات.
+
+اكتب الموقع المداري رقمًا مثل 19.2 (مع &quot;.&quot; أو &quot;,&quot; قبل الأعشار) واختر بجانبه E أو W. لم يتغير القمر.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; degrees is beyond the largest orbital position, 180.0 east or west.
+
+The satellite is unchanged.</source>
+        <translation>«%1» درجة يتجاوز أكبر موقع مداري، 180.0 شرقًا أو غربًا.
+
+لم يتغير القمر.</translation>
+    </message>
+    <message>
+        <source>the channel list already holds %1 satellites, as many as the receiver keeps</source>
+        <translation>تحتوي قائمة القنوات بالفعل على %1 قمرًا، وهو أقصى ما يحفظه جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>the channel list has no free satellite number left</source>
+        <translation>لم يبق في قائمة القنوات رقم قمر شاغر</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added: %2. Rename a satellite you do not use instead.</source>
+        <translation>لا يمكن إضافة «%1»: %2. أعد تسمية قمر لا تستخدمه بدلًا من ذلك.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; cannot be deleted: %n channel(s) use(s) it.
+
+Delete those channels first.</source>
+        <translation>
+            <numerusform>لا يمكن حذف «%1»: لا تستخدمه أي قناة.
+
+احذف تلك القنوات أولًا.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: تستخدمه قناة واحدة.
+
+احذف تلك القناة أولًا.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: تستخدمه قناتان.
+
+احذف هاتين القناتين أولًا.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: تستخدمه %n قنوات.
+
+احذف تلك القنوات أولًا.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: تستخدمه %n قناة.
+
+احذف تلك القنوات أولًا.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: تستخدمه %n قناة.
+
+احذف تلك القنوات أولًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; cannot be deleted: %n transponder(s) of the channel list name(s) it.</source>
+        <translation>
+            <numerusform>لا يمكن حذف «%1»: يشير إليه %n تردد من قائمة القنوات.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: يشير إليه تردد واحد من قائمة القنوات.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: يشير إليه ترددان من قائمة القنوات.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: تشير إليه %n ترددات من قائمة القنوات.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: يشير إليه %n ترددًا من قائمة القنوات.</numerusform>
+            <numerusform>لا يمكن حذف «%1»: يشير إليه %n تردد من قائمة القنوات.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SatellitesPage</name>
+    <message>
+        <source>  Select Satellite</source>
+        <translation>  اختيار القمر</translation>
+    </message>
+    <message>
+        <source>Choose Satellites ...</source>
+        <translation>اختر الأقمار ...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>ح&amp;ذف</translation>
+    </message>
+    <message>
+        <source>  Edit Satellite</source>
+        <translation>  تحرير القمر</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name :</source>
+        <translation>ا&amp;سم القمر :</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me</source>
+        <translation>إعاد&amp;ة تسمية</translation>
+    </message>
+    <message>
+        <source>&amp;Add  Satellite</source>
+        <translation>&amp;إضافة قمر</translation>
+    </message>
+    <message>
+        <source>&amp;Degree :</source>
+        <translation>الدر&amp;جة :</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge</source>
+        <translation>تغ&amp;يير</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>حذف التردد</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>إضافة تردد</translation>
+    </message>
+    <message>
+        <source>Import Transponders...</source>
+        <translation>استيراد الترددات...</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>الترددات</translation>
+    </message>
+    <message>
+        <source>The transponder list of the chosen satellite: frequency, symbol rate, polarisation, system, modulation and FEC, edited in place</source>
+        <translation>قائمة ترددات القمر المختار: التردد ومعدل الترميز والاستقطاب والنظام والتعديل وFEC، تُعدّل في مكانها</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Choose, name, place, add or delete a satellite</source>
+        <translation>اختيار قمر أو تسميته أو تحديد موقعه أو إضافته أو حذفه</translation>
+    </message>
+    <message>
+        <source>The satellite whose name, position and transponders are shown</source>
+        <translation>القمر الذي يُعرض اسمه وموقعه وتردداته</translation>
+    </message>
+    <message>
+        <source>Delete satellite</source>
+        <translation>حذف القمر</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen satellite with its transponders</source>
+        <translation>يحذف القمر المختار مع تردداته</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>اسم القمر</translation>
+    </message>
+    <message>
+        <source>The name to rename the chosen satellite to, or to add a satellite by</source>
+        <translation>الاسم الجديد للقمر المختار، أو اسم القمر المراد إضافته</translation>
+    </message>
+    <message>
+        <source>Rename satellite</source>
+        <translation>إعادة تسمية القمر</translation>
+    </message>
+    <message>
+        <source>Gives the chosen satellite the name typed</source>
+        <translation>يعطي القمر المختار الاسم المكتوب</translation>
+    </message>
+    <message>
+        <source>Add satellite</source>
+        <translation>إضافة قمر</translation>
+    </message>
+    <message>
+        <source>Adds a satellite by the name and position typed</source>
+        <translation>يضيف قمرًا بالاسم والموقع المكتوبين</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>الدرجة</translation>
+    </message>
+    <message>
+        <source>The satellite&apos;s orbital position in degrees, 0.0 to 180.0</source>
+        <translation>الموقع المداري للقمر بالدرجات، من 0.0 إلى 180.0</translation>
+    </message>
+    <message>
+        <source>East or west</source>
+        <translation>شرق أو غرب</translation>
+    </message>
+    <message>
+        <source>Whether the position is east or west</source>
+        <translation>هل الموقع شرقًا أم غربًا</translation>
+    </message>
+    <message>
+        <source>Change position</source>
+        <translation>تغيير الموقع</translation>
+    </message>
+    <message>
+        <source>Gives the chosen satellite the position typed</source>
+        <translation>يعطي القمر المختار الموقع المكتوب</translation>
+    </message>
+    <message>
+        <source>Deletes the selected satellite with its transponder list.</source>
+        <translation>يحذف القمر المحدد مع قائمة تردداته.</translation>
+    </message>
+    <message>
+        <source>Open a channel list first.</source>
+        <translation>افتح قائمة قنوات أولًا.</translation>
+    </message>
+    <message>
+        <source>There is no satellite to delete.</source>
+        <translation>لا يوجد قمر لحذفه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n transponder(s) from %1</source>
+        <translation>
+            <numerusform>لم يُستورد أي تردد من %1</numerusform>
+            <numerusform>استُورد تردد واحد من %1</numerusform>
+            <numerusform>استُورد ترددان من %1</numerusform>
+            <numerusform>استُوردت %n ترددات من %1</numerusform>
+            <numerusform>استُورد %n ترددًا من %1</numerusform>
+            <numerusform>استُورد %n تردد من %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add  Satellite</source>
+        <translation>إضافة قمر</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>حذف القمر</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChecks</name>
+    <message>
+        <source>Check before saving</source>
+        <translation>فحص قبل الحفظ</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checks found %n thing(s) to look at before the file goes to the receiver:</source>
+        <translation>
+            <numerusform>لم يجد الفحص شيئًا يستحق النظر قبل إرسال الملف إلى جهاز الاستقبال:</numerusform>
+            <numerusform>وجد الفحص أمرًا واحدًا ينبغي النظر فيه قبل إرسال الملف إلى جهاز الاستقبال:</numerusform>
+            <numerusform>وجد الفحص أمرين ينبغي النظر فيهما قبل إرسال الملف إلى جهاز الاستقبال:</numerusform>
+            <numerusform>وجد الفحص %n أمور ينبغي النظر فيها قبل إرسال الملف إلى جهاز الاستقبال:</numerusform>
+            <numerusform>وجد الفحص %n أمرًا ينبغي النظر فيها قبل إرسال الملف إلى جهاز الاستقبال:</numerusform>
+            <numerusform>وجد الفحص %n أمر ينبغي النظر فيها قبل إرسال الملف إلى جهاز الاستقبال:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save anyway, or go back and mend them first?</source>
+        <translation>هل تريد الحفظ على أي حال، أم الرجوع وإصلاحها أولًا؟</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>حفظ على &amp;أي حال</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>ScanImportDialog</name>
+    <message>
+        <source>Line</source>
+        <translation>السطر</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>معدل الترميز</translation>
+    </message>
+    <message>
+        <source>Pol</source>
+        <translation>الاستقطاب</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>المعيار</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>التعديل</translation>
+    </message>
+    <message>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>السبب</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>استيراد الترددات</translation>
+    </message>
+    <message>
+        <source>From %1 into %2</source>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>To add</source>
+        <translation>للإضافة</translation>
+    </message>
+    <message>
+        <source>Already present</source>
+        <translation>موجودة مسبقًا</translation>
+    </message>
+    <message>
+        <source>Cannot hold</source>
+        <translation>لا تتسع</translation>
+    </message>
+    <message>
+        <source>Did not fit: %1 (a list holds at most %2 entries)</source>
+        <translation>لم تتسع: %1 (تتسع القائمة لـ %2 إدخالًا على الأكثر)</translation>
+    </message>
+    <message>
+        <source>Did not fit</source>
+        <translation>لم تتسع</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;اللغة:</translation>
+    </message>
+    <message>
+        <source>The language applies at the next start of the editor.</source>
+        <translation>تُطبق اللغة عند التشغيل التالي للمحرر.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Channels in the view the Channels page shows</source>
+        <translation>القنوات في العرض الذي تعرضه صفحة القنوات</translation>
+    </message>
+    <message>
+        <source>Version of the open database file</source>
+        <translation>إصدار ملف قاعدة البيانات المفتوح</translation>
+    </message>
+    <message>
+        <source>Transponders of the satellite chosen on the Satellite Transponders page</source>
+        <translation>ترددات القمر المختار في صفحة الأقمار والترددات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) in view</source>
+        <translation>
+            <numerusform>لا قنوات في العرض</numerusform>
+            <numerusform>قناة واحدة في العرض</numerusform>
+            <numerusform>قناتان في العرض</numerusform>
+            <numerusform>%n قنوات في العرض</numerusform>
+            <numerusform>%n قناة في العرض</numerusform>
+            <numerusform>%n قناة في العرض</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Version %1 file, saved as version %2</source>
+        <translation>ملف من الإصدار %1، حُفظ بالإصدار %2</translation>
+    </message>
+    <message>
+        <source>Version %1 file</source>
+        <translation>ملف من الإصدار %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n transponder(s)</source>
+        <translation>
+            <numerusform>%1: لا ترددات</numerusform>
+            <numerusform>%1: تردد واحد</numerusform>
+            <numerusform>%1: ترددان</numerusform>
+            <numerusform>%1: %n ترددات</numerusform>
+            <numerusform>%1: %n ترددًا</numerusform>
+            <numerusform>%1: %n تردد</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Edit Channel</source>
+        <translation>تحرير القناة</translation>
+    </message>
+    <message>
+        <source>Rename Channel</source>
+        <translation>إعادة تسمية القناة</translation>
+    </message>
+    <message>
+        <source>Edit Frequency</source>
+        <translation>تحرير التردد</translation>
+    </message>
+    <message>
+        <source>Edit Symbol Rate</source>
+        <translation>تحرير معدل الترميز</translation>
+    </message>
+    <message>
+        <source>Edit Polarisation</source>
+        <translation>تحرير الاستقطاب</translation>
+    </message>
+    <message>
+        <source>Edit CA</source>
+        <translation>تحرير CA</translation>
+    </message>
+    <message>
+        <source>Edit Video PID</source>
+        <translation>تحرير Video PID</translation>
+    </message>
+    <message>
+        <source>Edit Audio PID</source>
+        <translation>تحرير Audio PID</translation>
+    </message>
+    <message>
+        <source>Edit AC-3 PID</source>
+        <translation>تحرير AC-3 PID</translation>
+    </message>
+    <message>
+        <source>Edit TTX PID</source>
+        <translation>تحرير TTX PID</translation>
+    </message>
+    <message>
+        <source>Edit PCR PID</source>
+        <translation>تحرير PCR PID</translation>
+    </message>
+    <message>
+        <source>Edit PMT PID</source>
+        <translation>تحرير PMT PID</translation>
+    </message>
+    <message>
+        <source>Edit Service ID</source>
+        <translation>تحرير Service ID</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>تطبيق الترتيب</translation>
+    </message>
+    <message>
+        <source>Add %1 Channels to Favorite</source>
+        <translation>إضافة %1 قناة إلى المفضلة</translation>
+    </message>
+    <message>
+        <source>Remove %1 Channels from Favorite</source>
+        <translation>إزالة %1 قناة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <translation>حذف القائمة</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>حذف القمر</translation>
+    </message>
+    <message>
+        <source>Add to Favorite</source>
+        <translation>إضافة إلى المفضلة</translation>
+    </message>
+    <message>
+        <source>Remove from Favorite</source>
+        <translation>إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>نقل القناة</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>حذف القناة</translation>
+    </message>
+    <message>
+        <source>Delete Channels</source>
+        <translation>حذف القنوات</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>إضافة تردد</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>حذف التردد</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>إضافة قمر</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>إعادة تسمية القمر</translation>
+    </message>
+    <message>
+        <source>Change Position</source>
+        <translation>تغيير الموقع</translation>
+    </message>
+    <message>
+        <source>Add List</source>
+        <translation>إضافة قائمة</translation>
+    </message>
+    <message>
+        <source>Rename List</source>
+        <translation>إعادة تسمية القائمة</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>استيراد الترددات</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>تحرير التردد</translation>
+    </message>
+    <message>
+        <source>Edit Standard</source>
+        <translation>تحرير المعيار</translation>
+    </message>
+    <message>
+        <source>Edit Modulation</source>
+        <translation>تحرير التعديل</translation>
+    </message>
+    <message>
+        <source>Edit FEC</source>
+        <translation>تحرير FEC</translation>
+    </message>
+    <message>
+        <source>Edit Pilot</source>
+        <translation>تحرير Pilot</translation>
+    </message>
+</context>
+<context>
+    <name>StringGrid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorForm</name>
+    <message>
+        <source>&amp;Channels</source>
+        <translation>&amp;القنوات</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite Transponders</source>
+        <translation>الأقمار والتر&amp;ددات</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1</source>
+        <translation>DiSEqC 1.1</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vorites</source>
+        <translation>ال&amp;مفضلة</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>حُفظ %1</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>الصفحة التالية</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>الصفحة السابقة</translation>
+    </message>
+</context>
+<context>
+    <name>TMoveToForm</name>
+    <message>
+        <source>Move to</source>
+        <translation>نقل إلى</translation>
+    </message>
+    <message>
+        <source>Channel No.</source>
+        <translation>رقم القناة</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a channel number. Type the row to move the channel to, for example 12.</source>
+        <translation>«%1» ليس رقم قناة. اكتب الصف الذي تُنقل إليه القناة، مثل 12.</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderColumns</name>
+    <message>
+        <source>TP#</source>
+        <translation>TP#</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s place in the satellite&apos;s transponder list</source>
+        <translation>موضع الإدخال في قائمة ترددات القمر</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s frequency in MHz</source>
+        <translation>قيمة التردد بالميغاهرتز</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>معدل الترميز</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s symbol rate in kS/s</source>
+        <translation>معدل الترميز بالكيلو رمز/ثانية (kS/s)</translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>الاستقطاب</translation>
+    </message>
+    <message>
+        <source>Polarisation: H horizontal, V vertical</source>
+        <translation>الاستقطاب: H أفقي، V عمودي</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>المعيار</translation>
+    </message>
+    <message>
+        <source>DVB-S or DVB-S2</source>
+        <translation>DVB-S أو DVB-S2</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>التعديل</translation>
+    </message>
+    <message>
+        <source>QPSK, or 8PSK with DVB-S2</source>
+        <translation>QPSK، أو 8PSK مع DVB-S2</translation>
+    </message>
+    <message>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <source>The code rate of the forward error correction; the choices depend on standard and modulation</source>
+        <translation>معدل ترميز تصحيح الأخطاء الأمامي (FEC)؛ تعتمد الخيارات على المعيار والتعديل</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Whether the DVB-S2 signal carries pilot symbols</source>
+        <translation>هل تحمل إشارة DVB-S2 رموز Pilot</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1، من %2 إلى %3</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderImport</name>
+    <message>
+        <source>Import Transponders</source>
+        <translation>استيراد الترددات</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has lines that are no part of a tuning file:</source>
+        <translation>في «%1» أسطر ليست من ملف توليف:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>Cannot read the tuning file &quot;%1&quot;: %2.
+Nothing was imported.</source>
+        <translation>تعذرت قراءة ملف التوليف «%1»: %2.
+لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>No transponders can be imported into %1: %2.</source>
+        <translation>لا يمكن استيراد ترددات إلى %1: %2.</translation>
+    </message>
+</context>
+</TS>

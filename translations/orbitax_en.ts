@@ -1,0 +1,94 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ApplyOrderDialog</name>
+    <message numerus="yes">
+        <source>Taken over: list(s) %1; each replaces the open list of its number, or is added after the last.</source>
+        <translation>
+            <numerusform>Taken over: list %1; each replaces the open list of its number, or is added after the last.</numerusform>
+            <numerusform>Taken over: lists %1; each replaces the open list of its number, or is added after the last.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+Left out, as a member has no partner here: list(s) %1.</source>
+        <translation>
+            <numerusform>
+Left out, as a member has no partner here: list %1.</numerusform>
+            <numerusform>
+Left out, as a member has no partner here: lists %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CountTexts</name>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n channel</numerusform>
+            <numerusform>%n channels</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteRefusals</name>
+    <message numerus="yes">
+        <source>&quot;%1&quot; cannot be deleted: %n channel(s) use(s) it.
+
+Delete those channels first.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; cannot be deleted: %n channel uses it.
+
+Delete those channels first.</numerusform>
+            <numerusform>&quot;%1&quot; cannot be deleted: %n channels use it.
+
+Delete those channels first.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; cannot be deleted: %n transponder(s) of the channel list name(s) it.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; cannot be deleted: %n transponder of the channel list names it.</numerusform>
+            <numerusform>&quot;%1&quot; cannot be deleted: %n transponders of the channel list name it.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SatellitesPage</name>
+    <message numerus="yes">
+        <source>Imported %n transponder(s) from %1</source>
+        <translation>
+            <numerusform>Imported %n transponder from %1</numerusform>
+            <numerusform>Imported %n transponders from %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveChecks</name>
+    <message numerus="yes">
+        <source>The checks found %n thing(s) to look at before the file goes to the receiver:</source>
+        <translation>
+            <numerusform>The checks found %n thing to look at before the file goes to the receiver:</numerusform>
+            <numerusform>The checks found %n things to look at before the file goes to the receiver:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message numerus="yes">
+        <source>%n channel(s) in view</source>
+        <translation>
+            <numerusform>%n channel in view</numerusform>
+            <numerusform>%n channels in view</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n transponder(s)</source>
+        <translation>
+            <numerusform>%1: %n transponder</numerusform>
+            <numerusform>%1: %n transponders</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

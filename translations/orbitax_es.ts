@@ -1,0 +1,1379 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ApplyOrderDialog</name>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The reference has no favourite lists.</source>
+        <translation>La referencia no tiene listas de favoritos.</translation>
+    </message>
+    <message>
+        <source>No list of the reference has partners for all its members.</source>
+        <translation>Ninguna lista de la referencia tiene equivalentes para todos sus miembros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken over: list(s) %1; each replaces the open list of its number, or is added after the last.</source>
+        <translation>
+            <numerusform>Se adopta la lista %1; sustituye a la lista abierta de su mismo número o se añade tras la última.</numerusform>
+            <numerusform>Se adoptan las listas %1; cada una sustituye a la lista abierta de su mismo número o se añade tras la última.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+Left out, as a member has no partner here: list(s) %1.</source>
+        <translation>
+            <numerusform>
+Se omite la lista %1, porque un miembro no tiene equivalente aquí.</numerusform>
+            <numerusform>
+Se omiten las listas %1, porque un miembro no tiene equivalente aquí.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Aplicar orden</translation>
+    </message>
+    <message>
+        <source>The channels take the order they have in &lt;b&gt;%1&lt;/b&gt; (%2); the open list has %3. Each view keeps the numbers it holds.</source>
+        <translation>Los canales toman el orden que tienen en &lt;b&gt;%1&lt;/b&gt; (%2); la lista abierta tiene %3. Cada vista conserva los números que contiene.</translation>
+    </message>
+    <message>
+        <source>Matched, take the reference&apos;s order:</source>
+        <translation>Coincidentes, toman el orden de la referencia:</translation>
+    </message>
+    <message>
+        <source>New, follow in their current order:</source>
+        <translation>Nuevos, siguen en su orden actual:</translation>
+    </message>
+    <message>
+        <source>Gone, only in the reference:</source>
+        <translation>Desaparecidos, solo en la referencia:</translation>
+    </message>
+    <message>
+        <source>Take over the favourite lists whose members all match</source>
+        <translation>Adoptar las listas de favoritos cuyos miembros coinciden todos</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCellEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a number. %2 takes a whole number from %3 to %4; the channel is unchanged.</source>
+        <translation>&quot;%1&quot; no es un número. %2 admite un número entero de %3 a %4; el canal no se ha modificado.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>Ch</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s place in this view; TV and radio channels are listed by channel number</source>
+        <translation>La posición del canal en esta vista; los canales de TV y radio se ordenan por número de canal</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Ticked when the channel is in the favourite list chosen on the left</source>
+        <translation>Marcado cuando el canal está en la lista de favoritos elegida a la izquierda</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s name as the receiver shows it, at most %1 characters</source>
+        <translation>El nombre del canal tal como lo muestra el receptor, %1 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>The number of the transponder that carries the channel</source>
+        <translation>El número del transpondedor que transmite el canal</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s frequency in MHz, %1, shared by every channel on it</source>
+        <translation>La frecuencia del transpondedor en MHz, %1, común a todos sus canales</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Tasa de símbolos</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s symbol rate in kS/s, %1</source>
+        <translation>La tasa de símbolos del transpondedor en kS/s, %1</translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>Polarización</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s polarisation: H horizontal, V vertical</source>
+        <translation>La polarización del transpondedor: H horizontal, V vertical</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s conditional-access value</source>
+        <translation>El valor de acceso condicional del canal</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID de vídeo</translation>
+    </message>
+    <message>
+        <source>Packet id of the video stream; a channel with one is a TV channel</source>
+        <translation>Identificador de paquete del flujo de vídeo; un canal que lo tiene es un canal de TV</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID de audio</translation>
+    </message>
+    <message>
+        <source>Packet id of the audio stream</source>
+        <translation>Identificador de paquete del flujo de audio</translation>
+    </message>
+    <message>
+        <source>AC-3 PID</source>
+        <translation>PID AC-3</translation>
+    </message>
+    <message>
+        <source>Packet id of the AC-3 (Dolby Digital) audio stream</source>
+        <translation>Identificador de paquete del flujo de audio AC-3 (Dolby Digital)</translation>
+    </message>
+    <message>
+        <source>TTX PID</source>
+        <translation>PID TTX</translation>
+    </message>
+    <message>
+        <source>Packet id of the teletext stream</source>
+        <translation>Identificador de paquete del flujo de teletexto</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>Packet id of the programme clock reference</source>
+        <translation>Identificador de paquete de la referencia de reloj del programa (PCR)</translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation>PID PMT</translation>
+    </message>
+    <message>
+        <source>Packet id of the programme map table</source>
+        <translation>Identificador de paquete de la tabla de mapa del programa (PMT)</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>ID de servicio</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s service id in its transport stream</source>
+        <translation>El ID de servicio del canal en su flujo de transporte</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelFindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Buscar canales</translation>
+    </message>
+    <message>
+        <source>Name, service id or PID of the channels to show</source>
+        <translation>Nombre, ID de servicio o PID de los canales que se muestran</translation>
+    </message>
+    <message>
+        <source>Channels found</source>
+        <translation>Canales encontrados</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Cerrar la barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Name, service id or PID</source>
+        <translation>Nombre, ID de servicio o PID</translation>
+    </message>
+    <message>
+        <source>Shows the channels whose name holds this text (in either case), or whose service id or a PID is this number. Esc closes the bar.</source>
+        <translation>Muestra los canales cuyo nombre contiene este texto (sin distinguir mayúsculas y minúsculas) o cuyo ID de servicio o algún PID es este número. Esc cierra la barra.</translation>
+    </message>
+    <message>
+        <source>Close the find bar and show every channel (Esc)</source>
+        <translation>Cerrar la barra de búsqueda y mostrar todos los canales (Esc)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelsPage</name>
+    <message>
+        <source>  Channel Type</source>
+        <translation>  Tipo de canal</translation>
+    </message>
+    <message>
+        <source>&amp;TV</source>
+        <translation>&amp;TV</translation>
+    </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;Radio</translation>
+    </message>
+    <message>
+        <source>Fav&amp;orite</source>
+        <translation>Fav&amp;oritos</translation>
+    </message>
+    <message>
+        <source>  Favorites</source>
+        <translation>  Favoritos</translation>
+    </message>
+    <message>
+        <source>Choose Satellites</source>
+        <translation>Elegir satélites</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Eliminar canal</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>Mover canal</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>The channels of the chosen view with their transponder&apos;s tuning data: edit a cell in place, tick a favourite list, drag rows to reorder</source>
+        <translation>Los canales de la vista elegida con los datos de sintonía de su transpondedor: edite una celda en su sitio, marque una lista de favoritos, arrastre filas para reordenarlas</translation>
+    </message>
+    <message>
+        <source>Channel view</source>
+        <translation>Vista de canales</translation>
+    </message>
+    <message>
+        <source>Which channels the grid shows</source>
+        <translation>Qué canales muestra la tabla</translation>
+    </message>
+    <message>
+        <source>Shows the TV channels</source>
+        <translation>Muestra los canales de TV</translation>
+    </message>
+    <message>
+        <source>Shows the radio channels</source>
+        <translation>Muestra los canales de radio</translation>
+    </message>
+    <message>
+        <source>Shows the channels of the favourite list chosen below</source>
+        <translation>Muestra los canales de la lista de favoritos elegida abajo</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>Lista de favoritos</translation>
+    </message>
+    <message>
+        <source>The list whose channels the grid ticks and the favourite view shows</source>
+        <translation>La lista cuyos canales marca la tabla y que muestra la vista de favoritos</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already holds %2 channels, as many as a list can. Remove one from it before you add another.</source>
+        <translation>&quot;%1&quot; ya contiene %2 canales, el máximo de una lista. Quite uno antes de añadir otro.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Channels...</source>
+        <translation>&amp;Buscar canales...</translation>
+    </message>
+    <message>
+        <source>Renumber in This Order</source>
+        <translation>Renumerar en este orden</translation>
+    </message>
+    <message>
+        <source>Gives the channels shown the numbers they hold between them, in the order shown</source>
+        <translation>Da a los canales mostrados los números que ocupan entre ellos, en el orden mostrado</translation>
+    </message>
+    <message>
+        <source>Move Channels</source>
+        <translation>Mover canales</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is full at %2 channels: %3 of the %4 channels were added, %5 were not.</source>
+        <translation>&quot;%1&quot; está llena con %2 canales: se añadieron %3 de los %4 canales, %5 no.</translation>
+    </message>
+    <message>
+        <source>Rows cannot be dragged while the view is sorted by a column: &quot;Renumber in This Order&quot; gives the channels the order shown, and clicking the sorted title until its arrow goes shows the view&apos;s order.</source>
+        <translation>No se pueden arrastrar filas mientras la vista está ordenada por una columna: &quot;Renumerar en este orden&quot; da a los canales el orden mostrado, y al hacer clic en el título ordenado hasta que desaparezca su flecha se vuelve al orden de la vista.</translation>
+    </message>
+</context>
+<context>
+    <name>CountTexts</name>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Binary File(*.bin *.BIN);;All files (*)</source>
+        <translation>Archivo binario (*.bin *.BIN);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The channel list has changes that are not saved.
+Save them?</source>
+        <translation>La lista de canales tiene cambios sin guardar.
+¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened or saved here.
+
+Overwrite it with this channel list and lose those changes, or save this channel list under another name?</source>
+        <translation>%1 ha sido modificado por otro programa desde que se abrió o guardó aquí.
+
+¿Desea sobrescribirlo con esta lista de canales y perder esos cambios, o guardar esta lista de canales con otro nombre?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>&amp;Save to</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv);;All files (*)</source>
+        <translation>Archivo CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importar transpondedores</translation>
+    </message>
+    <message>
+        <source>DVB-S tuning files (*)</source>
+        <translation>Archivos de sintonización DVB-S (*)</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>Aplicar orden desde</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Preferencias...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Move to</source>
+        <translation>&amp;Mover a</translation>
+    </message>
+</context>
+<context>
+    <name>FavListColumns</name>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>The list&apos;s number</source>
+        <translation>El número de la lista</translation>
+    </message>
+    <message>
+        <source>List Name</source>
+        <translation>Nombre de la lista</translation>
+    </message>
+    <message>
+        <source>The list&apos;s name, at most %1 characters</source>
+        <translation>El nombre de la lista, %1 caracteres como máximo</translation>
+    </message>
+</context>
+<context>
+    <name>FavouritesPage</name>
+    <message>
+        <source>Favourite lists</source>
+        <translation>Listas de favoritos</translation>
+    </message>
+    <message>
+        <source>The favourite lists by number and name; edit a name in place</source>
+        <translation>Las listas de favoritos por número y nombre; edite un nombre en su sitio</translation>
+    </message>
+    <message>
+        <source>Add List</source>
+        <translation>Añadir lista</translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <translation>Eliminar lista</translation>
+    </message>
+    <message>
+        <source>Adds a favourite list named &quot;Favorite N&quot;.</source>
+        <translation>Añade una lista de favoritos llamada &quot;Favorite N&quot;.</translation>
+    </message>
+    <message>
+        <source>A channel list holds at most %1 favourite lists.</source>
+        <translation>Una lista de canales contiene como máximo %1 listas de favoritos.</translation>
+    </message>
+    <message>
+        <source>Open a channel list first: its file keeps the favourite lists.</source>
+        <translation>Abra primero una lista de canales: su archivo guarda las listas de favoritos.</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen list; its channels stay.</source>
+        <translation>Elimina la lista elegida; sus canales se conservan.</translation>
+    </message>
+    <message>
+        <source>Open a channel list first.</source>
+        <translation>Abra primero una lista de canales.</translation>
+    </message>
+    <message>
+        <source>There is no favourite list to delete.</source>
+        <translation>No hay ninguna lista de favoritos que eliminar.</translation>
+    </message>
+    <message>
+        <source>Click the list to delete first.</source>
+        <translation>Haga clic primero en la lista que desea eliminar.</translation>
+    </message>
+    <message>
+        <source>Delete favourite list %1, &quot;%2&quot;?</source>
+        <translation>¿Eliminar la lista de favoritos %1, &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>
+
+Its %1 stay in the channel list.</source>
+        <translation>
+
+Sus canales (%1) se conservan en la lista de canales.</translation>
+    </message>
+    <message>
+        <source>
+The lists after it move up one number.</source>
+        <translation>
+Las listas siguientes suben un número.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;Files</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Save to</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Order From...</source>
+        <translation>Aplicar &amp;orden de otro archivo...</translation>
+    </message>
+    <message>
+        <source>Give the channels the order they have in another database file</source>
+        <translation>Dar a los canales el orden que tienen en otro archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>Export &amp;Channels...</source>
+        <translation>Exportar ca&amp;nales...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Transponders...</source>
+        <translation>Exportar &amp;transpondedores...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>%1
+
+This file no longer exists, so it was taken off the list of recent files.</source>
+        <translation>%1
+
+Este archivo ya no existe, así que se ha quitado de la lista de archivos recientes.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Incorrect File
+
+%1:
+%2</source>
+        <translation>Archivo incorrecto
+
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is a version-1 file: choose where to save the list in the newer layout</source>
+        <translation>%1 es un archivo de versión 1: elija dónde guardar la lista con el formato nuevo</translation>
+    </message>
+    <message>
+        <source>The channel list could not be saved to %1:
+%2
+
+The file on disk is unchanged.</source>
+        <translation>No se pudo guardar la lista de canales en %1:
+%2
+
+El archivo del disco no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Aplicar orden</translation>
+    </message>
+    <message>
+        <source>The order could not be taken from %1:
+%2
+
+Nothing was changed.</source>
+        <translation>No se pudo tomar el orden de %1:
+%2
+
+No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Export Channels</source>
+        <translation>Exportar canales</translation>
+    </message>
+    <message>
+        <source>Export Transponders</source>
+        <translation>Exportar transpondedores</translation>
+    </message>
+    <message>
+        <source>The export could not be written to %1:
+%2</source>
+        <translation>No se pudo escribir la exportación en %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>GridSpinBox</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number; it takes %2, so %3 was entered.</source>
+        <translation>&quot;%1&quot; no es un número entero; admite valores %2, así que se ha introducido %3.</translation>
+    </message>
+    <message>
+        <source>%1 is below %2; it takes %3, so %2 was entered.</source>
+        <translation>%1 es menor que %2; admite valores %3, así que se ha introducido %2.</translation>
+    </message>
+    <message>
+        <source>%1 is above %2; it takes %3, so %2 was entered.</source>
+        <translation>%1 es mayor que %2; admite valores %3, así que se ha introducido %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About ORBITA-X Editor</source>
+        <translation>Acerca de ORBITA-X Editor</translation>
+    </message>
+    <message>
+        <source>ORBITA-X Editor, version %1
+
+Editor for the channel database of VELOX9 satellite receivers.
+
+Running on Qt %2 (built with Qt %3).</source>
+        <translation>ORBITA-X Editor, versión %1
+
+Editor de la base de datos de canales de los receptores de satélite VELOX9.
+
+Se ejecuta con Qt %2 (compilado con Qt %3).</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditing</name>
+    <message>
+        <source>&quot;%1&quot; cannot be stored: names in the channel list hold Western European (Latin-1) characters only.</source>
+        <translation>&quot;%1&quot; no se puede guardar: los nombres de la lista de canales solo admiten caracteres de Europa occidental (Latin-1).</translation>
+    </message>
+</context>
+<context>
+    <name>PageLayout</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteRefusals</name>
+    <message>
+        <source>&quot;%1&quot; is not a number of degrees.
+
+Type the orbital position as a number such as 19.2 (with &quot;.&quot; or &quot;,&quot; before the tenths) and choose E or W beside it. The satellite is unchanged.</source>
+        <translation>&quot;%1&quot; no es un número de grados.
+
+Escriba la posición orbital como un número, por ejemplo 19.2 (con &quot;.&quot; o &quot;,&quot; antes de las décimas), y elija E o W a su lado. El satélite no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; degrees is beyond the largest orbital position, 180.0 east or west.
+
+The satellite is unchanged.</source>
+        <translation>&quot;%1&quot; grados supera la mayor posición orbital, 180.0 este u oeste.
+
+El satélite no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>the channel list already holds %1 satellites, as many as the receiver keeps</source>
+        <translation>la lista de canales ya contiene %1 satélites, el máximo que guarda el receptor</translation>
+    </message>
+    <message>
+        <source>the channel list has no free satellite number left</source>
+        <translation>la lista de canales no tiene ningún número de satélite libre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added: %2. Rename a satellite you do not use instead.</source>
+        <translation>&quot;%1&quot; no se puede añadir: %2. Cambie el nombre de un satélite que no use.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; cannot be deleted: %n channel(s) use(s) it.
+
+Delete those channels first.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; no se puede eliminar: lo usa %n canal.
+
+Elimine primero ese canal.</numerusform>
+            <numerusform>&quot;%1&quot; no se puede eliminar: lo usan %n canales.
+
+Elimine primero esos canales.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; cannot be deleted: %n transponder(s) of the channel list name(s) it.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; no se puede eliminar: %n transpondedor de la lista de canales hace referencia a él.</numerusform>
+            <numerusform>&quot;%1&quot; no se puede eliminar: %n transpondedores de la lista de canales hacen referencia a él.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SatellitesPage</name>
+    <message>
+        <source>  Select Satellite</source>
+        <translation>  Seleccionar satélite</translation>
+    </message>
+    <message>
+        <source>Choose Satellites ...</source>
+        <translation>Elegir satélites ...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>  Edit Satellite</source>
+        <translation>  Editar satélite</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name :</source>
+        <translation>&amp;Nombre del satélite:</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me</source>
+        <translation>Reno&amp;mbrar</translation>
+    </message>
+    <message>
+        <source>&amp;Add  Satellite</source>
+        <translation>Aña&amp;dir satélite</translation>
+    </message>
+    <message>
+        <source>&amp;Degree :</source>
+        <translation>&amp;Grados:</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge</source>
+        <translation>Cam&amp;biar</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Eliminar transpondedor</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Añadir transpondedor</translation>
+    </message>
+    <message>
+        <source>Import Transponders...</source>
+        <translation>Importar transpondedores...</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transpondedores</translation>
+    </message>
+    <message>
+        <source>The transponder list of the chosen satellite: frequency, symbol rate, polarisation, system, modulation and FEC, edited in place</source>
+        <translation>La lista de transpondedores del satélite elegido: frecuencia, tasa de símbolos, polarización, estándar, modulación y FEC, editables en su sitio</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Choose, name, place, add or delete a satellite</source>
+        <translation>Elegir, nombrar, situar, añadir o eliminar un satélite</translation>
+    </message>
+    <message>
+        <source>The satellite whose name, position and transponders are shown</source>
+        <translation>El satélite cuyo nombre, posición y transpondedores se muestran</translation>
+    </message>
+    <message>
+        <source>Delete satellite</source>
+        <translation>Eliminar satélite</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen satellite with its transponders</source>
+        <translation>Elimina el satélite elegido con sus transpondedores</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Nombre del satélite</translation>
+    </message>
+    <message>
+        <source>The name to rename the chosen satellite to, or to add a satellite by</source>
+        <translation>El nombre nuevo del satélite elegido, o el nombre con el que añadir un satélite</translation>
+    </message>
+    <message>
+        <source>Rename satellite</source>
+        <translation>Renombrar satélite</translation>
+    </message>
+    <message>
+        <source>Gives the chosen satellite the name typed</source>
+        <translation>Da al satélite elegido el nombre escrito</translation>
+    </message>
+    <message>
+        <source>Add satellite</source>
+        <translation>Añadir satélite</translation>
+    </message>
+    <message>
+        <source>Adds a satellite by the name and position typed</source>
+        <translation>Añade un satélite con el nombre y la posición escritos</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>The satellite&apos;s orbital position in degrees, 0.0 to 180.0</source>
+        <translation>La posición orbital del satélite en grados, de 0.0 a 180.0</translation>
+    </message>
+    <message>
+        <source>East or west</source>
+        <translation>Este u oeste</translation>
+    </message>
+    <message>
+        <source>Whether the position is east or west</source>
+        <translation>Si la posición es este u oeste</translation>
+    </message>
+    <message>
+        <source>Change position</source>
+        <translation>Cambiar posición</translation>
+    </message>
+    <message>
+        <source>Gives the chosen satellite the position typed</source>
+        <translation>Da al satélite elegido la posición escrita</translation>
+    </message>
+    <message>
+        <source>Deletes the selected satellite with its transponder list.</source>
+        <translation>Elimina el satélite seleccionado con su lista de transpondedores.</translation>
+    </message>
+    <message>
+        <source>Open a channel list first.</source>
+        <translation>Abra primero una lista de canales.</translation>
+    </message>
+    <message>
+        <source>There is no satellite to delete.</source>
+        <translation>No hay ningún satélite que eliminar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n transponder(s) from %1</source>
+        <translation>
+            <numerusform>Se ha importado %n transpondedor de %1</numerusform>
+            <numerusform>Se han importado %n transpondedores de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add  Satellite</source>
+        <translation>Añadir satélite</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Eliminar satélite</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChecks</name>
+    <message>
+        <source>Check before saving</source>
+        <translation>Comprobación antes de guardar</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checks found %n thing(s) to look at before the file goes to the receiver:</source>
+        <translation>
+            <numerusform>La comprobación ha encontrado %n punto que revisar antes de que el archivo vaya al receptor:</numerusform>
+            <numerusform>La comprobación ha encontrado %n puntos que revisar antes de que el archivo vaya al receptor:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save anyway, or go back and mend them first?</source>
+        <translation>¿Guardar de todos modos, o volver y corregirlos primero?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Volver</translation>
+    </message>
+</context>
+<context>
+    <name>ScanImportDialog</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Tasa de símbolos</translation>
+    </message>
+    <message>
+        <source>Pol</source>
+        <translation>Pol</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Modulación</translation>
+    </message>
+    <message>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importar transpondedores</translation>
+    </message>
+    <message>
+        <source>From %1 into %2</source>
+        <translation>De %1 a %2</translation>
+    </message>
+    <message>
+        <source>To add</source>
+        <translation>Por añadir</translation>
+    </message>
+    <message>
+        <source>Already present</source>
+        <translation>Ya presentes</translation>
+    </message>
+    <message>
+        <source>Cannot hold</source>
+        <translation>No admitidos</translation>
+    </message>
+    <message>
+        <source>Did not fit: %1 (a list holds at most %2 entries)</source>
+        <translation>Sin espacio: %1 (una lista contiene como máximo %2 entradas)</translation>
+    </message>
+    <message>
+        <source>Did not fit</source>
+        <translation>Sin espacio</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The language applies at the next start of the editor.</source>
+        <translation>El idioma se aplica la próxima vez que se inicie el editor.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Channels in the view the Channels page shows</source>
+        <translation>Canales de la vista que muestra la página Canales</translation>
+    </message>
+    <message>
+        <source>Version of the open database file</source>
+        <translation>Versión del archivo de base de datos abierto</translation>
+    </message>
+    <message>
+        <source>Transponders of the satellite chosen on the Satellite Transponders page</source>
+        <translation>Transpondedores del satélite elegido en la página Satélites y transpondedores</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) in view</source>
+        <translation>
+            <numerusform>%n canal en la vista</numerusform>
+            <numerusform>%n canales en la vista</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Version %1 file, saved as version %2</source>
+        <translation>Archivo de versión %1, guardado como versión %2</translation>
+    </message>
+    <message>
+        <source>Version %1 file</source>
+        <translation>Archivo de versión %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n transponder(s)</source>
+        <translation>
+            <numerusform>%1: %n transpondedor</numerusform>
+            <numerusform>%1: %n transpondedores</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Editar canal</translation>
+    </message>
+    <message>
+        <source>Rename Channel</source>
+        <translation>Renombrar canal</translation>
+    </message>
+    <message>
+        <source>Edit Frequency</source>
+        <translation>Editar frecuencia</translation>
+    </message>
+    <message>
+        <source>Edit Symbol Rate</source>
+        <translation>Editar tasa de símbolos</translation>
+    </message>
+    <message>
+        <source>Edit Polarisation</source>
+        <translation>Editar polarización</translation>
+    </message>
+    <message>
+        <source>Edit CA</source>
+        <translation>Editar CA</translation>
+    </message>
+    <message>
+        <source>Edit Video PID</source>
+        <translation>Editar PID de vídeo</translation>
+    </message>
+    <message>
+        <source>Edit Audio PID</source>
+        <translation>Editar PID de audio</translation>
+    </message>
+    <message>
+        <source>Edit AC-3 PID</source>
+        <translation>Editar PID AC-3</translation>
+    </message>
+    <message>
+        <source>Edit TTX PID</source>
+        <translation>Editar PID TTX</translation>
+    </message>
+    <message>
+        <source>Edit PCR PID</source>
+        <translation>Editar PID PCR</translation>
+    </message>
+    <message>
+        <source>Edit PMT PID</source>
+        <translation>Editar PID PMT</translation>
+    </message>
+    <message>
+        <source>Edit Service ID</source>
+        <translation>Editar ID de servicio</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Aplicar orden</translation>
+    </message>
+    <message>
+        <source>Add %1 Channels to Favorite</source>
+        <translation>Añadir %1 canales a favoritos</translation>
+    </message>
+    <message>
+        <source>Remove %1 Channels from Favorite</source>
+        <translation>Quitar %1 canales de favoritos</translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <translation>Eliminar lista</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Eliminar satélite</translation>
+    </message>
+    <message>
+        <source>Add to Favorite</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Remove from Favorite</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>Mover canal</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Eliminar canal</translation>
+    </message>
+    <message>
+        <source>Delete Channels</source>
+        <translation>Eliminar canales</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Añadir transpondedor</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Eliminar transpondedor</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Añadir satélite</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Renombrar satélite</translation>
+    </message>
+    <message>
+        <source>Change Position</source>
+        <translation>Cambiar posición</translation>
+    </message>
+    <message>
+        <source>Add List</source>
+        <translation>Añadir lista</translation>
+    </message>
+    <message>
+        <source>Rename List</source>
+        <translation>Renombrar lista</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importar transpondedores</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Editar transpondedor</translation>
+    </message>
+    <message>
+        <source>Edit Standard</source>
+        <translation>Editar estándar</translation>
+    </message>
+    <message>
+        <source>Edit Modulation</source>
+        <translation>Editar modulación</translation>
+    </message>
+    <message>
+        <source>Edit FEC</source>
+        <translation>Editar FEC</translation>
+    </message>
+    <message>
+        <source>Edit Pilot</source>
+        <translation>Editar piloto</translation>
+    </message>
+</context>
+<context>
+    <name>StringGrid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorForm</name>
+    <message>
+        <source>&amp;Channels</source>
+        <translation>&amp;Canales</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite Transponders</source>
+        <translation>&amp;Satélites y transpondedores</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1</source>
+        <translation>DiSEqC 1.1</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vorites</source>
+        <translation>Fa&amp;voritos</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+</context>
+<context>
+    <name>TMoveToForm</name>
+    <message>
+        <source>Move to</source>
+        <translation>Mover a</translation>
+    </message>
+    <message>
+        <source>Channel No.</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a channel number. Type the row to move the channel to, for example 12.</source>
+        <translation>&quot;%1&quot; no es un número de canal. Escriba la fila a la que mover el canal, por ejemplo 12.</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderColumns</name>
+    <message>
+        <source>TP#</source>
+        <translation>N.º TP</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s place in the satellite&apos;s transponder list</source>
+        <translation>La posición de la entrada en la lista de transpondedores del satélite</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s frequency in MHz</source>
+        <translation>La frecuencia del transpondedor en MHz</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Tasa de símbolos</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s symbol rate in kS/s</source>
+        <translation>La tasa de símbolos del transpondedor en kS/s</translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>Polarización</translation>
+    </message>
+    <message>
+        <source>Polarisation: H horizontal, V vertical</source>
+        <translation>Polarización: H horizontal, V vertical</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>DVB-S or DVB-S2</source>
+        <translation>DVB-S o DVB-S2</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Modulación</translation>
+    </message>
+    <message>
+        <source>QPSK, or 8PSK with DVB-S2</source>
+        <translation>QPSK, u 8PSK con DVB-S2</translation>
+    </message>
+    <message>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <source>The code rate of the forward error correction; the choices depend on standard and modulation</source>
+        <translation>La tasa de código de la corrección de errores (FEC); las opciones dependen del estándar y la modulación</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Whether the DVB-S2 signal carries pilot symbols</source>
+        <translation>Si la señal DVB-S2 lleva símbolos piloto</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, de %2 a %3</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderImport</name>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importar transpondedores</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has lines that are no part of a tuning file:</source>
+        <translation>&quot;%1&quot; tiene líneas que no forman parte de un archivo de sintonización:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>Cannot read the tuning file &quot;%1&quot;: %2.
+Nothing was imported.</source>
+        <translation>No se puede leer el archivo de sintonización &quot;%1&quot;: %2.
+No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>No transponders can be imported into %1: %2.</source>
+        <translation>No se puede importar ningún transpondedor en %1: %2.</translation>
+    </message>
+</context>
+</TS>

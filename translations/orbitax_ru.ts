@@ -1,0 +1,1391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>ApplyOrderDialog</name>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 «%2»</translation>
+    </message>
+    <message>
+        <source>The reference has no favourite lists.</source>
+        <translation>В образце нет списков избранного.</translation>
+    </message>
+    <message>
+        <source>No list of the reference has partners for all its members.</source>
+        <translation>Ни у одного списка образца нет пар для всех его каналов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken over: list(s) %1; each replaces the open list of its number, or is added after the last.</source>
+        <translation>
+            <numerusform>Перенесён список %1; он заменяет открытый список с тем же номером или добавляется после последнего.</numerusform>
+            <numerusform>Перенесены списки %1; каждый заменяет открытый список с тем же номером или добавляется после последнего.</numerusform>
+            <numerusform>Перенесены списки %1; каждый заменяет открытый список с тем же номером или добавляется после последнего.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+Left out, as a member has no partner here: list(s) %1.</source>
+        <translation>
+            <numerusform>
+Пропущен список %1: у одного из каналов нет пары здесь.</numerusform>
+            <numerusform>
+Пропущены списки %1: у одного из каналов нет пары здесь.</numerusform>
+            <numerusform>
+Пропущены списки %1: у одного из каналов нет пары здесь.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Применить порядок</translation>
+    </message>
+    <message>
+        <source>The channels take the order they have in &lt;b&gt;%1&lt;/b&gt; (%2); the open list has %3. Each view keeps the numbers it holds.</source>
+        <translation>Каналы получат порядок, который у них в &lt;b&gt;%1&lt;/b&gt; (%2); в открытом списке %3. Каждый вид сохраняет свои номера.</translation>
+    </message>
+    <message>
+        <source>Matched, take the reference&apos;s order:</source>
+        <translation>Найдены, получат порядок образца:</translation>
+    </message>
+    <message>
+        <source>New, follow in their current order:</source>
+        <translation>Новые, следуют в текущем порядке:</translation>
+    </message>
+    <message>
+        <source>Gone, only in the reference:</source>
+        <translation>Исчезли, есть только в образце:</translation>
+    </message>
+    <message>
+        <source>Take over the favourite lists whose members all match</source>
+        <translation>Перенести списки избранного, все каналы которых найдены</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCellEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a number. %2 takes a whole number from %3 to %4; the channel is unchanged.</source>
+        <translation>«%1» — не число. %2 принимает целое число от %3 до %4; канал не изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>Ch</source>
+        <translation>Кан.</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s place in this view; TV and radio channels are listed by channel number</source>
+        <translation>Место канала в этом виде; ТВ- и радиоканалы идут по номеру канала</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Ticked when the channel is in the favourite list chosen on the left</source>
+        <translation>Отмечено, если канал входит в список избранного, выбранный слева</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s name as the receiver shows it, at most %1 characters</source>
+        <translation>Название канала, как его показывает ресивер, не более %1 символов</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>ТП</translation>
+    </message>
+    <message>
+        <source>The number of the transponder that carries the channel</source>
+        <translation>Номер транспондера, по которому передаётся канал</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s frequency in MHz, %1, shared by every channel on it</source>
+        <translation>Частота транспондера в МГц, %1, общая для всех его каналов</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Символьная скорость</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s symbol rate in kS/s, %1</source>
+        <translation>Символьная скорость транспондера в кСимв/с, %1</translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>Поляризация</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s polarisation: H horizontal, V vertical</source>
+        <translation>Поляризация транспондера: H — горизонтальная, V — вертикальная</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s conditional-access value</source>
+        <translation>Значение условного доступа (CA) канала</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Видео PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the video stream; a channel with one is a TV channel</source>
+        <translation>PID видеопотока; канал с ним — телевизионный</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>Аудио PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the audio stream</source>
+        <translation>PID аудиопотока</translation>
+    </message>
+    <message>
+        <source>AC-3 PID</source>
+        <translation>AC-3 PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the AC-3 (Dolby Digital) audio stream</source>
+        <translation>PID аудиопотока AC-3 (Dolby Digital)</translation>
+    </message>
+    <message>
+        <source>TTX PID</source>
+        <translation>TTX PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the teletext stream</source>
+        <translation>PID потока телетекста</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the programme clock reference</source>
+        <translation>PID опорного времени программы (PCR)</translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation>PMT PID</translation>
+    </message>
+    <message>
+        <source>Packet id of the programme map table</source>
+        <translation>PID таблицы программ (PMT)</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service ID</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s service id in its transport stream</source>
+        <translation>Service ID канала в его транспортном потоке</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelFindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Поиск каналов</translation>
+    </message>
+    <message>
+        <source>Name, service id or PID of the channels to show</source>
+        <translation>Название, Service ID или PID искомых каналов</translation>
+    </message>
+    <message>
+        <source>Channels found</source>
+        <translation>Найденные каналы</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Закрыть панель поиска</translation>
+    </message>
+    <message>
+        <source>Name, service id or PID</source>
+        <translation>Название, Service ID или PID</translation>
+    </message>
+    <message>
+        <source>Shows the channels whose name holds this text (in either case), or whose service id or a PID is this number. Esc closes the bar.</source>
+        <translation>Показывает каналы, название которых содержит этот текст (без учёта регистра) или Service ID либо PID которых равен этому числу. Esc закрывает панель.</translation>
+    </message>
+    <message>
+        <source>Close the find bar and show every channel (Esc)</source>
+        <translation>Закрыть панель поиска и показать все каналы (Esc)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelsPage</name>
+    <message>
+        <source>  Channel Type</source>
+        <translation>  Тип каналов</translation>
+    </message>
+    <message>
+        <source>&amp;TV</source>
+        <translation>Т&amp;В</translation>
+    </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;Радио</translation>
+    </message>
+    <message>
+        <source>Fav&amp;orite</source>
+        <translation>Из&amp;бранное</translation>
+    </message>
+    <message>
+        <source>  Favorites</source>
+        <translation>  Избранное</translation>
+    </message>
+    <message>
+        <source>Choose Satellites</source>
+        <translation>Выберите спутники</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Удалить канал</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>Переместить канал</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>The channels of the chosen view with their transponder&apos;s tuning data: edit a cell in place, tick a favourite list, drag rows to reorder</source>
+        <translation>Каналы выбранного вида с параметрами их транспондера: правьте ячейку на месте, отмечайте список избранного, перетаскивайте строки для изменения порядка</translation>
+    </message>
+    <message>
+        <source>Channel view</source>
+        <translation>Вид каналов</translation>
+    </message>
+    <message>
+        <source>Which channels the grid shows</source>
+        <translation>Какие каналы показывает таблица</translation>
+    </message>
+    <message>
+        <source>Shows the TV channels</source>
+        <translation>Показывает ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>Shows the radio channels</source>
+        <translation>Показывает радиоканалы</translation>
+    </message>
+    <message>
+        <source>Shows the channels of the favourite list chosen below</source>
+        <translation>Показывает каналы списка избранного, выбранного ниже</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>Список избранного</translation>
+    </message>
+    <message>
+        <source>The list whose channels the grid ticks and the favourite view shows</source>
+        <translation>Список, каналы которого отмечаются в таблице и показываются в виде «Избранное»</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already holds %2 channels, as many as a list can. Remove one from it before you add another.</source>
+        <translation>В «%1» уже %2 каналов — столько, сколько вмещает список. Удалите из него один, прежде чем добавить другой.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Channels...</source>
+        <translation>&amp;Найти каналы...</translation>
+    </message>
+    <message>
+        <source>Renumber in This Order</source>
+        <translation>Пронумеровать в этом порядке</translation>
+    </message>
+    <message>
+        <source>Gives the channels shown the numbers they hold between them, in the order shown</source>
+        <translation>Даёт показанным каналам их же номера в показанном порядке</translation>
+    </message>
+    <message>
+        <source>Move Channels</source>
+        <translation>Переместить каналы</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is full at %2 channels: %3 of the %4 channels were added, %5 were not.</source>
+        <translation>Список «%1» заполнен (%2 каналов): добавлено каналов: %3 из %4, не добавлено: %5.</translation>
+    </message>
+    <message>
+        <source>Rows cannot be dragged while the view is sorted by a column: &quot;Renumber in This Order&quot; gives the channels the order shown, and clicking the sorted title until its arrow goes shows the view&apos;s order.</source>
+        <translation>Строки нельзя перетаскивать, пока вид отсортирован по столбцу: «Пронумеровать в этом порядке» даёт каналам показанный порядок, а щелчки по заголовку сортировки, пока не исчезнет стрелка, возвращают порядок вида.</translation>
+    </message>
+</context>
+<context>
+    <name>CountTexts</name>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Binary File(*.bin *.BIN);;All files (*)</source>
+        <translation>Двоичный файл (*.bin *.BIN);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>The channel list has changes that are not saved.
+Save them?</source>
+        <translation>В списке каналов есть несохранённые изменения.
+Сохранить их?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened or saved here.
+
+Overwrite it with this channel list and lose those changes, or save this channel list under another name?</source>
+        <translation>Файл %1 изменён другой программой с момента открытия или сохранения здесь.
+
+Перезаписать его этим списком каналов и потерять те изменения или сохранить этот список каналов под другим именем?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Перезаписать</translation>
+    </message>
+    <message>
+        <source>&amp;Save to</source>
+        <translation>Сохранить &amp;как</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv);;All files (*)</source>
+        <translation>Файл CSV (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Импорт транспондеров</translation>
+    </message>
+    <message>
+        <source>DVB-S tuning files (*)</source>
+        <translation>Файлы настройки DVB-S (*)</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>Применить порядок из</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>Нас&amp;тройки...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить &amp;всё</translation>
+    </message>
+    <message>
+        <source>&amp;Move to</source>
+        <translation>&amp;Переместить в</translation>
+    </message>
+</context>
+<context>
+    <name>FavListColumns</name>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>The list&apos;s number</source>
+        <translation>Номер списка</translation>
+    </message>
+    <message>
+        <source>List Name</source>
+        <translation>Название списка</translation>
+    </message>
+    <message>
+        <source>The list&apos;s name, at most %1 characters</source>
+        <translation>Название списка, не более %1 символов</translation>
+    </message>
+</context>
+<context>
+    <name>FavouritesPage</name>
+    <message>
+        <source>Favourite lists</source>
+        <translation>Списки избранного</translation>
+    </message>
+    <message>
+        <source>The favourite lists by number and name; edit a name in place</source>
+        <translation>Списки избранного по номеру и названию; правьте название на месте</translation>
+    </message>
+    <message>
+        <source>Add List</source>
+        <translation>Добавить список</translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <translation>Удалить список</translation>
+    </message>
+    <message>
+        <source>Adds a favourite list named &quot;Favorite N&quot;.</source>
+        <translation>Добавляет список избранного с названием «Favorite N».</translation>
+    </message>
+    <message>
+        <source>A channel list holds at most %1 favourite lists.</source>
+        <translation>В списке каналов может быть не более %1 списков избранного.</translation>
+    </message>
+    <message>
+        <source>Open a channel list first: its file keeps the favourite lists.</source>
+        <translation>Сначала откройте список каналов: списки избранного хранятся в его файле.</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen list; its channels stay.</source>
+        <translation>Удаляет выбранный список; его каналы остаются.</translation>
+    </message>
+    <message>
+        <source>Open a channel list first.</source>
+        <translation>Сначала откройте список каналов.</translation>
+    </message>
+    <message>
+        <source>There is no favourite list to delete.</source>
+        <translation>Нет списка избранного для удаления.</translation>
+    </message>
+    <message>
+        <source>Click the list to delete first.</source>
+        <translation>Сначала выберите щелчком список для удаления.</translation>
+    </message>
+    <message>
+        <source>Delete favourite list %1, &quot;%2&quot;?</source>
+        <translation>Удалить список избранного %1, «%2»?</translation>
+    </message>
+    <message>
+        <source>
+
+Its %1 stay in the channel list.</source>
+        <translation>
+
+Список каналов сохранит его %1.</translation>
+    </message>
+    <message>
+        <source>
+The lists after it move up one number.</source>
+        <translation>
+Следующие за ним списки сдвигаются на один номер вверх.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;Files</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Недавние файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Save to</source>
+        <translation>Сохранить &amp;как</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Order From...</source>
+        <translation>Применить &amp;порядок из...</translation>
+    </message>
+    <message>
+        <source>Give the channels the order they have in another database file</source>
+        <translation>Дать каналам порядок, который у них в другом файле базы данных</translation>
+    </message>
+    <message>
+        <source>Export &amp;Channels...</source>
+        <translation>&amp;Экспорт каналов...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Transponders...</source>
+        <translation>Экспорт &amp;транспондеров...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Недавние файлы</translation>
+    </message>
+    <message>
+        <source>%1
+
+This file no longer exists, so it was taken off the list of recent files.</source>
+        <translation>%1
+
+Этот файл больше не существует, поэтому он удалён из списка недавних файлов.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Incorrect File
+
+%1:
+%2</source>
+        <translation>Неверный файл
+
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is a version-1 file: choose where to save the list in the newer layout</source>
+        <translation>%1 — файл версии 1: выберите, куда сохранить список в новом формате</translation>
+    </message>
+    <message>
+        <source>The channel list could not be saved to %1:
+%2
+
+The file on disk is unchanged.</source>
+        <translation>Не удалось сохранить список каналов в %1:
+%2
+
+Файл на диске не изменён.</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Применить порядок</translation>
+    </message>
+    <message>
+        <source>The order could not be taken from %1:
+%2
+
+Nothing was changed.</source>
+        <translation>Не удалось взять порядок из %1:
+%2
+
+Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Export Channels</source>
+        <translation>Экспорт каналов</translation>
+    </message>
+    <message>
+        <source>Export Transponders</source>
+        <translation>Экспорт транспондеров</translation>
+    </message>
+    <message>
+        <source>The export could not be written to %1:
+%2</source>
+        <translation>Не удалось записать экспорт в %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>GridSpinBox</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number; it takes %2, so %3 was entered.</source>
+        <translation>«%1» — не целое число; допустимо %2, поэтому введено %3.</translation>
+    </message>
+    <message>
+        <source>%1 is below %2; it takes %3, so %2 was entered.</source>
+        <translation>%1 меньше %2; допустимо %3, поэтому введено %2.</translation>
+    </message>
+    <message>
+        <source>%1 is above %2; it takes %3, so %2 was entered.</source>
+        <translation>%1 больше %2; допустимо %3, поэтому введено %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>О &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About ORBITA-X Editor</source>
+        <translation>О программе ORBITA-X Editor</translation>
+    </message>
+    <message>
+        <source>ORBITA-X Editor, version %1
+
+Editor for the channel database of VELOX9 satellite receivers.
+
+Running on Qt %2 (built with Qt %3).</source>
+        <translation>ORBITA-X Editor, версия %1
+
+Редактор базы каналов спутниковых ресиверов VELOX9.
+
+Работает на Qt %2 (собран с Qt %3).</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditing</name>
+    <message>
+        <source>&quot;%1&quot; cannot be stored: names in the channel list hold Western European (Latin-1) characters only.</source>
+        <translation>«%1» нельзя сохранить: названия в списке каналов могут содержать только западноевропейские символы (Latin-1).</translation>
+    </message>
+</context>
+<context>
+    <name>PageLayout</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteRefusals</name>
+    <message>
+        <source>&quot;%1&quot; is not a number of degrees.
+
+Type the orbital position as a number such as 19.2 (with &quot;.&quot; or &quot;,&quot; before the tenths) and choose E or W beside it. The satellite is unchanged.</source>
+        <translation>«%1» — не число градусов.
+
+Введите орбитальную позицию числом, например 19.2 (с «.» или «,» перед десятыми), и выберите рядом E или W. Спутник не изменён.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; degrees is beyond the largest orbital position, 180.0 east or west.
+
+The satellite is unchanged.</source>
+        <translation>«%1» градусов — больше наибольшей орбитальной позиции, 180.0 восточной или западной долготы.
+
+Спутник не изменён.</translation>
+    </message>
+    <message>
+        <source>the channel list already holds %1 satellites, as many as the receiver keeps</source>
+        <translation>в списке каналов уже %1 спутников — столько, сколько хранит ресивер</translation>
+    </message>
+    <message>
+        <source>the channel list has no free satellite number left</source>
+        <translation>в списке каналов не осталось свободного номера спутника</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added: %2. Rename a satellite you do not use instead.</source>
+        <translation>Нельзя добавить «%1»: %2. Лучше переименуйте спутник, который вы не используете.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; cannot be deleted: %n channel(s) use(s) it.
+
+Delete those channels first.</source>
+        <translation>
+            <numerusform>Нельзя удалить «%1»: его использует %n канал.
+
+Сначала удалите эти каналы.</numerusform>
+            <numerusform>Нельзя удалить «%1»: его используют %n канала.
+
+Сначала удалите эти каналы.</numerusform>
+            <numerusform>Нельзя удалить «%1»: его используют %n каналов.
+
+Сначала удалите эти каналы.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; cannot be deleted: %n transponder(s) of the channel list name(s) it.</source>
+        <translation>
+            <numerusform>Нельзя удалить «%1»: на него ссылается %n транспондер списка каналов.</numerusform>
+            <numerusform>Нельзя удалить «%1»: на него ссылаются %n транспондера списка каналов.</numerusform>
+            <numerusform>Нельзя удалить «%1»: на него ссылаются %n транспондеров списка каналов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SatellitesPage</name>
+    <message>
+        <source>  Select Satellite</source>
+        <translation>  Выбор спутника</translation>
+    </message>
+    <message>
+        <source>Choose Satellites ...</source>
+        <translation>Выберите спутники ...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>  Edit Satellite</source>
+        <translation>  Правка спутника</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name :</source>
+        <translation>Н&amp;азвание спутника :</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me</source>
+        <translation>Переи&amp;меновать</translation>
+    </message>
+    <message>
+        <source>&amp;Add  Satellite</source>
+        <translation>&amp;Добавить спутник</translation>
+    </message>
+    <message>
+        <source>&amp;Degree :</source>
+        <translation>&amp;Градусы :</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge</source>
+        <translation>Изме&amp;нить</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Удалить транспондер</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Добавить транспондер</translation>
+    </message>
+    <message>
+        <source>Import Transponders...</source>
+        <translation>Импорт транспондеров...</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Транспондеры</translation>
+    </message>
+    <message>
+        <source>The transponder list of the chosen satellite: frequency, symbol rate, polarisation, system, modulation and FEC, edited in place</source>
+        <translation>Список транспондеров выбранного спутника: частота, символьная скорость, поляризация, стандарт, модуляция и FEC, правка на месте</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Choose, name, place, add or delete a satellite</source>
+        <translation>Выбор, название, позиция, добавление и удаление спутника</translation>
+    </message>
+    <message>
+        <source>The satellite whose name, position and transponders are shown</source>
+        <translation>Спутник, название, позиция и транспондеры которого показаны</translation>
+    </message>
+    <message>
+        <source>Delete satellite</source>
+        <translation>Удалить спутник</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen satellite with its transponders</source>
+        <translation>Удаляет выбранный спутник вместе с его транспондерами</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Название спутника</translation>
+    </message>
+    <message>
+        <source>The name to rename the chosen satellite to, or to add a satellite by</source>
+        <translation>Новое название выбранного спутника или название добавляемого спутника</translation>
+    </message>
+    <message>
+        <source>Rename satellite</source>
+        <translation>Переименовать спутник</translation>
+    </message>
+    <message>
+        <source>Gives the chosen satellite the name typed</source>
+        <translation>Даёт выбранному спутнику введённое название</translation>
+    </message>
+    <message>
+        <source>Add satellite</source>
+        <translation>Добавить спутник</translation>
+    </message>
+    <message>
+        <source>Adds a satellite by the name and position typed</source>
+        <translation>Добавляет спутник с введёнными названием и позицией</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Градусы</translation>
+    </message>
+    <message>
+        <source>The satellite&apos;s orbital position in degrees, 0.0 to 180.0</source>
+        <translation>Орбитальная позиция спутника в градусах, от 0.0 до 180.0</translation>
+    </message>
+    <message>
+        <source>East or west</source>
+        <translation>Восток или запад</translation>
+    </message>
+    <message>
+        <source>Whether the position is east or west</source>
+        <translation>Восточная или западная позиция</translation>
+    </message>
+    <message>
+        <source>Change position</source>
+        <translation>Изменить позицию</translation>
+    </message>
+    <message>
+        <source>Gives the chosen satellite the position typed</source>
+        <translation>Даёт выбранному спутнику введённую позицию</translation>
+    </message>
+    <message>
+        <source>Deletes the selected satellite with its transponder list.</source>
+        <translation>Удаляет выбранный спутник вместе со списком его транспондеров.</translation>
+    </message>
+    <message>
+        <source>Open a channel list first.</source>
+        <translation>Сначала откройте список каналов.</translation>
+    </message>
+    <message>
+        <source>There is no satellite to delete.</source>
+        <translation>Нет спутника для удаления.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n transponder(s) from %1</source>
+        <translation>
+            <numerusform>Импортирован %n транспондер из %1</numerusform>
+            <numerusform>Импортировано %n транспондера из %1</numerusform>
+            <numerusform>Импортировано %n транспондеров из %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add  Satellite</source>
+        <translation>Добавить спутник</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Удалить спутник</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChecks</name>
+    <message>
+        <source>Check before saving</source>
+        <translation>Проверка перед сохранением</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checks found %n thing(s) to look at before the file goes to the receiver:</source>
+        <translation>
+            <numerusform>Проверка нашла %n замечание, которое стоит посмотреть, прежде чем файл попадёт в ресивер:</numerusform>
+            <numerusform>Проверка нашла %n замечания, которые стоит посмотреть, прежде чем файл попадёт в ресивер:</numerusform>
+            <numerusform>Проверка нашла %n замечаний, которые стоит посмотреть, прежде чем файл попадёт в ресивер:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save anyway, or go back and mend them first?</source>
+        <translation>Всё равно сохранить или сначала вернуться и исправить?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Сохранить всё равно</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Вернуться</translation>
+    </message>
+</context>
+<context>
+    <name>ScanImportDialog</name>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Символьная скорость</translation>
+    </message>
+    <message>
+        <source>Pol</source>
+        <translation>Пол.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандарт</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Модуляция</translation>
+    </message>
+    <message>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Пилот</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Импорт транспондеров</translation>
+    </message>
+    <message>
+        <source>From %1 into %2</source>
+        <translation>Из %1 в %2</translation>
+    </message>
+    <message>
+        <source>To add</source>
+        <translation>Будут добавлены</translation>
+    </message>
+    <message>
+        <source>Already present</source>
+        <translation>Уже есть</translation>
+    </message>
+    <message>
+        <source>Cannot hold</source>
+        <translation>Не помещаются</translation>
+    </message>
+    <message>
+        <source>Did not fit: %1 (a list holds at most %2 entries)</source>
+        <translation>Не поместились: %1 (в списке не более %2 записей)</translation>
+    </message>
+    <message>
+        <source>Did not fit</source>
+        <translation>Не поместились</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Системный</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Язык:</translation>
+    </message>
+    <message>
+        <source>The language applies at the next start of the editor.</source>
+        <translation>Язык применяется при следующем запуске редактора.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Channels in the view the Channels page shows</source>
+        <translation>Каналы в виде, показанном на странице «Каналы»</translation>
+    </message>
+    <message>
+        <source>Version of the open database file</source>
+        <translation>Версия открытого файла базы данных</translation>
+    </message>
+    <message>
+        <source>Transponders of the satellite chosen on the Satellite Transponders page</source>
+        <translation>Транспондеры спутника, выбранного на странице «Спутники и транспондеры»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) in view</source>
+        <translation>
+            <numerusform>%n канал в виде</numerusform>
+            <numerusform>%n канала в виде</numerusform>
+            <numerusform>%n каналов в виде</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Version %1 file, saved as version %2</source>
+        <translation>Файл версии %1, сохранён как версия %2</translation>
+    </message>
+    <message>
+        <source>Version %1 file</source>
+        <translation>Файл версии %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n transponder(s)</source>
+        <translation>
+            <numerusform>%1: %n транспондер</numerusform>
+            <numerusform>%1: %n транспондера</numerusform>
+            <numerusform>%1: %n транспондеров</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Правка канала</translation>
+    </message>
+    <message>
+        <source>Rename Channel</source>
+        <translation>Переименование канала</translation>
+    </message>
+    <message>
+        <source>Edit Frequency</source>
+        <translation>Правка частоты</translation>
+    </message>
+    <message>
+        <source>Edit Symbol Rate</source>
+        <translation>Правка символьной скорости</translation>
+    </message>
+    <message>
+        <source>Edit Polarisation</source>
+        <translation>Правка поляризации</translation>
+    </message>
+    <message>
+        <source>Edit CA</source>
+        <translation>Правка CA</translation>
+    </message>
+    <message>
+        <source>Edit Video PID</source>
+        <translation>Правка видео PID</translation>
+    </message>
+    <message>
+        <source>Edit Audio PID</source>
+        <translation>Правка аудио PID</translation>
+    </message>
+    <message>
+        <source>Edit AC-3 PID</source>
+        <translation>Правка AC-3 PID</translation>
+    </message>
+    <message>
+        <source>Edit TTX PID</source>
+        <translation>Правка TTX PID</translation>
+    </message>
+    <message>
+        <source>Edit PCR PID</source>
+        <translation>Правка PCR PID</translation>
+    </message>
+    <message>
+        <source>Edit PMT PID</source>
+        <translation>Правка PMT PID</translation>
+    </message>
+    <message>
+        <source>Edit Service ID</source>
+        <translation>Правка Service ID</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Применение порядка</translation>
+    </message>
+    <message>
+        <source>Add %1 Channels to Favorite</source>
+        <translation>Добавление каналов (%1) в избранное</translation>
+    </message>
+    <message>
+        <source>Remove %1 Channels from Favorite</source>
+        <translation>Удаление каналов (%1) из избранного</translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <translation>Удаление списка</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Удаление спутника</translation>
+    </message>
+    <message>
+        <source>Add to Favorite</source>
+        <translation>Добавление в избранное</translation>
+    </message>
+    <message>
+        <source>Remove from Favorite</source>
+        <translation>Удаление из избранного</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>Перемещение канала</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Удаление канала</translation>
+    </message>
+    <message>
+        <source>Delete Channels</source>
+        <translation>Удаление каналов</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Добавление транспондера</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Удаление транспондера</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Добавление спутника</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Переименование спутника</translation>
+    </message>
+    <message>
+        <source>Change Position</source>
+        <translation>Изменение позиции</translation>
+    </message>
+    <message>
+        <source>Add List</source>
+        <translation>Добавление списка</translation>
+    </message>
+    <message>
+        <source>Rename List</source>
+        <translation>Переименование списка</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Импорт транспондеров</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Правка транспондера</translation>
+    </message>
+    <message>
+        <source>Edit Standard</source>
+        <translation>Правка стандарта</translation>
+    </message>
+    <message>
+        <source>Edit Modulation</source>
+        <translation>Правка модуляции</translation>
+    </message>
+    <message>
+        <source>Edit FEC</source>
+        <translation>Правка FEC</translation>
+    </message>
+    <message>
+        <source>Edit Pilot</source>
+        <translation>Правка пилота</translation>
+    </message>
+</context>
+<context>
+    <name>StringGrid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorForm</name>
+    <message>
+        <source>&amp;Channels</source>
+        <translation>&amp;Каналы</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite Transponders</source>
+        <translation>Спутники и &amp;транспондеры</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1</source>
+        <translation>DiSEqC 1.1</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vorites</source>
+        <translation>&amp;Избранное</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+</context>
+<context>
+    <name>TMoveToForm</name>
+    <message>
+        <source>Move to</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Channel No.</source>
+        <translation>Номер канала</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a channel number. Type the row to move the channel to, for example 12.</source>
+        <translation>«%1» — не номер канала. Введите строку, в которую переместить канал, например 12.</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderColumns</name>
+    <message>
+        <source>TP#</source>
+        <translation>№ ТП</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s place in the satellite&apos;s transponder list</source>
+        <translation>Место записи в списке транспондеров спутника</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s frequency in MHz</source>
+        <translation>Частота транспондера в МГц</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Символьная скорость</translation>
+    </message>
+    <message>
+        <source>The transponder&apos;s symbol rate in kS/s</source>
+        <translation>Символьная скорость транспондера в кСимв/с</translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>Поляризация</translation>
+    </message>
+    <message>
+        <source>Polarisation: H horizontal, V vertical</source>
+        <translation>Поляризация: H — горизонтальная, V — вертикальная</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандарт</translation>
+    </message>
+    <message>
+        <source>DVB-S or DVB-S2</source>
+        <translation>DVB-S или DVB-S2</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Модуляция</translation>
+    </message>
+    <message>
+        <source>QPSK, or 8PSK with DVB-S2</source>
+        <translation>QPSK или 8PSK для DVB-S2</translation>
+    </message>
+    <message>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <source>The code rate of the forward error correction; the choices depend on standard and modulation</source>
+        <translation>Скорость кода прямой коррекции ошибок (FEC); варианты зависят от стандарта и модуляции</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Пилот</translation>
+    </message>
+    <message>
+        <source>Whether the DVB-S2 signal carries pilot symbols</source>
+        <translation>Передаёт ли сигнал DVB-S2 пилот-символы</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, от %2 до %3</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderImport</name>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Импорт транспондеров</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has lines that are no part of a tuning file:</source>
+        <translation>В «%1» есть строки, которые не относятся к файлу настройки:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... и ещё %1</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>Cannot read the tuning file &quot;%1&quot;: %2.
+Nothing was imported.</source>
+        <translation>Не удалось прочитать файл настройки «%1»: %2.
+Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>No transponders can be imported into %1: %2.</source>
+        <translation>В %1 нельзя импортировать транспондеры: %2.</translation>
+    </message>
+</context>
+</TS>
