@@ -126,7 +126,7 @@ int DialogPrompts::RunApplyOrderDialog(ApplyOrderDialog& dialog) { return dialog
 
 QString DialogPrompts::AskSourceFileName() {
     return Chosen(askFileToOpen(Window, QCoreApplication::translate("DialogPrompts", "Add Channels From"),
-                                StartFolder(), DatabaseFilter));
+                                StartFolder(), DatabaseFilter()));
 }
 
 int DialogPrompts::RunAddChannelsDialog(AddChannelsDialog& dialog) { return dialog.exec(); }
