@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AddChannelsCommand</name>
+    <message>
+        <source>Add Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddChannelsDialog</name>
+    <message>
+        <source>4000 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>600 transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no number left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no transponder in its file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick the channels of &lt;b&gt;%1&lt;/b&gt; to add at the end of their views, with the next free numbers. Their transponders and satellites come along unless the open list has them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a name, service id or PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick the selected channels, or every channel shown when none is selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite memberships too, into lists of the same name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels to add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already present:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponders to add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites to add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite lists to make:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n membership(s) find no room)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ApplyOrderDialog</name>
     <message>
         <source>%1 &quot;%2&quot;</source>
@@ -411,6 +521,10 @@ Zastąpić go tą listą kanałów i utracić tamte zmiany, czy zapisać tę lis
         <source>Apply Order From</source>
         <translation>Zastosuj kolejność z</translation>
     </message>
+    <message>
+        <source>Add Channels From</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>
@@ -636,6 +750,25 @@ Nic nie zostało zmienione.</translation>
 %2</source>
         <translation>Nie można zapisać eksportu do %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Add C&amp;hannels From...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy channels of another database file into this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channels could not be read from %1:
+%2
+
+Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
