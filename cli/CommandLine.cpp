@@ -27,6 +27,11 @@ const char* const Commands =
     "                                         number IN's channels in REF's order, save OUT; with\n"
     "                                         --favourites also take over REF's lists whose members all "
     "match\n"
+    "  orbitax add-channels SOURCE IN OUT [--channels NUMBERS] [--view tv|radio|all]\n"
+    "                                         [--favourites]\n"
+    "                                         copy SOURCE's channels (those of the view, those numbered\n"
+    "                                         as in 1,4-9) that IN lacks into IN with their transponders\n"
+    "                                         and satellites, save OUT; with --favourites also their lists\n"
     "  orbitax diff A B [--csv]               what changed from A to B; exit 0 equal, 1 different,\n"
     "                                         2 bad usage or a file that cannot be read\n"
     "  orbitax import-scantable IN OUT SAT SCANFILE [--backup]\n"
@@ -153,6 +158,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                 parsed.error = "--view needs a value: tv, radio, all or fav=N";
             else
                 inv.view = args[++i];
+        } else if (arg == "--channels") {
+            if (i + 1 == args.size())
+                parsed.error = "--channels needs a value: channel numbers such as 1,4-9";
+            else
+                inv.channels = args[++i];
+        } else if (arg.starts_with("--channels=")) {
+            inv.channels = arg.substr(11);
         } else if (arg.starts_with("--view=")) {
             inv.view = arg.substr(7);
         } else {
@@ -179,6 +191,7 @@ std::string checkShape(const Invocation& inv, const CommandShape& shape) {
     if (inv.view && !shape.takesView) return inv.command + " has no option --view";
     if (inv.favourites && !shape.takesFavourites) return inv.command + " has no option --favourites";
     if (inv.backup && !shape.takesBackup) return inv.command + " has no option --backup";
+    if (inv.channels && !shape.takesChannels) return inv.command + " has no option --channels";
     return {};
 }
 

@@ -12,11 +12,12 @@ struct Invocation {
     std::string command;
     std::vector<std::string> positional;
     bool csv = false;
-    std::optional<std::string> view;  // the value of --view
-    bool help = false;                // --help or -h
-    bool version = false;             // --version (whichever of the two comes first wins)
-    bool favourites = false;          // --favourites
-    bool backup = false;              // --backup: keep the bytes of an OUT that the save replaces
+    std::optional<std::string> view;      // the value of --view
+    bool help = false;                    // --help or -h
+    bool version = false;                 // --version (whichever of the two comes first wins)
+    bool favourites = false;              // --favourites
+    bool backup = false;                  // --backup: keep the bytes of an OUT that the save replaces
+    std::optional<std::string> channels;  // the value of --channels
 };
 
 struct ParsedCommandLine {
@@ -36,6 +37,7 @@ struct CommandShape {
     bool takesView;
     bool takesFavourites = false;
     bool takesBackup = false;  // the command writes OUT
+    bool takesChannels = false;
 };
 
 // Checks the arguments and options against the command's shape; empty when they fit, else why not.

@@ -36,6 +36,7 @@ int convertCommand(const Invocation& inv, Streams io);
 int editCommand(const Invocation& inv, Streams io);
 int demoCommand(const Invocation& inv, Streams io);
 int applyOrderCommand(const Invocation& inv, Streams io);
+int addChannelsCommand(const Invocation& inv, Streams io);
 int diffCommand(const Invocation& inv, Streams io);
 int importScanTableCommand(const Invocation& inv, Streams io);
 int applyCsvCommand(const Invocation& inv, Streams io);

@@ -28,6 +28,7 @@ constexpr auto Commands = std::to_array<Command>({
     {{"edit", 2, 3, false, false, false, true}, editCommand},
     {{"demo", 1, 1, false, false, false, true}, demoCommand},
     {{"apply-order", 3, 3, false, false, true, true}, applyOrderCommand},
+    {{"add-channels", 3, 3, false, true, true, false, true}, addChannelsCommand},
     {{"diff", 2, 2, true, false}, diffCommand},
     {{"import-scantable", 4, 4, false, false, false, true}, importScanTableCommand},
     {{"apply-csv", 3, 3, false, false}, applyCsvCommand},

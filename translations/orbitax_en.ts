@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AddChannelsDialog</name>
+    <message numerus="yes">
+        <source>%1 (%n membership(s) find no room)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ApplyOrderDialog</name>
     <message numerus="yes">
         <source>Taken over: list(s) %1; each replaces the open list of its number, or is added after the last.</source>

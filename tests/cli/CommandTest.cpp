@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, RejectedFileTest,
                                          std::vector<std::string>{"convert", "BAD", "OUT"},
                                          std::vector<std::string>{"edit", "BAD", "OUT", "-"},
                                          std::vector<std::string>{"apply-order", "BAD", "FILE", "OUT"},
-                                         std::vector<std::string>{"apply-order", "FILE", "BAD", "OUT"}));
+                                         std::vector<std::string>{"apply-order", "FILE", "BAD", "OUT"},
+                                         std::vector<std::string>{"add-channels", "BAD", "FILE", "OUT"},
+                                         std::vector<std::string>{"add-channels", "FILE", "BAD", "OUT"}));
 
 TEST_F(CliTest, MissingFileIsRefusedAndAnEarlierOutputStays) {
     writeBytes(out(), "an earlier output");

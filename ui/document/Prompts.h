@@ -11,6 +11,7 @@
 
 #include "model/NewChannel.h"
 
+class AddChannelsDialog;
 class ApplyOrderDialog;
 class RestoreBackupDialog;
 class CsvImportDialog;
@@ -64,6 +65,10 @@ class Prompts {
     virtual QString AskChannelListFileName() = 0;
     // Shows the preview of "Import Channel List..."; QDialog::Accepted to apply.
     virtual int RunCsvImportDialog(CsvImportDialog& dialog) = 0;
+    // The database of "Add Channels From..."; empty to cancel.
+    virtual QString AskSourceFileName() = 0;
+    // Shows the choice and preview of "Add Channels From..."; QDialog::Accepted to add.
+    virtual int RunAddChannelsDialog(AddChannelsDialog& dialog) = 0;
     // "Settings...": true when the user took what the dialog shows, which is then in prefs.
     virtual bool EditPreferences(Preferences& prefs) = 0;
     // "Print...": the preview of what `paint` puts on the printer's pages, whose print button prints

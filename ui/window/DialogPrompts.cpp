@@ -13,6 +13,7 @@
 #include "ui/document/FilePath.h"
 #include "ui/satellites/SatChoiceDialog.h"
 #include "ui/satellites/ScanImportDialog.h"
+#include "ui/window/AddChannelsDialog.h"
 #include "ui/window/ApplyOrderDialog.h"
 #include "ui/window/CsvImportDialog.h"
 #include "ui/window/FileDialogs.h"
@@ -149,6 +150,13 @@ QString DialogPrompts::AskChannelListFileName() {
 }
 
 int DialogPrompts::RunCsvImportDialog(CsvImportDialog& dialog) { return dialog.exec(); }
+
+QString DialogPrompts::AskSourceFileName() {
+    return Chosen(askFileToOpen(Window, QCoreApplication::translate("DialogPrompts", "Add Channels From"),
+                                StartFolder(), DatabaseFilter()));
+}
+
+int DialogPrompts::RunAddChannelsDialog(AddChannelsDialog& dialog) { return dialog.exec(); }
 
 bool DialogPrompts::EditPreferences(Preferences& prefs) {
     SettingsDialog dialog(prefs, Window);

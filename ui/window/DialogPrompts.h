@@ -33,6 +33,8 @@ class DialogPrompts : public Prompts {
                                                    const NewChannelRequest& start) override;
     QString AskChannelListFileName() override;
     int RunCsvImportDialog(CsvImportDialog& dialog) override;
+    QString AskSourceFileName() override;
+    int RunAddChannelsDialog(AddChannelsDialog& dialog) override;
     bool EditPreferences(Preferences& prefs) override;
     int RunRestoreBackupDialog(RestoreBackupDialog& dialog) override;
     bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;

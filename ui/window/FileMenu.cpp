@@ -20,6 +20,7 @@
 #include "model/FileIo.h"
 #include "model/ReceiverRules.h"
 #include "ui/channels/ChannelsPage.h"
+#include "ui/commands/AddChannelsCommand.h"
 #include "ui/commands/ApplyOrderCommand.h"
 #include "ui/commands/RestoreCommand.h"
 #include "ui/document/BackupFolder.h"
@@ -31,6 +32,7 @@
 #include "ui/favourites/FavouritesPage.h"
 #include "ui/grid/Latin1.h"
 #include "ui/satellites/SatellitesPage.h"
+#include "ui/window/AddChannelsDialog.h"
 #include "ui/window/ApplyOrderDialog.h"
 #include "ui/window/ChannelPrint.h"
 #include "ui/window/CsvImportDialog.h"
@@ -88,6 +90,10 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     Files1->addSeparator();
     ApplyOrderFrom = Files1->addAction(tr("&Apply Order From..."));
     ApplyOrderFrom->setToolTip(tr("Give the channels the order they have in another database file"));
+    AddChannelsFrom = Files1->addAction(tr("Add C&hannels From..."));
+    AddChannelsFrom->setToolTip(tr("Copy channels of another database file into this one"));
+    AddChannelsFrom->setEnabled(false);
+    connect(AddChannelsFrom, &QAction::triggered, this, [this] { AddChannelsFromClick(); });
     Files1->addSeparator();
     ExportChannels = Files1->addAction(tr("Export &Channels..."));
     ExportTransponders = Files1->addAction(tr("Export &Transponders..."));
@@ -164,6 +170,7 @@ void FileMenu::ShowOpenedFile(const QString& path, const fileio::Fingerprint& pr
     for (QAction* a : {PrintChannels, ExportPdf}) a->setEnabled(true);
     ImportChannelList->setEnabled(true);
     ApplyOrderFrom->setEnabled(true);
+    AddChannelsFrom->setEnabled(true);
     RestoreBackup->setEnabled(!Doc.Path().isEmpty());
     DiscardConfirmed = false;
     Recent->Add(Doc.Path());
@@ -380,6 +387,23 @@ void FileMenu::ApplyOrderFromClick() {
     if (Prompt.RunApplyOrderDialog(dialog) != QDialog::Accepted) return;
     Doc.Push(new ApplyOrderCommand(Doc, dialog.Plan(), Page.channels.ShownView(),
                                    Page.channels.CurrentRowChannel()));
+}
+
+// Channels of another database copied in after the user chose them and saw the preview, as one step.
+void FileMenu::AddChannelsFromClick() {
+    if (!Doc.FileLoaded) return;
+    const QString path = Prompt.AskSourceFileName();
+    if (path.isEmpty()) return;
+    auto source = std::make_shared<TChannelDb>();
+    if (source->LoadFromFile(filepath::toBytes(path).constData()) != 0) {
+        Prompt.ShowMessage(tr("Add Channels"),
+                           tr("The channels could not be read from %1:\n%2\n\nNothing was changed.")
+                               .arg(filepath::readable(path), QString::fromStdString(source->LastError())));
+        return;
+    }
+    AddChannelsDialog dialog(Db, source, filepath::readable(filepath::fileName(path)), &Window);
+    if (Prompt.RunAddChannelsDialog(dialog) != QDialog::Accepted || dialog.Plan().added.empty()) return;
+    Doc.Push(new AddChannelsCommand(Doc, std::move(source), dialog.Plan(), Page.channels.ShownView()));
 }
 
 // The rows the channel grid shows, in its order: the tables orbitax lists, written as CSV.

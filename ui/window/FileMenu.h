@@ -45,6 +45,7 @@ class FileMenu : public QObject {
     QAction* RevertToSaved;    // enabled while something is unsaved (the window's status keeps it)
     QAction* RestoreBackup;
     QAction* ApplyOrderFrom;
+    QAction* AddChannelsFrom;
     QAction* ExportChannels;
     QAction* ExportTransponders;
     QAction* PrintChannels;  // "&Print...": the view shown, through the print preview
@@ -64,6 +65,7 @@ class FileMenu : public QObject {
     void ExportPdfClick();
     void ApplyOrderFromClick();
     void ImportChannelListClick();
+    void AddChannelsFromClick();
     void ExitClick();
     void RevertToSavedClick();
     void RestoreBackupClick();

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "ui/channels/VELOX9_MoveTo.h"
 #include "ui/document/FilePath.h"
@@ -155,7 +156,10 @@ void TEditorForm::ShowChange(const DbChange& change) {
         Channels->FillFavComboBox();
     }
     switch (change.page) {
-        case DbChange::Page::Channels: Channels->ShowChange(change); break;
+        case DbChange::Page::Channels:
+            Channels->ShowChange(change);
+            if (change.satelliteList) ShowSatellitesCame();
+            break;
         case DbChange::Page::Satellites:
             if (change.satelliteList) Channels->FillSatComboBox();
             Satellites->ShowChange(change);
@@ -168,6 +172,18 @@ void TEditorForm::ShowChange(const DbChange& change) {
     }
     Favourites->UpdateDeleteCommands();
     Satellites->UpdateDeleteCommands();
+}
+
+// Copied channels can bring satellites along, which sort in by name: both boxes are filled again and
+// the satellites page shows the satellite now at the index it showed.
+void TEditorForm::ShowSatellitesCame() {
+    Channels->FillSatComboBox();
+    DbChange shown;
+    shown.page = DbChange::Page::Satellites;
+    shown.satellite = std::min(Satellites->SelectedSatellite(), Db.SatelliteCount() - 1);
+    shown.satelliteList = true;
+    shown.listReshaped = true;
+    Satellites->ShowChange(shown);
 }
 
 void TEditorForm::BuildPageKeys() {

@@ -74,6 +74,8 @@ class TEditorForm : public QMainWindow {
     void FillSatelliteCombos();
     // After a step ran, was undone or redone: hands what it touched to its page, which shows its row.
     void ShowChange(const DbChange& change);
+    // After a channel step that brought satellites along (or its undo): the boxes and the satellites page.
+    void ShowSatellitesCame();
     // Remembers the recent files, the window's size and place and the column widths in the store, and
     // takes what it holds now. Without a store the window remembers nothing between runs.
     void UseSettings(std::unique_ptr<QSettings> settings);

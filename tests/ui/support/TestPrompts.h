@@ -33,6 +33,8 @@ class TestPrompts : public Prompts {
             AskNewChannel;
         std::function<QString()> AskChannelListFileName;
         std::function<int(CsvImportDialog&)> RunCsvImportDialog;
+        std::function<QString()> AskSourceFileName;
+        std::function<int(AddChannelsDialog&)> RunAddChannelsDialog;
         std::function<bool(Preferences&)> EditPreferences;
         std::function<int(RestoreBackupDialog&)> RunRestoreBackupDialog;
         std::function<bool(QPrinter&, const std::function<void(QPrinter&)>&)> RunPrintPreview;
@@ -89,6 +91,11 @@ class TestPrompts : public Prompts {
     }
     int RunCsvImportDialog(CsvImportDialog& dialog) override {
         return ask(answer.RunCsvImportDialog, "RunCsvImportDialog", int{QDialog::Rejected}, dialog);
+    QString AskSourceFileName() override {
+        return ask(answer.AskSourceFileName, "AskSourceFileName", QString());
+    }
+    int RunAddChannelsDialog(AddChannelsDialog& dialog) override {
+        return ask(answer.RunAddChannelsDialog, "RunAddChannelsDialog", int{QDialog::Rejected}, dialog);
     }
     bool EditPreferences(Preferences& prefs) override {
         return ask(answer.EditPreferences, "EditPreferences", false, prefs);
