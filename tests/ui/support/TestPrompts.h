@@ -91,6 +91,7 @@ class TestPrompts : public Prompts {
     }
     int RunCsvImportDialog(CsvImportDialog& dialog) override {
         return ask(answer.RunCsvImportDialog, "RunCsvImportDialog", int{QDialog::Rejected}, dialog);
+    }
     QString AskSourceFileName() override {
         return ask(answer.AskSourceFileName, "AskSourceFileName", QString());
     }
