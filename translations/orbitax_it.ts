@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AddChannelCommand</name>
+    <message>
+        <source>New Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddChannelsCommand</name>
+    <message>
+        <source>Add Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddChannelsDialog</name>
+    <message>
+        <source>4000 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>600 transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no number left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no transponder in its file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick the channels of &lt;b&gt;%1&lt;/b&gt; to add at the end of their views, with the next free numbers. Their transponders and satellites come along unless the open list has them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a name, service id or PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick the selected channels, or every channel shown when none is selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite memberships too, into lists of the same name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels to add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already present:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponders to add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites to add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite lists to make:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n membership(s) find no room)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ApplyOrderDialog</name>
     <message>
         <source>%1 &quot;%2&quot;</source>
@@ -59,6 +175,29 @@ Escluse, perché un membro qui non ha corrispondenza: liste %1.</numerusform>
     <message>
         <source>Apply</source>
         <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelAdding</name>
+    <message>
+        <source>&amp;New Channel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel list is full: it holds %1 channels, as many as the receiver takes. Delete a channel to add another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has neither a transponder nor a satellite for a channel: add a satellite on the Satellites page first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a channel with its service id and PIDs at the end of its view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Channel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -233,6 +372,73 @@ Escluse, perché un membro qui non ha corrispondenza: liste %1.</numerusform>
         <source>%1 of %2</source>
         <translation>%1 di %2</translation>
     </message>
+    <message>
+        <source>D&amp;uplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows only the channels that have a twin: the same service id on the same transponder (frequency within 2 MHz, the same polarisation and satellite position), twins next to each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show duplicates only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelPrint</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished">N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nome</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pol</source>
+        <translation type="unfinished">Pol</translation>
+    </message>
+    <message>
+        <source>SR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation type="unfinished">Satellite</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite list %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No channels in this view.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelsPage</name>
@@ -340,6 +546,10 @@ Escluse, perché un membro qui non ha corrispondenza: liste %1.</numerusform>
         <source>Rows cannot be dragged while the view is sorted by a column: &quot;Renumber in This Order&quot; gives the channels the order shown, and clicking the sorted title until its arrow goes shows the view&apos;s order.</source>
         <translation>Non si possono trascinare righe mentre la vista è ordinata per colonna: &quot;Rinumera in questo ordine&quot; dà ai canali l&apos;ordine mostrato, e facendo clic sul titolo ordinato finché la freccia scompare si torna all&apos;ordine della vista.</translation>
     </message>
+    <message>
+        <source>Rows cannot be dragged while only the duplicates are shown: click &quot;Duplicates&quot; again to see the view&apos;s order.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CountTexts</name>
@@ -349,6 +559,91 @@ Escluse, perché un membro qui non ha corrispondenza: liste %1.</numerusform>
             <numerusform>%n canale</numerusform>
             <numerusform>%n canali</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportCommand</name>
+    <message>
+        <source>Import Channel List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportDialog</name>
+    <message>
+        <source>No. %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 → %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Channel List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (%2): %3 renumbered, %4 renamed, %5 with new PIDs, %6 with new favourite lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Applica</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC3 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation type="unfinished">PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation type="unfinished">PID PMT</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <translation type="unfinished">CA</translation>
+    </message>
+    <message>
+        <source>Favourite list %1 &quot;%2&quot;: %3 added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite list %1 &quot;%2&quot;: %3 taken away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet changes nothing.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -406,6 +701,22 @@ Sovrascriverlo con questa lista dei canali perdendo quelle modifiche, o salvare 
     <message>
         <source>Apply Order From</source>
         <translation>Applica ordine da</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Channel List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.CSV);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channels From</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -693,6 +1004,68 @@ Nothing was changed.</source>
 Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add C&amp;hannels From...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy channels of another database file into this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import Channel List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the numbers, names, PIDs and favourite lists of an edited channel export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channels could not be read from %1:
+%2
+
+Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Channel List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was changed: %n line(s) of the sheet are wrong.
+
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GridSpinBox</name>
@@ -753,6 +1126,149 @@ In esecuzione su Qt %2 (compilato con Qt %3).</translation>
     <message>
         <source>&quot;%1&quot; cannot be stored: names in the channel list hold Western European (Latin-1) characters only.</source>
         <translation>&quot;%1&quot; non può essere salvato: i nomi nella lista dei canali contengono solo caratteri dell&apos;Europa occidentale (Latin-1).</translation>
+    </message>
+</context>
+<context>
+    <name>NewChannelDialog</name>
+    <message>
+        <source>New Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;TV</source>
+        <translation type="unfinished">&amp;TV</translation>
+    </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation type="unfinished">&amp;Radio</translation>
+    </message>
+    <message>
+        <source>A TV channel has a video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A radio channel has no video PID, and an audio or AC-3 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is added at the end of its view with the next free number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the &amp;file&apos;s:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponder of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ne&amp;w one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency (MHz):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol rate (kS/s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarisation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no transponders yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no satellite for a new transponder: add one on the Satellites page first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder table is full (%1 transponders): the channel goes on one of the file&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service and PIDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2  %3 MHz %4 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has this transponder already (number %1): the channel goes on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel list is full: it holds %1 channels, as many as the receiver takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder table is full (%1 transponders): choose one of the file&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one of the file&apos;s transponders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the new transponder&apos;s satellite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frequency is %1 to %2 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The symbol rate is %1 to %2 kS/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A TV channel needs a video PID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A radio channel has no video PID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A radio channel needs an audio or AC-3 PID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name holds at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A channel has the highest number, 65535: renumber the channels first.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -829,6 +1345,22 @@ In esecuzione su Qt %2 (compilato con Qt %3).</translation>
     </message>
     <message>
         <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SatChoiceDialog</name>
+    <message>
+        <source>no position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  at %2  (line %3, transponders: %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sat of %1 stands alone at the position of %2.
+Import the transponders of this sat:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1516,6 +2048,23 @@ Non è stato importato nulla.</translation>
     <message>
         <source>No transponders can be imported into %1: %2.</source>
         <translation>Nessun transponder può essere importato in %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1, sat &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sat &quot;%1&quot; of &quot;%2&quot; has values this import does not know:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as satellites.xml:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no sat.
+Nothing was imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
