@@ -5,9 +5,9 @@
     <name>AddChannelsDialog</name>
     <message numerus="yes">
         <source>%1 (%n membership(s) find no room)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n membership finds no room)</numerusform>
+            <numerusform>%1 (%n memberships find no room)</numerusform>
         </translation>
     </message>
 </context>
@@ -71,37 +71,37 @@ Left out, as a member has no partner here: lists %1.</numerusform>
     <name>RestoreBackupDialog</name>
     <message numerus="yes">
         <source>%n channel(s) back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n channel back</numerusform>
+            <numerusform>%n channels back</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) gone</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n channel gone</numerusform>
+            <numerusform>%n channels gone</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n channel changed</numerusform>
+            <numerusform>%n channels changed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satellite differs</numerusform>
+            <numerusform>%n satellites differ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite list(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n favourite list differs</numerusform>
+            <numerusform>%n favourite lists differ</numerusform>
         </translation>
     </message>
 </context>
