@@ -97,15 +97,16 @@ FileMenu::FileMenu(TChannelDb& db, Document& doc, Prompts& prompts, Pages pages,
     Files1->addSeparator();
     ExportChannels = Files1->addAction(tr("Export &Channels..."));
     ExportTransponders = Files1->addAction(tr("Export &Transponders..."));
-    PrintChannels = Files1->addAction(tr("&Print..."));
-    PrintChannels->setShortcut(QKeySequence::Print);
-    ExportPdf = Files1->addAction(tr("Export P&DF..."));
     // Beside the export it reads back; it changes the list in one step after a preview.
     ImportChannelList = Files1->addAction(tr("&Import Channel List..."));
     ImportChannelList->setToolTip(
         tr("Take the numbers, names, PIDs and favourite lists of an edited channel export"));
     ImportChannelList->setEnabled(false);
     connect(ImportChannelList, &QAction::triggered, this, [this] { ImportChannelListClick(); });
+    Files1->addSeparator();
+    PrintChannels = Files1->addAction(tr("&Print..."));
+    PrintChannels->setShortcut(QKeySequence::Print);
+    ExportPdf = Files1->addAction(tr("Export P&DF..."));
     Files1->addSeparator();
     Exit = Files1->addAction(tr("&Exit"));
     Exit->setShortcut(QKeySequence::Quit);

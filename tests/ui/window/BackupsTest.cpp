@@ -327,7 +327,7 @@ class BackupsTest : public QObject {
                 QCOMPARE(dialog.Table->item(0, 1)->text(),
                          QLocale().formattedDataSize(qint64(kept[0].size())));
                 QVERIFY(dialog.Table->item(0, 0)->text().contains("24"));  // the day of the test's clock
-                QCOMPARE(dialog.Table->item(0, 2)->text(), QString("1 channel(s) changed"));
+                QCOMPARE(dialog.Table->item(0, 2)->text(), QString("1 channel changed"));
                 const QRect second = dialog.Table->visualRect(dialog.Table->model()->index(1, 2));
                 QTest::mouseClick(dialog.Table->viewport(), Qt::LeftButton, {}, second.center());
                 QCOMPARE(dialog.ChosenRow(), 1);
@@ -347,9 +347,9 @@ class BackupsTest : public QObject {
         QTest::addColumn<int>("backupLists");
         QTest::addColumn<QString>("summary");
         QTest::newRow("same") << 3 << 3 << 1 << "Nothing: the same as the open list";
-        QTest::newRow("more in the backup") << 3 << 5 << 1 << "2 channel(s) back";
-        QTest::newRow("fewer in the backup") << 3 << 2 << 1 << "1 channel(s) gone";
-        QTest::newRow("a list more") << 3 << 3 << 2 << "1 favourite list(s) differ";
+        QTest::newRow("more in the backup") << 3 << 5 << 1 << "2 channels back";
+        QTest::newRow("fewer in the backup") << 3 << 2 << 1 << "1 channel gone";
+        QTest::newRow("a list more") << 3 << 3 << 2 << "1 favourite list differs";
     }
     void theSummarySaysWhatRestoringChanges() {
         QFETCH(int, openChannels);
