@@ -18,7 +18,7 @@ struct EditorOptions {
     QString screenshot;
     int page = 0;
     QString language;  // a code of the language table, or empty to follow the system
-    QString pdf;  // the PDF of one view's channel list to write, without a window
+    QString pdf;       // the PDF of one view's channel list to write, without a window
     enum class View { Tv, Radio, Favourite };
     View view = View::Tv;
     int favList = 0;   // with View::Favourite: the list's index, from 0 as orbitax counts them

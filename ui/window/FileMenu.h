@@ -48,8 +48,8 @@ class FileMenu : public QObject {
     QAction* AddChannelsFrom;
     QAction* ExportChannels;
     QAction* ExportTransponders;
-    QAction* PrintChannels;  // "&Print...": the view shown, through the print preview
-    QAction* ExportPdf;      // "Export P&DF...": the same pages as a PDF file
+    QAction* PrintChannels;      // "&Print...": the view shown, through the print preview
+    QAction* ExportPdf;          // "Export P&DF...": the same pages as a PDF file
     QAction* ImportChannelList;  // an edited channel export read back
     QAction* Exit;
     RecentFiles* Recent;
