@@ -704,7 +704,7 @@ Sovrascriverlo con questa lista dei canali perdendo quelle modifiche, o salvare 
     </message>
     <message>
         <source>PDF File(*.pdf);;All files (*)</source>
-        <translation>File PDF(*.pdf);;Tutti i file (*)</translation>
+        <translation>File PDF (*.pdf);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Import Channel List</source>
