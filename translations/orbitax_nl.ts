@@ -1303,7 +1303,7 @@ Draait op Qt %2 (gebouwd met Qt %3).</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore becomes the open list; Undo takes it back, and saving writes it to the file.</source>
-        <translation>Back-ups van %1, nieuwste eerst. De back-up die u terugzet wordt de geopende lijst; Ongedaan maken draait dat terug, en opslaan schrijft hem naar het bestand.</translation>
+        <translation>Back-ups van %1, nieuwste eerst. De back-up die je terugzet wordt de geopende lijst; Ongedaan maken draait dat terug, en opslaan schrijft hem naar het bestand.</translation>
     </message>
     <message>
         <source>Kept</source>
