@@ -954,7 +954,7 @@ Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation>&amp;Back-up terugzetten...</translation>
+        <translation>Back-up t&amp;erugzetten...</translation>
     </message>
     <message>
         <source>Choose a copy that an earlier save replaced and make it the open list, in one step to undo</source>
