@@ -960,7 +960,7 @@ Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation>&amp;Przywróć kopię zapasową...</translation>
+        <translation>Przywróć kopię zapa&amp;sową...</translation>
     </message>
     <message>
         <source>Choose a copy that an earlier save replaced and make it the open list, in one step to undo</source>
