@@ -5,115 +5,115 @@
     <name>AddChannelCommand</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo canale</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsCommand</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canali</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsDialog</name>
     <message>
         <source>4000 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>4000 canali</translation>
     </message>
     <message>
         <source>600 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>600 transponder</translation>
     </message>
     <message>
         <source>256 satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>256 satelliti</translation>
     </message>
     <message>
         <source>no number left</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun numero libero</translation>
     </message>
     <message>
         <source>no transponder in its file</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun transponder nel suo file</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canali</translation>
     </message>
     <message>
         <source>Tick the channels of &lt;b&gt;%1&lt;/b&gt; to add at the end of their views, with the next free numbers. Their transponders and satellites come along unless the open list has them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta i canali di &lt;b&gt;%1&lt;/b&gt; da aggiungere in fondo alle loro viste, con i prossimi numeri liberi. I loro transponder e satelliti vengono aggiunti con essi, a meno che la lista aperta non li abbia già.</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Find a name, service id or PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un nome, Service ID o PID</translation>
     </message>
     <message>
         <source>Tick Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta i mostrati</translation>
     </message>
     <message>
         <source>Tick the selected channels, or every channel shown when none is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta i canali selezionati, o tutti i canali mostrati se nessuno è selezionato</translation>
     </message>
     <message>
         <source>Clear Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli la spunta ai mostrati</translation>
     </message>
     <message>
         <source>Favourite memberships too, into lists of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anche le appartenenze ai preferiti, nelle liste con lo stesso nome</translation>
     </message>
     <message>
         <source>Channels to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali da aggiungere:</translation>
     </message>
     <message>
         <source>Already present:</source>
-        <translation type="unfinished"></translation>
+        <translation>Già presenti:</translation>
     </message>
     <message>
         <source>Cannot add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere:</translation>
     </message>
     <message>
         <source>Transponders to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder da aggiungere:</translation>
     </message>
     <message>
         <source>Satellites to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti da aggiungere:</translation>
     </message>
     <message>
         <source>Favourite lists to make:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste dei preferiti da creare:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n membership(s) find no room)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n appartenenza non trova posto)</numerusform>
+            <numerusform>%1 (%n appartenenze non trovano posto)</numerusform>
         </translation>
     </message>
 </context>
@@ -181,23 +181,23 @@ Escluse, perché un membro qui non ha corrispondenza: liste %1.</numerusform>
     <name>ChannelAdding</name>
     <message>
         <source>&amp;New Channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo canale...</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes. Delete a channel to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista dei canali è piena: contiene %1 canali, il massimo che il ricevitore accetta. Elimina un canale per aggiungerne un altro.</translation>
     </message>
     <message>
         <source>The file has neither a transponder nor a satellite for a channel: add a satellite on the Satellites page first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non ha né un transponder né un satellite per un canale: aggiungi prima un satellite nella pagina Satelliti.</translation>
     </message>
     <message>
         <source>Adds a channel with its service id and PIDs at the end of its view</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge un canale con il suo Service ID e i suoi PID in fondo alla sua vista</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo canale</translation>
     </message>
 </context>
 <context>
@@ -374,70 +374,70 @@ Escluse, perché un membro qui non ha corrispondenza: liste %1.</numerusform>
     </message>
     <message>
         <source>D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicati</translation>
     </message>
     <message>
         <source>Shows only the channels that have a twin: the same service id on the same transponder (frequency within 2 MHz, the same polarisation and satellite position), twins next to each other</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo i canali che hanno un doppione: lo stesso Service ID sullo stesso transponder (frequenza entro 2 MHz, stessa polarizzazione e posizione del satellite), con i doppioni uno accanto all&apos;altro</translation>
     </message>
     <message>
         <source>Show duplicates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo i duplicati</translation>
     </message>
 </context>
 <context>
     <name>ChannelPrint</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">N.</translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished">Pol</translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satellite</translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
     <message>
         <source>Favourite list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista dei preferiti %1</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali radio</translation>
     </message>
     <message>
         <source>TV channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali TV</translation>
     </message>
     <message>
         <source>No channels in this view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun canale in questa vista.</translation>
     </message>
 </context>
 <context>
@@ -548,7 +548,7 @@ Escluse, perché un membro qui non ha corrispondenza: liste %1.</numerusform>
     </message>
     <message>
         <source>Rows cannot be dragged while only the duplicates are shown: click &quot;Duplicates&quot; again to see the view&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si possono trascinare righe mentre sono mostrati solo i duplicati: fai di nuovo clic su &quot;Duplicati&quot; per vedere l&apos;ordine della vista.</translation>
     </message>
 </context>
 <context>
@@ -565,85 +565,85 @@ Escluse, perché un membro qui non ha corrispondenza: liste %1.</numerusform>
     <name>CsvImportCommand</name>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa lista dei canali</translation>
     </message>
 </context>
 <context>
     <name>CsvImportDialog</name>
     <message>
         <source>No. %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>N. %1 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2 %3 → %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 → %4</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa lista dei canali</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n riga</numerusform>
+            <numerusform>%n righe</numerusform>
         </translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (%2): %3 renumbered, %4 renamed, %5 with new PIDs, %6 with new favourite lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (%2): %3 rinumerati, %4 rinominati, %5 con nuovi PID, %6 con nuove liste dei preferiti.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Applica</translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>numero</translation>
     </message>
     <message>
         <source>video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID video</translation>
     </message>
     <message>
         <source>audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID audio</translation>
     </message>
     <message>
         <source>AC3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID AC3</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished">PID PCR</translation>
+        <translation>PID PCR</translation>
     </message>
     <message>
         <source>teletext PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID televideo</translation>
     </message>
     <message>
         <source>PMT PID</source>
-        <translation type="unfinished">PID PMT</translation>
+        <translation>PID PMT</translation>
     </message>
     <message>
         <source>CA</source>
-        <translation type="unfinished">CA</translation>
+        <translation>CA</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 added</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista dei preferiti %1 &quot;%2&quot;: %3 aggiunti</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 taken away</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista dei preferiti %1 &quot;%2&quot;: %3 tolti</translation>
     </message>
     <message>
         <source>The sheet changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il foglio non cambia nulla.</translation>
     </message>
 </context>
 <context>
@@ -704,19 +704,19 @@ Sovrascriverlo con questa lista dei canali perdendo quelle modifiche, o salvare 
     </message>
     <message>
         <source>PDF File(*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa lista dei canali</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv *.CSV);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Add Channels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canali da</translation>
     </message>
 </context>
 <context>
@@ -946,124 +946,141 @@ Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina &amp;versione salvata</translation>
     </message>
     <message>
         <source>Discard the unsaved changes and load the file again from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta le modifiche non salvate e ricarica il file dal disco</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina &amp;backup...</translation>
     </message>
     <message>
         <source>Choose a copy that an earlier save replaced and make it the open list, in one step to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una copia sostituita da un salvataggio precedente e rendila la lista aperta, in un solo passo annullabile</translation>
     </message>
     <message>
         <source>Cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere: %1</translation>
     </message>
     <message>
         <source>Not a channel list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una lista dei canali: %1</translation>
     </message>
     <message>
         <source>The channel list was not saved to %1: a backup of the file it replaces could not be kept (%2).
 
 The file on disk is unchanged. Backups can be turned off under Edit, Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista dei canali non è stata salvata in %1: non è stato possibile conservare un backup del file che sostituisce (%2).
+
+Il file sul disco non è stato modificato. I backup si possono disattivare in Modifica, Impostazioni.</translation>
     </message>
     <message>
         <source>Revert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina versione salvata</translation>
     </message>
     <message>
         <source>Discard every unsaved change and load %1 again from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scartare tutte le modifiche non salvate e ricaricare %1 dal disco?</translation>
     </message>
     <message>
         <source>%1 could not be loaded again:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ricaricare %1:
+%2
+
+Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina backup</translation>
     </message>
     <message>
         <source>No backup of %1 has been kept yet: a save keeps one of the file it replaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ancora conservato nessun backup di %1: ogni salvataggio ne conserva uno del file che sostituisce.</translation>
     </message>
     <message>
         <source>The backup of %1 from %2 could not be restored:
 %3
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare il backup di %1 del %2:
+%3
+
+Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Add C&amp;hannels From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cana&amp;li da...</translation>
     </message>
     <message>
         <source>Copy channels of another database file into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia in questo file i canali di un altro file di database</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stam&amp;pa...</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Import Channel List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa lista dei canali...</translation>
     </message>
     <message>
         <source>Take the numbers, names, PIDs and favourite lists of an edited channel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi numeri, nomi, PID e liste dei preferiti da un&apos;esportazione dei canali modificata</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canali</translation>
     </message>
     <message>
         <source>The channels could not be read from %1:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i canali da %1:
+%2
+
+Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF</translation>
     </message>
     <message>
         <source>The PDF could not be written to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il PDF in %1:
+%2</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa lista dei canali</translation>
     </message>
     <message>
         <source>%1 could not be read:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1:
+%2</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was changed: %n line(s) of the sheet are wrong.
 
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non è stato modificato nulla: %n riga del foglio è errata.
+
+%1</numerusform>
+            <numerusform>Non è stato modificato nulla: %n righe del foglio sono errate.
+
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -1132,143 +1149,143 @@ In esecuzione su Qt %2 (compilato con Qt %3).</translation>
     <name>NewChannelDialog</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo canale</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;TV</source>
-        <translation type="unfinished">&amp;TV</translation>
+        <translation>&amp;TV</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished">&amp;Radio</translation>
+        <translation>&amp;Radio</translation>
     </message>
     <message>
         <source>A TV channel has a video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canale TV ha un PID video</translation>
     </message>
     <message>
         <source>A radio channel has no video PID, and an audio or AC-3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canale radio non ha PID video, e ha un PID audio o AC-3</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>The channel is added at the end of its view with the next free number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale viene aggiunto in fondo alla sua vista con il prossimo numero libero.</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canale</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>One of the &amp;file&apos;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno del &amp;file:</translation>
     </message>
     <message>
         <source>Transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder del file</translation>
     </message>
     <message>
         <source>A ne&amp;w one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno n&amp;uovo:</translation>
     </message>
     <message>
         <source>Satellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite:</translation>
     </message>
     <message>
         <source>Frequency (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza (MHz):</translation>
     </message>
     <message>
         <source>Symbol rate (kS/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol rate (kS/s):</translation>
     </message>
     <message>
         <source>Polarisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizzazione:</translation>
     </message>
     <message>
         <source>The file has no transponders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non ha ancora transponder</translation>
     </message>
     <message>
         <source>The file has no satellite for a new transponder: add one on the Satellites page first</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non ha un satellite per un nuovo transponder: aggiungine prima uno nella pagina Satelliti</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): the channel goes on one of the file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella dei transponder è piena (%1 transponder): il canale va su uno di quelli del file</translation>
     </message>
     <message>
         <source>Service and PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio e PID</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun satellite</translation>
     </message>
     <message>
         <source>%1: %2  %3 MHz %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  %3 MHz %4 %5</translation>
     </message>
     <message>
         <source>The file has this transponder already (number %1): the channel goes on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file ha già questo transponder (numero %1): il canale va su di esso.</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista dei canali è piena: contiene %1 canali, il massimo che il ricevitore accetta.</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): choose one of the file&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella dei transponder è piena (%1 transponder): scegline uno del file.</translation>
     </message>
     <message>
         <source>Choose one of the file&apos;s transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli uno dei transponder del file.</translation>
     </message>
     <message>
         <source>Choose the new transponder&apos;s satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il satellite del nuovo transponder.</translation>
     </message>
     <message>
         <source>The frequency is %1 to %2 MHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frequenza va da %1 a %2 MHz.</translation>
     </message>
     <message>
         <source>The symbol rate is %1 to %2 kS/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il symbol rate va da %1 a %2 kS/s.</translation>
     </message>
     <message>
         <source>A TV channel needs a video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canale TV richiede un PID video.</translation>
     </message>
     <message>
         <source>A radio channel has no video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canale radio non ha PID video.</translation>
     </message>
     <message>
         <source>A radio channel needs an audio or AC-3 PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canale radio richiede un PID audio o AC-3.</translation>
     </message>
     <message>
         <source>A name holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome contiene al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>A channel has the highest number, 65535: renumber the channels first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canale ha già il numero più alto, 65535: rinumera prima i canali.</translation>
     </message>
 </context>
 <context>
@@ -1282,86 +1299,87 @@ In esecuzione su Qt %2 (compilato con Qt %3).</translation>
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina backup</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore becomes the open list; Undo takes it back, and saving writes it to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup di %1, dal più recente. Quello che ripristini diventa la lista aperta; Annulla lo ritira, e il salvataggio lo scrive nel file.</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservato</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>What restoring changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa cambia il ripristino</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>Nothing: the same as the open list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulla: uguale alla lista aperta</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canale ritorna</numerusform>
+            <numerusform>%n canali ritornano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) gone</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canale sparisce</numerusform>
+            <numerusform>%n canali spariscono</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canale modificato</numerusform>
+            <numerusform>%n canali modificati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satellite diverso</numerusform>
+            <numerusform>%n satelliti diversi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite list(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lista dei preferiti diversa</numerusform>
+            <numerusform>%n liste dei preferiti diverse</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>SatChoiceDialog</name>
     <message>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna posizione</translation>
     </message>
     <message>
         <source>%1  at %2  (line %3, transponders: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  a %2  (riga %3, transponder: %4)</translation>
     </message>
     <message>
         <source>No sat of %1 stands alone at the position of %2.
 Import the transponders of this sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun sat di %1 è l&apos;unico alla posizione di %2.
+Importa i transponder di questo sat:</translation>
     </message>
 </context>
 <context>
@@ -1694,15 +1712,15 @@ Elimina prima quei canali.</numerusform>
     </message>
     <message>
         <source>&amp;Keep a copy of every file a save replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conserva una copia di ogni file sostituito da un salvataggio</translation>
     </message>
     <message>
         <source>The copies are kept in the backups folder and listed by &quot;Restore Backup...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le copie sono conservate nella cartella dei backup ed elencate da &quot;Ripristina backup...&quot;</translation>
     </message>
     <message>
         <source>Backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup:</translation>
     </message>
 </context>
 <context>
@@ -2051,20 +2069,21 @@ Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>%1, sat &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sat &quot;%2&quot;</translation>
     </message>
     <message>
         <source>The sat &quot;%1&quot; of &quot;%2&quot; has values this import does not know:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sat &quot;%1&quot; di &quot;%2&quot; ha valori che questa importazione non conosce:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as satellites.xml:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere &quot;%1&quot; come satellites.xml:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no sat.
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non contiene nessun sat.
+Non è stato importato nulla.</translation>
     </message>
 </context>
 </TS>

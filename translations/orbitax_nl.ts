@@ -5,115 +5,115 @@
     <name>AddChannelCommand</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe zender</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsCommand</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenders toevoegen</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsDialog</name>
     <message>
         <source>4000 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>4000 zenders</translation>
     </message>
     <message>
         <source>600 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>600 transponders</translation>
     </message>
     <message>
         <source>256 satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>256 satellieten</translation>
     </message>
     <message>
         <source>no number left</source>
-        <translation type="unfinished"></translation>
+        <translation>geen nummer meer vrij</translation>
     </message>
     <message>
         <source>no transponder in its file</source>
-        <translation type="unfinished"></translation>
+        <translation>geen transponder in het bestand</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenders toevoegen</translation>
     </message>
     <message>
         <source>Tick the channels of &lt;b&gt;%1&lt;/b&gt; to add at the end of their views, with the next free numbers. Their transponders and satellites come along unless the open list has them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink de zenders van &lt;b&gt;%1&lt;/b&gt; aan die aan het eind van hun weergave moeten worden toegevoegd, met de eerstvolgende vrije nummers. Hun transponders en satellieten komen mee, tenzij de geopende lijst ze al heeft.</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Find a name, service id or PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoek een naam, service-ID of PID</translation>
     </message>
     <message>
         <source>Tick Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde aanvinken</translation>
     </message>
     <message>
         <source>Tick the selected channels, or every channel shown when none is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkt de geselecteerde zenders aan, of alle getoonde zenders als er geen is geselecteerd</translation>
     </message>
     <message>
         <source>Clear Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde uitvinken</translation>
     </message>
     <message>
         <source>Favourite memberships too, into lists of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook het lidmaatschap van favorietenlijsten, in lijsten met dezelfde naam</translation>
     </message>
     <message>
         <source>Channels to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toe te voegen zenders:</translation>
     </message>
     <message>
         <source>Already present:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al aanwezig:</translation>
     </message>
     <message>
         <source>Cannot add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet worden toegevoegd:</translation>
     </message>
     <message>
         <source>Transponders to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toe te voegen transponders:</translation>
     </message>
     <message>
         <source>Satellites to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toe te voegen satellieten:</translation>
     </message>
     <message>
         <source>Favourite lists to make:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan te maken favorietenlijsten:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n membership(s) find no room)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (voor %n lidmaatschap is geen plaats)</numerusform>
+            <numerusform>%1 (voor %n lidmaatschappen is geen plaats)</numerusform>
         </translation>
     </message>
 </context>
@@ -181,23 +181,23 @@ Weggelaten, omdat een lid hier geen tegenhanger heeft: lijsten %1.</numerusform>
     <name>ChannelAdding</name>
     <message>
         <source>&amp;New Channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuwe zender...</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes. Delete a channel to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zenderlijst is vol: ze bevat %1 zenders, zoveel als de ontvanger aankan. Verwijder een zender om een andere toe te voegen.</translation>
     </message>
     <message>
         <source>The file has neither a transponder nor a satellite for a channel: add a satellite on the Satellites page first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft geen transponder en geen satelliet voor een zender: voeg eerst een satelliet toe op de pagina Satellieten.</translation>
     </message>
     <message>
         <source>Adds a channel with its service id and PIDs at the end of its view</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt een zender met zijn service-ID en PID&apos;s toe aan het eind van zijn weergave</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe zender</translation>
     </message>
 </context>
 <context>
@@ -374,70 +374,70 @@ Weggelaten, omdat een lid hier geen tegenhanger heeft: lijsten %1.</numerusform>
     </message>
     <message>
         <source>D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicaten</translation>
     </message>
     <message>
         <source>Shows only the channels that have a twin: the same service id on the same transponder (frequency within 2 MHz, the same polarisation and satellite position), twins next to each other</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont alleen de zenders die een dubbele hebben: dezelfde service-ID op dezelfde transponder (frequentie binnen 2 MHz, dezelfde polarisatie en satellietpositie), met de dubbele zenders naast elkaar</translation>
     </message>
     <message>
         <source>Show duplicates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen duplicaten tonen</translation>
     </message>
 </context>
 <context>
     <name>ChannelPrint</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">Nr.</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Naam</translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished">Pol</translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satelliet</translation>
+        <translation>Satelliet</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2</translation>
     </message>
     <message>
         <source>Favourite list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorietenlijst %1</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiozenders</translation>
     </message>
     <message>
         <source>TV channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tv-zenders</translation>
     </message>
     <message>
         <source>No channels in this view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen zenders in deze weergave.</translation>
     </message>
 </context>
 <context>
@@ -548,7 +548,7 @@ Weggelaten, omdat een lid hier geen tegenhanger heeft: lijsten %1.</numerusform>
     </message>
     <message>
         <source>Rows cannot be dragged while only the duplicates are shown: click &quot;Duplicates&quot; again to see the view&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen kunnen niet worden versleept zolang alleen de duplicaten worden getoond: klik nogmaals op &quot;Duplicaten&quot; om de volgorde van de weergave te zien.</translation>
     </message>
 </context>
 <context>
@@ -565,85 +565,85 @@ Weggelaten, omdat een lid hier geen tegenhanger heeft: lijsten %1.</numerusform>
     <name>CsvImportCommand</name>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenderlijst importeren</translation>
     </message>
 </context>
 <context>
     <name>CsvImportDialog</name>
     <message>
         <source>No. %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. %1 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2 %3 → %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 → %4</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenderlijst importeren</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rij</numerusform>
+            <numerusform>%n rijen</numerusform>
         </translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (%2): %3 renumbered, %4 renamed, %5 with new PIDs, %6 with new favourite lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (%2): %3 hernummerd, %4 hernoemd, %5 met nieuwe PID&apos;s, %6 met nieuwe favorietenlijsten.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Toepassen</translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>naam</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>nummer</translation>
     </message>
     <message>
         <source>video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>video-PID</translation>
     </message>
     <message>
         <source>audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>audio-PID</translation>
     </message>
     <message>
         <source>AC3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>AC3-PID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished">PCR-PID</translation>
+        <translation>PCR-PID</translation>
     </message>
     <message>
         <source>teletext PID</source>
-        <translation type="unfinished"></translation>
+        <translation>teletekst-PID</translation>
     </message>
     <message>
         <source>PMT PID</source>
-        <translation type="unfinished">PMT-PID</translation>
+        <translation>PMT-PID</translation>
     </message>
     <message>
         <source>CA</source>
-        <translation type="unfinished">CA</translation>
+        <translation>CA</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 added</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorietenlijst %1 &quot;%2&quot;: %3 toegevoegd</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 taken away</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorietenlijst %1 &quot;%2&quot;: %3 verwijderd</translation>
     </message>
     <message>
         <source>The sheet changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het blad verandert niets.</translation>
     </message>
 </context>
 <context>
@@ -704,19 +704,19 @@ Het overschrijven met deze zenderlijst en die wijzigingen verliezen, of deze zen
     </message>
     <message>
         <source>PDF File(*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestand (*.pdf);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenderlijst importeren</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv *.CSV);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Add Channels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenders toevoegen uit</translation>
     </message>
 </context>
 <context>
@@ -946,124 +946,141 @@ Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen versie &amp;herstellen</translation>
     </message>
     <message>
         <source>Discard the unsaved changes and load the file again from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>De niet-opgeslagen wijzigingen verwerpen en het bestand opnieuw van schijf laden</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up t&amp;erugzetten...</translation>
     </message>
     <message>
         <source>Choose a copy that an earlier save replaced and make it the open list, in one step to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een kopie die bij een eerdere keer opslaan werd vervangen en maak die de geopende lijst, in één stap ongedaan te maken</translation>
     </message>
     <message>
         <source>Cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>Not a channel list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen zenderlijst: %1</translation>
     </message>
     <message>
         <source>The channel list was not saved to %1: a backup of the file it replaces could not be kept (%2).
 
 The file on disk is unchanged. Backups can be turned off under Edit, Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zenderlijst is niet opgeslagen in %1: er kon geen back-up worden bewaard van het bestand dat ze vervangt (%2).
+
+Het bestand op schijf is ongewijzigd. Back-ups kunnen worden uitgezet onder Bewerken, Instellingen.</translation>
     </message>
     <message>
         <source>Revert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen versie herstellen</translation>
     </message>
     <message>
         <source>Discard every unsaved change and load %1 again from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle niet-opgeslagen wijzigingen verwerpen en %1 opnieuw van schijf laden?</translation>
     </message>
     <message>
         <source>%1 could not be loaded again:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet opnieuw worden geladen:
+%2
+
+Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up terugzetten</translation>
     </message>
     <message>
         <source>No backup of %1 has been kept yet: a save keeps one of the file it replaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen back-up van %1 bewaard: bij het opslaan wordt er een bewaard van het bestand dat wordt vervangen.</translation>
     </message>
     <message>
         <source>The backup of %1 from %2 could not be restored:
 %3
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up van %1 van %2 kon niet worden teruggezet:
+%3
+
+Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>Add C&amp;hannels From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenders toevoegen &amp;uit...</translation>
     </message>
     <message>
         <source>Copy channels of another database file into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenders uit een ander databasebestand naar dit bestand kopiëren</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken...</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PDF exporteren...</translation>
     </message>
     <message>
         <source>&amp;Import Channel List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenderlijst &amp;importeren...</translation>
     </message>
     <message>
         <source>Take the numbers, names, PIDs and favourite lists of an edited channel export</source>
-        <translation type="unfinished"></translation>
+        <translation>De nummers, namen, PID&apos;s en favorietenlijsten uit een bewerkte zenderexport overnemen</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenders toevoegen</translation>
     </message>
     <message>
         <source>The channels could not be read from %1:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zenders konden niet uit %1 worden gelezen:
+%2
+
+Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exporteren</translation>
     </message>
     <message>
         <source>The PDF could not be written to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF kon niet naar %1 worden geschreven:
+%2</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenderlijst importeren</translation>
     </message>
     <message>
         <source>%1 could not be read:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gelezen:
+%2</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was changed: %n line(s) of the sheet are wrong.
 
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er is niets gewijzigd: %n regel van het blad is onjuist.
+
+%1</numerusform>
+            <numerusform>Er is niets gewijzigd: %n regels van het blad zijn onjuist.
+
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -1132,143 +1149,143 @@ Draait op Qt %2 (gebouwd met Qt %3).</translation>
     <name>NewChannelDialog</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe zender</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naam:</translation>
     </message>
     <message>
         <source>&amp;TV</source>
-        <translation type="unfinished">&amp;TV</translation>
+        <translation>&amp;TV</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished">&amp;Radio</translation>
+        <translation>&amp;Radio</translation>
     </message>
     <message>
         <source>A TV channel has a video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tv-zender heeft een video-PID</translation>
     </message>
     <message>
         <source>A radio channel has no video PID, and an audio or AC-3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Een radiozender heeft geen video-PID, en wel een audio- of AC-3-PID</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort:</translation>
     </message>
     <message>
         <source>The channel is added at the end of its view with the next free number.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zender wordt aan het eind van zijn weergave toegevoegd met het eerstvolgende vrije nummer.</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zender toevoegen</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>One of the &amp;file&apos;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Een uit het &amp;bestand:</translation>
     </message>
     <message>
         <source>Transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder uit het bestand</translation>
     </message>
     <message>
         <source>A ne&amp;w one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nie&amp;uwe:</translation>
     </message>
     <message>
         <source>Satellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliet:</translation>
     </message>
     <message>
         <source>Frequency (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentie (MHz):</translation>
     </message>
     <message>
         <source>Symbol rate (kS/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboolsnelheid (kS/s):</translation>
     </message>
     <message>
         <source>Polarisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisatie:</translation>
     </message>
     <message>
         <source>The file has no transponders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft nog geen transponders</translation>
     </message>
     <message>
         <source>The file has no satellite for a new transponder: add one on the Satellites page first</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft geen satelliet voor een nieuwe transponder: voeg er eerst een toe op de pagina Satellieten</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): the channel goes on one of the file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>De transpondertabel is vol (%1 transponders): de zender komt op een transponder uit het bestand</translation>
     </message>
     <message>
         <source>Service and PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Service en PID&apos;s</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>geen satelliet</translation>
     </message>
     <message>
         <source>%1: %2  %3 MHz %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  %3 MHz %4 %5</translation>
     </message>
     <message>
         <source>The file has this transponder already (number %1): the channel goes on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft deze transponder al (nummer %1): de zender komt daarop.</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zenderlijst is vol: ze bevat %1 zenders, zoveel als de ontvanger aankan.</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): choose one of the file&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>De transpondertabel is vol (%1 transponders): kies een transponder uit het bestand.</translation>
     </message>
     <message>
         <source>Choose one of the file&apos;s transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een van de transponders uit het bestand.</translation>
     </message>
     <message>
         <source>Choose the new transponder&apos;s satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de satelliet van de nieuwe transponder.</translation>
     </message>
     <message>
         <source>The frequency is %1 to %2 MHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>De frequentie ligt tussen %1 en %2 MHz.</translation>
     </message>
     <message>
         <source>The symbol rate is %1 to %2 kS/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>De symboolsnelheid ligt tussen %1 en %2 kS/s.</translation>
     </message>
     <message>
         <source>A TV channel needs a video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tv-zender heeft een video-PID nodig.</translation>
     </message>
     <message>
         <source>A radio channel has no video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een radiozender heeft geen video-PID.</translation>
     </message>
     <message>
         <source>A radio channel needs an audio or AC-3 PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een radiozender heeft een audio- of AC-3-PID nodig.</translation>
     </message>
     <message>
         <source>A name holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een naam bevat hoogstens %1 tekens.</translation>
     </message>
     <message>
         <source>A channel has the highest number, 65535: renumber the channels first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een zender heeft het hoogste nummer, 65535: hernummer eerst de zenders.</translation>
     </message>
 </context>
 <context>
@@ -1282,86 +1299,87 @@ Draait op Qt %2 (gebouwd met Qt %3).</translation>
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up terugzetten</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore becomes the open list; Undo takes it back, and saving writes it to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-ups van %1, nieuwste eerst. De back-up die je terugzet wordt de geopende lijst; Ongedaan maken draait dat terug, en opslaan schrijft hem naar het bestand.</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaard</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>What restoring changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat terugzetten verandert</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terugzetten</translation>
     </message>
     <message>
         <source>Nothing: the same as the open list</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets: gelijk aan de geopende lijst</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zender terug</numerusform>
+            <numerusform>%n zenders terug</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) gone</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zender weg</numerusform>
+            <numerusform>%n zenders weg</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zender gewijzigd</numerusform>
+            <numerusform>%n zenders gewijzigd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satelliet verschilt</numerusform>
+            <numerusform>%n satellieten verschillen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite list(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n favorietenlijst verschilt</numerusform>
+            <numerusform>%n favorietenlijsten verschillen</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>SatChoiceDialog</name>
     <message>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>geen positie</translation>
     </message>
     <message>
         <source>%1  at %2  (line %3, transponders: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  op %2  (regel %3, transponders: %4)</translation>
     </message>
     <message>
         <source>No sat of %1 stands alone at the position of %2.
 Import the transponders of this sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen sat van %1 staat alleen op de positie van %2.
+De transponders van deze sat importeren:</translation>
     </message>
 </context>
 <context>
@@ -1694,15 +1712,15 @@ Verwijder eerst die zenders.</numerusform>
     </message>
     <message>
         <source>&amp;Keep a copy of every file a save replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kopie &amp;bewaren van elk bestand dat bij opslaan wordt vervangen</translation>
     </message>
     <message>
         <source>The copies are kept in the backups folder and listed by &quot;Restore Backup...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>De kopieën worden bewaard in de map backups en getoond door &quot;Back-up terugzetten...&quot;</translation>
     </message>
     <message>
         <source>Backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-ups:</translation>
     </message>
 </context>
 <context>
@@ -2051,20 +2069,21 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>%1, sat &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sat &quot;%2&quot;</translation>
     </message>
     <message>
         <source>The sat &quot;%1&quot; of &quot;%2&quot; has values this import does not know:</source>
-        <translation type="unfinished"></translation>
+        <translation>De sat &quot;%1&quot; van &quot;%2&quot; heeft waarden die deze import niet kent:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as satellites.xml:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet worden gelezen als satellites.xml:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no sat.
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bevat geen sat.
+Er is niets geïmporteerd.</translation>
     </message>
 </context>
 </TS>

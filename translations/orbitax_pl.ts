@@ -5,116 +5,116 @@
     <name>AddChannelCommand</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy kanał</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsCommand</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kanały</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsDialog</name>
     <message>
         <source>4000 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>4000 kanałów</translation>
     </message>
     <message>
         <source>600 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>600 transponderów</translation>
     </message>
     <message>
         <source>256 satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>256 satelitów</translation>
     </message>
     <message>
         <source>no number left</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wolnego numeru</translation>
     </message>
     <message>
         <source>no transponder in its file</source>
-        <translation type="unfinished"></translation>
+        <translation>brak transpondera w jego pliku</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kanały</translation>
     </message>
     <message>
         <source>Tick the channels of &lt;b&gt;%1&lt;/b&gt; to add at the end of their views, with the next free numbers. Their transponders and satellites come along unless the open list has them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz kanały z &lt;b&gt;%1&lt;/b&gt;, które mają zostać dodane na końcu swoich widoków z kolejnymi wolnymi numerami. Ich transpondery i satelity zostaną dodane razem z nimi, chyba że otwarta lista już je ma.</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Find a name, service id or PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź nazwę, Service ID lub PID</translation>
     </message>
     <message>
         <source>Tick Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz widoczne</translation>
     </message>
     <message>
         <source>Tick the selected channels, or every channel shown when none is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacza wybrane kanały albo wszystkie widoczne kanały, gdy żaden nie jest wybrany</translation>
     </message>
     <message>
         <source>Clear Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz widoczne</translation>
     </message>
     <message>
         <source>Favourite memberships too, into lists of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Także przynależność do list ulubionych, do list o tej samej nazwie</translation>
     </message>
     <message>
         <source>Channels to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały do dodania:</translation>
     </message>
     <message>
         <source>Already present:</source>
-        <translation type="unfinished"></translation>
+        <translation>Już obecne:</translation>
     </message>
     <message>
         <source>Cannot add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać:</translation>
     </message>
     <message>
         <source>Transponders to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondery do dodania:</translation>
     </message>
     <message>
         <source>Satellites to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelity do dodania:</translation>
     </message>
     <message>
         <source>Favourite lists to make:</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy ulubionych do utworzenia:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n membership(s) find no room)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (dla %n przynależności brak miejsca)</numerusform>
+            <numerusform>%1 (dla %n przynależności brak miejsca)</numerusform>
+            <numerusform>%1 (dla %n przynależności brak miejsca)</numerusform>
         </translation>
     </message>
 </context>
@@ -185,23 +185,23 @@ Pominięto listy %1, bo jeden z ich kanałów nie ma tu odpowiednika.</numerusfo
     <name>ChannelAdding</name>
     <message>
         <source>&amp;New Channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy kanał...</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes. Delete a channel to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów jest pełna: zawiera %1 kanałów, tyle, ile przyjmuje odbiornik. Usuń kanał, aby dodać inny.</translation>
     </message>
     <message>
         <source>The file has neither a transponder nor a satellite for a channel: add a satellite on the Satellites page first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie ma ani transpondera, ani satelity dla kanału: najpierw dodaj satelitę na stronie Satelity.</translation>
     </message>
     <message>
         <source>Adds a channel with its service id and PIDs at the end of its view</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje kanał z jego Service ID i PID-ami na końcu jego widoku</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy kanał</translation>
     </message>
 </context>
 <context>
@@ -378,70 +378,70 @@ Pominięto listy %1, bo jeden z ich kanałów nie ma tu odpowiednika.</numerusfo
     </message>
     <message>
         <source>D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplikaty</translation>
     </message>
     <message>
         <source>Shows only the channels that have a twin: the same service id on the same transponder (frequency within 2 MHz, the same polarisation and satellite position), twins next to each other</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tylko kanały, które mają bliźniaka: ten sam Service ID na tym samym transponderze (częstotliwość w granicach 2 MHz, ta sama polaryzacja i pozycja satelity), bliźniaki obok siebie</translation>
     </message>
     <message>
         <source>Show duplicates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko duplikaty</translation>
     </message>
 </context>
 <context>
     <name>ChannelPrint</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">Nr</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished">Pol</translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satelita</translation>
+        <translation>Satelita</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 z %2</translation>
     </message>
     <message>
         <source>Favourite list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ulubionych %1</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulubione</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały radiowe</translation>
     </message>
     <message>
         <source>TV channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały TV</translation>
     </message>
     <message>
         <source>No channels in this view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kanałów w tym widoku.</translation>
     </message>
 </context>
 <context>
@@ -552,7 +552,7 @@ Pominięto listy %1, bo jeden z ich kanałów nie ma tu odpowiednika.</numerusfo
     </message>
     <message>
         <source>Rows cannot be dragged while only the duplicates are shown: click &quot;Duplicates&quot; again to see the view&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przeciągać wierszy, gdy pokazane są tylko duplikaty: kliknij ponownie „Duplikaty”, aby zobaczyć kolejność widoku.</translation>
     </message>
 </context>
 <context>
@@ -570,86 +570,86 @@ Pominięto listy %1, bo jeden z ich kanałów nie ma tu odpowiednika.</numerusfo
     <name>CsvImportCommand</name>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj listę kanałów</translation>
     </message>
 </context>
 <context>
     <name>CsvImportDialog</name>
     <message>
         <source>No. %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr %1 „%2”</translation>
     </message>
     <message>
         <source>%1: %2 %3 → %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 → %4</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj listę kanałów</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wiersz</numerusform>
+            <numerusform>%n wiersze</numerusform>
+            <numerusform>%n wierszy</numerusform>
         </translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (%2): %3 renumbered, %4 renamed, %5 with new PIDs, %6 with new favourite lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (%2): przenumerowane: %3, ze zmienioną nazwą: %4, z nowymi PID-ami: %5, z nowymi listami ulubionych: %6.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Zastosuj</translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>numer</translation>
     </message>
     <message>
         <source>video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID wideo</translation>
     </message>
     <message>
         <source>audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID audio</translation>
     </message>
     <message>
         <source>AC3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID AC3</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished">PID PCR</translation>
+        <translation>PID PCR</translation>
     </message>
     <message>
         <source>teletext PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID telegazety</translation>
     </message>
     <message>
         <source>PMT PID</source>
-        <translation type="unfinished">PID PMT</translation>
+        <translation>PID PMT</translation>
     </message>
     <message>
         <source>CA</source>
-        <translation type="unfinished">CA</translation>
+        <translation>CA</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 added</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ulubionych %1 „%2”: dodane: %3</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 taken away</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ulubionych %1 „%2”: usunięte: %3</translation>
     </message>
     <message>
         <source>The sheet changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz niczego nie zmienia.</translation>
     </message>
 </context>
 <context>
@@ -710,19 +710,19 @@ Zastąpić go tą listą kanałów i utracić tamte zmiany, czy zapisać tę lis
     </message>
     <message>
         <source>PDF File(*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF (*.pdf);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj listę kanałów</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv *.CSV);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Add Channels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kanały z</translation>
     </message>
 </context>
 <context>
@@ -952,125 +952,144 @@ Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć zapisaną &amp;wersję</translation>
     </message>
     <message>
         <source>Discard the unsaved changes and load the file again from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć niezapisane zmiany i wczytaj plik ponownie z dysku</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapa&amp;sową...</translation>
     </message>
     <message>
         <source>Choose a copy that an earlier save replaced and make it the open list, in one step to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kopię, którą zastąpił wcześniejszy zapis, i uczyń ją otwartą listą, w jednym kroku do cofnięcia</translation>
     </message>
     <message>
         <source>Cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać: %1</translation>
     </message>
     <message>
         <source>Not a channel list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest lista kanałów: %1</translation>
     </message>
     <message>
         <source>The channel list was not saved to %1: a backup of the file it replaces could not be kept (%2).
 
 The file on disk is unchanged. Backups can be turned off under Edit, Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów nie została zapisana w %1: nie udało się zachować kopii zapasowej zastępowanego pliku (%2).
+
+Plik na dysku nie został zmieniony. Kopie zapasowe można wyłączyć w menu Edycja, Ustawienia.</translation>
     </message>
     <message>
         <source>Revert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć zapisaną wersję</translation>
     </message>
     <message>
         <source>Discard every unsaved change and load %1 again from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucić wszystkie niezapisane zmiany i wczytać %1 ponownie z dysku?</translation>
     </message>
     <message>
         <source>%1 could not be loaded again:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ponownie wczytać %1:
+%2
+
+Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
         <source>No backup of %1 has been kept yet: a save keeps one of the file it replaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zachowano jeszcze żadnej kopii zapasowej %1: każdy zapis zachowuje kopię zastępowanego pliku.</translation>
     </message>
     <message>
         <source>The backup of %1 from %2 could not be restored:
 %3
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przywrócić kopii zapasowej %1 z %2:
+%3
+
+Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>Add C&amp;hannels From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj kanały z...</translation>
     </message>
     <message>
         <source>Copy channels of another database file into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj do tego pliku kanały z innego pliku bazy danych</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dr&amp;ukuj...</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj PD&amp;F...</translation>
     </message>
     <message>
         <source>&amp;Import Channel List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj listę kanałów...</translation>
     </message>
     <message>
         <source>Take the numbers, names, PIDs and favourite lists of an edited channel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij numery, nazwy, PID-y i listy ulubionych z edytowanego eksportu kanałów</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kanały</translation>
     </message>
     <message>
         <source>The channels could not be read from %1:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać kanałów z %1:
+%2
+
+Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj PDF</translation>
     </message>
     <message>
         <source>The PDF could not be written to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku PDF w %1:
+%2</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj listę kanałów</translation>
     </message>
     <message>
         <source>%1 could not be read:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać %1:
+%2</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was changed: %n line(s) of the sheet are wrong.
 
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nic nie zostało zmienione: %n wiersz arkusza jest błędny.
+
+%1</numerusform>
+            <numerusform>Nic nie zostało zmienione: %n wiersze arkusza są błędne.
+
+%1</numerusform>
+            <numerusform>Nic nie zostało zmienione: %n wierszy arkusza jest błędnych.
+
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -1139,143 +1158,143 @@ Działa na Qt %2 (zbudowany z Qt %3).</translation>
     <name>NewChannelDialog</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy kanał</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwa:</translation>
     </message>
     <message>
         <source>&amp;TV</source>
-        <translation type="unfinished">T&amp;V</translation>
+        <translation>&amp;TV</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished">&amp;Radio</translation>
+        <translation>&amp;Radio</translation>
     </message>
     <message>
         <source>A TV channel has a video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał TV ma PID wideo</translation>
     </message>
     <message>
         <source>A radio channel has no video PID, and an audio or AC-3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał radiowy nie ma PID wideo, ma natomiast PID audio lub AC-3</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj:</translation>
     </message>
     <message>
         <source>The channel is added at the end of its view with the next free number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał zostanie dodany na końcu swojego widoku z kolejnym wolnym numerem.</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kanał</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>One of the &amp;file&apos;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden z &amp;pliku:</translation>
     </message>
     <message>
         <source>Transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder z pliku</translation>
     </message>
     <message>
         <source>A ne&amp;w one:</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;wy:</translation>
     </message>
     <message>
         <source>Satellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelita:</translation>
     </message>
     <message>
         <source>Frequency (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość (MHz):</translation>
     </message>
     <message>
         <source>Symbol rate (kS/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość symboli (kS/s):</translation>
     </message>
     <message>
         <source>Polarisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaryzacja:</translation>
     </message>
     <message>
         <source>The file has no transponders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie ma jeszcze transponderów</translation>
     </message>
     <message>
         <source>The file has no satellite for a new transponder: add one on the Satellites page first</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie ma satelity dla nowego transpondera: najpierw dodaj satelitę na stronie Satelity</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): the channel goes on one of the file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela transponderów jest pełna (%1 transponderów): kanał trafi na jeden z transponderów pliku</translation>
     </message>
     <message>
         <source>Service and PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa i PID-y</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>brak satelity</translation>
     </message>
     <message>
         <source>%1: %2  %3 MHz %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  %3 MHz %4 %5</translation>
     </message>
     <message>
         <source>The file has this transponder already (number %1): the channel goes on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ma już ten transponder (numer %1): kanał trafi na niego.</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów jest pełna: zawiera %1 kanałów, tyle, ile przyjmuje odbiornik.</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): choose one of the file&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela transponderów jest pełna (%1 transponderów): wybierz jeden z transponderów pliku.</translation>
     </message>
     <message>
         <source>Choose one of the file&apos;s transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz jeden z transponderów pliku.</translation>
     </message>
     <message>
         <source>Choose the new transponder&apos;s satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz satelitę nowego transpondera.</translation>
     </message>
     <message>
         <source>The frequency is %1 to %2 MHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość wynosi od %1 do %2 MHz.</translation>
     </message>
     <message>
         <source>The symbol rate is %1 to %2 kS/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość symboli wynosi od %1 do %2 kS/s.</translation>
     </message>
     <message>
         <source>A TV channel needs a video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał TV wymaga PID wideo.</translation>
     </message>
     <message>
         <source>A radio channel has no video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał radiowy nie ma PID wideo.</translation>
     </message>
     <message>
         <source>A radio channel needs an audio or AC-3 PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał radiowy wymaga PID audio lub AC-3.</translation>
     </message>
     <message>
         <source>A name holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa może mieć najwyżej %1 znaków.</translation>
     </message>
     <message>
         <source>A channel has the highest number, 65535: renumber the channels first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden z kanałów ma najwyższy numer, 65535: najpierw przenumeruj kanały.</translation>
     </message>
 </context>
 <context>
@@ -1289,91 +1308,92 @@ Działa na Qt %2 (zbudowany z Qt %3).</translation>
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore becomes the open list; Undo takes it back, and saving writes it to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie zapasowe %1, od najnowszej. Przywrócona kopia staje się otwartą listą; Cofnij ją wycofuje, a zapis zapisuje ją do pliku.</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowano</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>What restoring changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zmieni przywrócenie</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przywróć</translation>
     </message>
     <message>
         <source>Nothing: the same as the open list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic: taka sama jak otwarta lista</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanał wraca</numerusform>
+            <numerusform>%n kanały wracają</numerusform>
+            <numerusform>%n kanałów wraca</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) gone</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanał znika</numerusform>
+            <numerusform>%n kanały znikają</numerusform>
+            <numerusform>%n kanałów znika</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanał zmieniony</numerusform>
+            <numerusform>%n kanały zmienione</numerusform>
+            <numerusform>%n kanałów zmienionych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satelita się różni</numerusform>
+            <numerusform>%n satelity się różnią</numerusform>
+            <numerusform>%n satelitów się różni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite list(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lista ulubionych się różni</numerusform>
+            <numerusform>%n listy ulubionych się różnią</numerusform>
+            <numerusform>%n list ulubionych się różni</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>SatChoiceDialog</name>
     <message>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pozycji</translation>
     </message>
     <message>
         <source>%1  at %2  (line %3, transponders: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  na %2  (wiersz %3, transpondery: %4)</translation>
     </message>
     <message>
         <source>No sat of %1 stands alone at the position of %2.
 Import the transponders of this sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden sat z %1 nie jest jedyny na pozycji %2.
+Zaimportuj transpondery tego sat:</translation>
     </message>
 </context>
 <context>
@@ -1712,15 +1732,15 @@ Najpierw usuń te kanały.</numerusform>
     </message>
     <message>
         <source>&amp;Keep a copy of every file a save replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachowuj kopię każdego pliku zastępowanego przy zapisie</translation>
     </message>
     <message>
         <source>The copies are kept in the backups folder and listed by &quot;Restore Backup...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie są przechowywane w folderze backups i wyświetlane przez „Przywróć kopię zapasową...”</translation>
     </message>
     <message>
         <source>Backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie zapasowe:</translation>
     </message>
 </context>
 <context>
@@ -2071,20 +2091,21 @@ Nic nie zaimportowano.</translation>
     </message>
     <message>
         <source>%1, sat &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sat „%2”</translation>
     </message>
     <message>
         <source>The sat &quot;%1&quot; of &quot;%2&quot; has values this import does not know:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sat „%1” z „%2” ma wartości, których ten import nie zna:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as satellites.xml:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać „%1” jako satellites.xml:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no sat.
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie zawiera żadnego sat.
+Nic nie zostało zaimportowane.</translation>
     </message>
 </context>
 </TS>
