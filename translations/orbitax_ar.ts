@@ -390,7 +390,7 @@ Left out, as a member has no partner here: list(s) %1.</source>
     </message>
     <message>
         <source>D&amp;uplicates</source>
-        <translation>&amp;المكررة</translation>
+        <translation>المكرر&amp;ة</translation>
     </message>
     <message>
         <source>Shows only the channels that have a twin: the same service id on the same transponder (frequency within 2 MHz, the same polarisation and satellite position), twins next to each other</source>
