@@ -1298,7 +1298,7 @@ Qt %2 üzerinde çalışıyor (Qt %3 ile derlendi).</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation>Saklanma</translation>
+        <translation>Saklanma Tarihi</translation>
     </message>
     <message>
         <source>Size</source>
