@@ -5,119 +5,119 @@
     <name>AddChannelCommand</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة جديدة</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsCommand</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قنوات</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsDialog</name>
     <message>
         <source>4000 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>4000 قناة</translation>
     </message>
     <message>
         <source>600 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>600 تردد</translation>
     </message>
     <message>
         <source>256 satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>256 قمرًا صناعيًا</translation>
     </message>
     <message>
         <source>no number left</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبق رقم</translation>
     </message>
     <message>
         <source>no transponder in its file</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تردد في ملفها</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قنوات</translation>
     </message>
     <message>
         <source>Tick the channels of &lt;b&gt;%1&lt;/b&gt; to add at the end of their views, with the next free numbers. Their transponders and satellites come along unless the open list has them.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد قنوات &lt;b&gt;%1&lt;/b&gt; المراد إضافتها في نهاية عروضها بالأرقام الشاغرة التالية. تُضاف تردداتها وأقمارها معها ما لم تكن في القائمة المفتوحة.</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>تلفاز</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>راديو</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Find a name, service id or PID</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن اسم أو معرّف خدمة أو PID</translation>
     </message>
     <message>
         <source>Tick Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد المعروضة</translation>
     </message>
     <message>
         <source>Tick the selected channels, or every channel shown when none is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد القنوات المختارة، أو كل القنوات المعروضة إن لم تُختر أي قناة</translation>
     </message>
     <message>
         <source>Clear Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد المعروضة</translation>
     </message>
     <message>
         <source>Favourite memberships too, into lists of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>عضويات المفضلة أيضًا، في قوائم بالاسم نفسه</translation>
     </message>
     <message>
         <source>Channels to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات المراد إضافتها:</translation>
     </message>
     <message>
         <source>Already present:</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودة بالفعل:</translation>
     </message>
     <message>
         <source>Cannot add:</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إضافتها:</translation>
     </message>
     <message>
         <source>Transponders to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>الترددات المراد إضافتها:</translation>
     </message>
     <message>
         <source>Satellites to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقمار المراد إضافتها:</translation>
     </message>
     <message>
         <source>Favourite lists to make:</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم المفضلة المراد إنشاؤها:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n membership(s) find no room)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (لا مكان لـ %n عضوية)</numerusform>
+            <numerusform>%1 (لا مكان لعضوية واحدة)</numerusform>
+            <numerusform>%1 (لا مكان لعضويتين)</numerusform>
+            <numerusform>%1 (لا مكان لـ %n عضويات)</numerusform>
+            <numerusform>%1 (لا مكان لـ %n عضوية)</numerusform>
+            <numerusform>%1 (لا مكان لـ %n عضوية)</numerusform>
         </translation>
     </message>
 </context>
@@ -197,23 +197,23 @@ Left out, as a member has no partner here: list(s) %1.</source>
     <name>ChannelAdding</name>
     <message>
         <source>&amp;New Channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>قنا&amp;ة جديدة...</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes. Delete a channel to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة القنوات ممتلئة: تحتوي على %1 قناة، وهو أقصى ما يتسع له جهاز الاستقبال. احذف قناة لإضافة أخرى.</translation>
     </message>
     <message>
         <source>The file has neither a transponder nor a satellite for a channel: add a satellite on the Satellites page first.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على تردد ولا على قمر صناعي لقناة: أضف قمرًا صناعيًا في صفحة الأقمار الصناعية أولًا.</translation>
     </message>
     <message>
         <source>Adds a channel with its service id and PIDs at the end of its view</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف قناة بمعرّف خدمتها وقيم PID في نهاية عرضها</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة جديدة</translation>
     </message>
 </context>
 <context>
@@ -390,70 +390,70 @@ Left out, as a member has no partner here: list(s) %1.</source>
     </message>
     <message>
         <source>D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>المكرر&amp;ة</translation>
     </message>
     <message>
         <source>Shows only the channels that have a twin: the same service id on the same transponder (frequency within 2 MHz, the same polarisation and satellite position), twins next to each other</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض القنوات التي لها توأم فقط: معرّف الخدمة نفسه على التردد نفسه (التردد ضمن 2 ميغاهرتز، والاستقطاب وموقع القمر الصناعي نفسهما)، والتوائم متجاورة</translation>
     </message>
     <message>
         <source>Show duplicates only</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المكررة فقط</translation>
     </message>
 </context>
 <context>
     <name>ChannelPrint</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">رقم</translation>
+        <translation>رقم</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>ميغاهرتز</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished">الاستقطاب</translation>
+        <translation>استقطاب</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">القمر الصناعي</translation>
+        <translation>القمر الصناعي</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة %1 من %2</translation>
     </message>
     <message>
         <source>Favourite list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة المفضلة %1</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات الإذاعية</translation>
     </message>
     <message>
         <source>TV channels</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات التلفزيونية</translation>
     </message>
     <message>
         <source>No channels in this view.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قنوات في هذا العرض.</translation>
     </message>
 </context>
 <context>
@@ -564,7 +564,7 @@ Left out, as a member has no partner here: list(s) %1.</source>
     </message>
     <message>
         <source>Rows cannot be dragged while only the duplicates are shown: click &quot;Duplicates&quot; again to see the view&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن سحب الصفوف أثناء عرض المكررة فقط: انقر «المكررة» مرة أخرى لرؤية ترتيب العرض.</translation>
     </message>
 </context>
 <context>
@@ -585,89 +585,89 @@ Left out, as a member has no partner here: list(s) %1.</source>
     <name>CsvImportCommand</name>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قائمة قنوات</translation>
     </message>
 </context>
 <context>
     <name>CsvImportDialog</name>
     <message>
         <source>No. %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم %1 «%2»</translation>
     </message>
     <message>
         <source>%1: %2 %3 → %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 → %4</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قائمة قنوات</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n صف</numerusform>
+            <numerusform>صف واحد</numerusform>
+            <numerusform>صفان</numerusform>
+            <numerusform>%n صفوف</numerusform>
+            <numerusform>%n صفًا</numerusform>
+            <numerusform>%n صف</numerusform>
         </translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (%2): %3 renumbered, %4 renamed, %5 with new PIDs, %6 with new favourite lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (%2): أُعيد ترقيم %3، وأُعيدت تسمية %4، و%5 بقيم PID جديدة، و%6 بقوائم مفضلة جديدة.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">تطبيق</translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم</translation>
     </message>
     <message>
         <source>video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video PID</translation>
     </message>
     <message>
         <source>audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio PID</translation>
     </message>
     <message>
         <source>AC3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>AC3 PID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished">PCR PID</translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>teletext PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID النص المرئي</translation>
     </message>
     <message>
         <source>PMT PID</source>
-        <translation type="unfinished">PMT PID</translation>
+        <translation>PMT PID</translation>
     </message>
     <message>
         <source>CA</source>
-        <translation type="unfinished">CA</translation>
+        <translation>CA</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 added</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة المفضلة %1 «%2»: أُضيفت %3</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 taken away</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة المفضلة %1 «%2»: أُزيلت %3</translation>
     </message>
     <message>
         <source>The sheet changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدول لا يغير شيئًا.</translation>
     </message>
 </context>
 <context>
@@ -728,19 +728,19 @@ Overwrite it with this channel list and lose those changes, or save this channel
     </message>
     <message>
         <source>PDF File(*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF (*.pdf);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قائمة قنوات</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات CSV (*.csv *.CSV);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Add Channels From</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قنوات من</translation>
     </message>
 </context>
 <context>
@@ -970,128 +970,153 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;عودة إلى المحفوظ</translation>
     </message>
     <message>
         <source>Discard the unsaved changes and load the file again from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل التغييرات غير المحفوظة وتحميل الملف من القرص مرة أخرى</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة &amp;نسخة احتياطية...</translation>
     </message>
     <message>
         <source>Choose a copy that an earlier save replaced and make it the open list, in one step to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار نسخة استبدلها حفظ سابق وجعلها القائمة المفتوحة، في خطوة واحدة يمكن التراجع عنها</translation>
     </message>
     <message>
         <source>Cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر القراءة: %1</translation>
     </message>
     <message>
         <source>Not a channel list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ليست قائمة قنوات: %1</translation>
     </message>
     <message>
         <source>The channel list was not saved to %1: a backup of the file it replaces could not be kept (%2).
 
 The file on disk is unchanged. Backups can be turned off under Edit, Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحفظ قائمة القنوات في %1: تعذر الاحتفاظ بنسخة احتياطية من الملف الذي تستبدله (%2).
+
+لم يتغير الملف على القرص. يمكن إيقاف النسخ الاحتياطية من تحرير، الإعدادات.</translation>
     </message>
     <message>
         <source>Revert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى المحفوظ</translation>
     </message>
     <message>
         <source>Discard every unsaved change and load %1 again from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل كل التغييرات غير المحفوظة وتحميل %1 من القرص مرة أخرى؟</translation>
     </message>
     <message>
         <source>%1 could not be loaded again:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل %1 مرة أخرى:
+%2
+
+لم يتغير شيء.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة نسخة احتياطية</translation>
     </message>
     <message>
         <source>No backup of %1 has been kept yet: a save keeps one of the file it replaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحتفظ بأي نسخة احتياطية من %1 بعد: كل حفظ يحتفظ بنسخة من الملف الذي يستبدله.</translation>
     </message>
     <message>
         <source>The backup of %1 from %2 could not be restored:
 %3
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت استعادة النسخة الاحتياطية من %1 بتاريخ %2:
+%3
+
+لم يتغير شيء.</translation>
     </message>
     <message>
         <source>Add C&amp;hannels From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إضافة قنوات من...</translation>
     </message>
     <message>
         <source>Copy channels of another database file into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ قنوات من ملف قاعدة بيانات آخر إلى هذا الملف</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;طباعة...</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تصدير PDF...</translation>
     </message>
     <message>
         <source>&amp;Import Channel List...</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قائم&amp;ة قنوات...</translation>
     </message>
     <message>
         <source>Take the numbers, names, PIDs and favourite lists of an edited channel export</source>
-        <translation type="unfinished"></translation>
+        <translation>أخذ الأرقام والأسماء وقيم PID وقوائم المفضلة من قائمة قنوات مصدّرة ومعدّلة</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قنوات</translation>
     </message>
     <message>
         <source>The channels could not be read from %1:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة القنوات من %1:
+%2
+
+لم يتغير شيء.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير PDF</translation>
     </message>
     <message>
         <source>The PDF could not be written to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة ملف PDF في %1:
+%2</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قائمة قنوات</translation>
     </message>
     <message>
         <source>%1 could not be read:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة %1:
+%2</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was changed: %n line(s) of the sheet are wrong.
 
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يتغير شيء: %n سطر في الجدول خاطئ.
+
+%1</numerusform>
+            <numerusform>لم يتغير شيء: سطر واحد في الجدول خاطئ.
+
+%1</numerusform>
+            <numerusform>لم يتغير شيء: سطران في الجدول خاطئان.
+
+%1</numerusform>
+            <numerusform>لم يتغير شيء: %n أسطر في الجدول خاطئة.
+
+%1</numerusform>
+            <numerusform>لم يتغير شيء: %n سطرًا في الجدول خاطئًا.
+
+%1</numerusform>
+            <numerusform>لم يتغير شيء: %n سطر في الجدول خاطئ.
+
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -1160,143 +1185,143 @@ Running on Qt %2 (built with Qt %3).</source>
     <name>NewChannelDialog</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة جديدة</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;الاسم:</translation>
     </message>
     <message>
         <source>&amp;TV</source>
-        <translation type="unfinished">تلفا&amp;ز</translation>
+        <translation>تلفا&amp;ز</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished">&amp;راديو</translation>
+        <translation>&amp;راديو</translation>
     </message>
     <message>
         <source>A TV channel has a video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>للقناة التلفزيونية Video PID</translation>
     </message>
     <message>
         <source>A radio channel has no video PID, and an audio or AC-3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للقناة الإذاعية Video PID، ولها Audio PID أو AC-3 PID</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع:</translation>
     </message>
     <message>
         <source>The channel is added at the end of its view with the next free number.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُضاف القناة في نهاية عرضها بالرقم الشاغر التالي.</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قناة</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد</translation>
     </message>
     <message>
         <source>One of the &amp;file&apos;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>أحد ترددات المل&amp;ف:</translation>
     </message>
     <message>
         <source>Transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>تردد من الملف</translation>
     </message>
     <message>
         <source>A ne&amp;w one:</source>
-        <translation type="unfinished"></translation>
+        <translation>تردد جدي&amp;د:</translation>
     </message>
     <message>
         <source>Satellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر الصناعي:</translation>
     </message>
     <message>
         <source>Frequency (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد (ميغاهرتز):</translation>
     </message>
     <message>
         <source>Symbol rate (kS/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الترميز (kS/s):</translation>
     </message>
     <message>
         <source>Polarisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستقطاب:</translation>
     </message>
     <message>
         <source>The file has no transponders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على ترددات بعد</translation>
     </message>
     <message>
         <source>The file has no satellite for a new transponder: add one on the Satellites page first</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على قمر صناعي لتردد جديد: أضف قمرًا في صفحة الأقمار الصناعية أولًا</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): the channel goes on one of the file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول الترددات ممتلئ (%1 تردد): ستوضع القناة على أحد ترددات الملف</translation>
     </message>
     <message>
         <source>Service and PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمة وقيم PID</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا قمر صناعي</translation>
     </message>
     <message>
         <source>%1: %2  %3 MHz %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  %3 ميغاهرتز %4 %5</translation>
     </message>
     <message>
         <source>The file has this transponder already (number %1): the channel goes on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا التردد موجود في الملف بالفعل (الرقم %1): ستوضع القناة عليه.</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة القنوات ممتلئة: تحتوي على %1 قناة، وهو أقصى ما يتسع له جهاز الاستقبال.</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): choose one of the file&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول الترددات ممتلئ (%1 تردد): اختر أحد ترددات الملف.</translation>
     </message>
     <message>
         <source>Choose one of the file&apos;s transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أحد ترددات الملف.</translation>
     </message>
     <message>
         <source>Choose the new transponder&apos;s satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر القمر الصناعي للتردد الجديد.</translation>
     </message>
     <message>
         <source>The frequency is %1 to %2 MHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد من %1 إلى %2 ميغاهرتز.</translation>
     </message>
     <message>
         <source>The symbol rate is %1 to %2 kS/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الترميز من %1 إلى %2 kS/s.</translation>
     </message>
     <message>
         <source>A TV channel needs a video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج القناة التلفزيونية إلى Video PID.</translation>
     </message>
     <message>
         <source>A radio channel has no video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للقناة الإذاعية Video PID.</translation>
     </message>
     <message>
         <source>A radio channel needs an audio or AC-3 PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج القناة الإذاعية إلى Audio PID أو AC-3 PID.</translation>
     </message>
     <message>
         <source>A name holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتسع الاسم لـ %1 حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>A channel has the highest number, 65535: renumber the channels first.</source>
-        <translation type="unfinished"></translation>
+        <translation>إحدى القنوات تحمل أعلى رقم، 65535: أعد ترقيم القنوات أولًا.</translation>
     </message>
 </context>
 <context>
@@ -1310,106 +1335,107 @@ Running on Qt %2 (built with Qt %3).</source>
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة نسخة احتياطية</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore becomes the open list; Undo takes it back, and saving writes it to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخ الاحتياطية من %1، الأحدث أولًا. تصبح النسخة التي تستعيدها القائمة المفتوحة؛ يعيدها «تراجع»، ويكتبها الحفظ في الملف.</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الحفظ</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>What restoring changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ما تغيره الاستعادة</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعا&amp;دة</translation>
     </message>
     <message>
         <source>Nothing: the same as the open list</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء: مطابقة للقائمة المفتوحة</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعود %n قناة</numerusform>
+            <numerusform>تعود قناة واحدة</numerusform>
+            <numerusform>تعود قناتان</numerusform>
+            <numerusform>تعود %n قنوات</numerusform>
+            <numerusform>تعود %n قناة</numerusform>
+            <numerusform>تعود %n قناة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) gone</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تختفي %n قناة</numerusform>
+            <numerusform>تختفي قناة واحدة</numerusform>
+            <numerusform>تختفي قناتان</numerusform>
+            <numerusform>تختفي %n قنوات</numerusform>
+            <numerusform>تختفي %n قناة</numerusform>
+            <numerusform>تختفي %n قناة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تتغير %n قناة</numerusform>
+            <numerusform>تتغير قناة واحدة</numerusform>
+            <numerusform>تتغير قناتان</numerusform>
+            <numerusform>تتغير %n قنوات</numerusform>
+            <numerusform>تتغير %n قناة</numerusform>
+            <numerusform>تتغير %n قناة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يختلف %n قمر</numerusform>
+            <numerusform>يختلف قمر واحد</numerusform>
+            <numerusform>يختلف قمران</numerusform>
+            <numerusform>تختلف %n أقمار</numerusform>
+            <numerusform>يختلف %n قمرًا</numerusform>
+            <numerusform>يختلف %n قمر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite list(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تختلف %n قائمة مفضلة</numerusform>
+            <numerusform>تختلف قائمة مفضلة واحدة</numerusform>
+            <numerusform>تختلف قائمتا مفضلة</numerusform>
+            <numerusform>تختلف %n قوائم مفضلة</numerusform>
+            <numerusform>تختلف %n قائمة مفضلة</numerusform>
+            <numerusform>تختلف %n قائمة مفضلة</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
 </context>
 <context>
     <name>SatChoiceDialog</name>
     <message>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا موقع</translation>
     </message>
     <message>
         <source>%1  at %2  (line %3, transponders: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  عند %2  (السطر %3، الترددات: %4)</translation>
     </message>
     <message>
         <source>No sat of %1 stands alone at the position of %2.
 Import the transponders of this sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد قمر في %1 منفرد في موقع %2.
+استيراد ترددات هذا القمر:</translation>
     </message>
 </context>
 <context>
@@ -1766,15 +1792,15 @@ Delete those channels first.</source>
     </message>
     <message>
         <source>&amp;Keep a copy of every file a save replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتفاظ بنسخة من كل ملف يستب&amp;دله الحفظ</translation>
     </message>
     <message>
         <source>The copies are kept in the backups folder and listed by &quot;Restore Backup...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ النسخ في مجلد النسخ الاحتياطية وتُسرد في «استعادة نسخة احتياطية...»</translation>
     </message>
     <message>
         <source>Backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخ الاحتياطية:</translation>
     </message>
 </context>
 <context>
@@ -2131,20 +2157,21 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>%1, sat &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، القمر «%2»</translation>
     </message>
     <message>
         <source>The sat &quot;%1&quot; of &quot;%2&quot; has values this import does not know:</source>
-        <translation type="unfinished"></translation>
+        <translation>للقمر «%1» في «%2» قيم لا يعرفها هذا الاستيراد:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as satellites.xml:</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة «%1» كملف satellites.xml:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no sat.
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي «%1» على أي قمر.
+لم يُستورد شيء.</translation>
     </message>
 </context>
 </TS>

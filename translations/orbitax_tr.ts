@@ -5,114 +5,114 @@
     <name>AddChannelCommand</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Kanal</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsCommand</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Ekle</translation>
     </message>
 </context>
 <context>
     <name>AddChannelsDialog</name>
     <message>
         <source>4000 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>4000 kanal</translation>
     </message>
     <message>
         <source>600 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>600 transponder</translation>
     </message>
     <message>
         <source>256 satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>256 uydu</translation>
     </message>
     <message>
         <source>no number left</source>
-        <translation type="unfinished"></translation>
+        <translation>boş numara kalmadı</translation>
     </message>
     <message>
         <source>no transponder in its file</source>
-        <translation type="unfinished"></translation>
+        <translation>dosyasında transponder yok</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Ekle</translation>
     </message>
     <message>
         <source>Tick the channels of &lt;b&gt;%1&lt;/b&gt; to add at the end of their views, with the next free numbers. Their transponders and satellites come along unless the open list has them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; dosyasından, görünümlerinin sonuna sıradaki boş numaralarla eklenecek kanalları işaretleyin. Açık listede yoksa transponderleri ve uyduları da birlikte eklenir.</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Find a name, service id or PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad, servis ID veya PID ara</translation>
     </message>
     <message>
         <source>Tick Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilenleri İşaretle</translation>
     </message>
     <message>
         <source>Tick the selected channels, or every channel shown when none is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları ya da hiçbiri seçili değilse gösterilen tüm kanalları işaretle</translation>
     </message>
     <message>
         <source>Clear Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilenlerin İşaretini Kaldır</translation>
     </message>
     <message>
         <source>Favourite memberships too, into lists of the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori üyelikleri de, aynı adlı listelere</translation>
     </message>
     <message>
         <source>Channels to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenecek kanallar:</translation>
     </message>
     <message>
         <source>Already present:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten var olanlar:</translation>
     </message>
     <message>
         <source>Cannot add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenemeyenler:</translation>
     </message>
     <message>
         <source>Transponders to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenecek transponderler:</translation>
     </message>
     <message>
         <source>Satellites to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenecek uydular:</translation>
     </message>
     <message>
         <source>Favourite lists to make:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturulacak favori listeleri:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n membership(s) find no room)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n üyelik için yer yok)</numerusform>
         </translation>
     </message>
 </context>
@@ -177,23 +177,23 @@ Bir kanalının burada karşılığı olmadığı için atlanan listeler: %1.</n
     <name>ChannelAdding</name>
     <message>
         <source>&amp;New Channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeni Kanal...</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes. Delete a channel to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal listesi dolu: alıcının alabileceği kadar, %1 kanal içeriyor. Başka bir kanal eklemek için bir kanalı silin.</translation>
     </message>
     <message>
         <source>The file has neither a transponder nor a satellite for a channel: add a satellite on the Satellites page first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyada bir kanal için ne transponder ne de uydu var: önce Uydular sayfasında bir uydu ekleyin.</translation>
     </message>
     <message>
         <source>Adds a channel with its service id and PIDs at the end of its view</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis ID ve PID değerleriyle birlikte görünümünün sonuna bir kanal ekler</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Kanal</translation>
     </message>
 </context>
 <context>
@@ -370,70 +370,70 @@ Bir kanalının burada karşılığı olmadığı için atlanan listeler: %1.</n
     </message>
     <message>
         <source>D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Yi&amp;nelenenler</translation>
     </message>
     <message>
         <source>Shows only the channels that have a twin: the same service id on the same transponder (frequency within 2 MHz, the same polarisation and satellite position), twins next to each other</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca eşi olan kanalları gösterir: aynı transponderde aynı servis ID (frekans 2 MHz içinde, polarizasyon ve uydu konumu aynı); eşler yan yana gösterilir</translation>
     </message>
     <message>
         <source>Show duplicates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca yinelenenleri göster</translation>
     </message>
 </context>
 <context>
     <name>ChannelPrint</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">No.</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ad</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished">Pol</translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Uydu</translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa %1 / %2</translation>
     </message>
     <message>
         <source>Favourite list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori listesi %1</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriler</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo kanalları</translation>
     </message>
     <message>
         <source>TV channels</source>
-        <translation type="unfinished"></translation>
+        <translation>TV kanalları</translation>
     </message>
     <message>
         <source>No channels in this view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu görünümde kanal yok.</translation>
     </message>
 </context>
 <context>
@@ -544,7 +544,7 @@ Bir kanalının burada karşılığı olmadığı için atlanan listeler: %1.</n
     </message>
     <message>
         <source>Rows cannot be dragged while only the duplicates are shown: click &quot;Duplicates&quot; again to see the view&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca yinelenenler gösterilirken satırlar sürüklenemez: görünümün sırasını görmek için &quot;Yinelenenler&quot; düğmesine yeniden tıklayın.</translation>
     </message>
 </context>
 <context>
@@ -560,84 +560,84 @@ Bir kanalının burada karşılığı olmadığı için atlanan listeler: %1.</n
     <name>CsvImportCommand</name>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Listesini İçe Aktar</translation>
     </message>
 </context>
 <context>
     <name>CsvImportDialog</name>
     <message>
         <source>No. %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No. %1 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2 %3 → %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 → %4</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Listesini İçe Aktar</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satır</numerusform>
         </translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (%2): %3 renumbered, %4 renamed, %5 with new PIDs, %6 with new favourite lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (%2): %3 yeniden numaralandırıldı, %4 yeniden adlandırıldı, %5 yeni PID aldı, %6 yeni favori listelerine girdi.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Uygula</translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>ad</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>numara</translation>
     </message>
     <message>
         <source>video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>video PID</translation>
     </message>
     <message>
         <source>audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>ses PID</translation>
     </message>
     <message>
         <source>AC3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>AC3 PID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished">PCR PID</translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>teletext PID</source>
-        <translation type="unfinished"></translation>
+        <translation>teletekst PID</translation>
     </message>
     <message>
         <source>PMT PID</source>
-        <translation type="unfinished">PMT PID</translation>
+        <translation>PMT PID</translation>
     </message>
     <message>
         <source>CA</source>
-        <translation type="unfinished">CA</translation>
+        <translation>CA</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 added</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori listesi %1 &quot;%2&quot;: %3 eklendi</translation>
     </message>
     <message>
         <source>Favourite list %1 &quot;%2&quot;: %3 taken away</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori listesi %1 &quot;%2&quot;: %3 çıkarıldı</translation>
     </message>
     <message>
         <source>The sheet changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablo hiçbir şeyi değiştirmiyor.</translation>
     </message>
 </context>
 <context>
@@ -698,19 +698,19 @@ Bu kanal listesi ile üzerine yazılıp o değişiklikler kaybedilsin mi, yoksa 
     </message>
     <message>
         <source>PDF File(*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Dosyası (*.pdf);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Listesini İçe Aktar</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV dosyaları (*.csv *.CSV);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Add Channels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka Dosyadan Kanal Ekle</translation>
     </message>
 </context>
 <context>
@@ -940,123 +940,138 @@ Hiçbir şey değişmedi.</translation>
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilene &amp;Geri Dön</translation>
     </message>
     <message>
         <source>Discard the unsaved changes and load the file again from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmemiş değişiklikleri at ve dosyayı diskten yeniden yükle</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekten Geri Yük&amp;le...</translation>
     </message>
     <message>
         <source>Choose a copy that an earlier save replaced and make it the open list, in one step to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki bir kaydetmenin yerini aldığı bir kopyayı seçip açık liste yap; tek adımda geri alınabilir</translation>
     </message>
     <message>
         <source>Cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunamıyor: %1</translation>
     </message>
     <message>
         <source>Not a channel list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal listesi değil: %1</translation>
     </message>
     <message>
         <source>The channel list was not saved to %1: a backup of the file it replaces could not be kept (%2).
 
 The file on disk is unchanged. Backups can be turned off under Edit, Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal listesi %1 konumuna kaydedilmedi: yerini aldığı dosyanın yedeği saklanamadı (%2).
+
+Diskteki dosya değişmedi. Yedekler Düzen, Ayarlar altından kapatılabilir.</translation>
     </message>
     <message>
         <source>Revert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilene Geri Dön</translation>
     </message>
     <message>
         <source>Discard every unsaved change and load %1 again from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmemiş tüm değişiklikler atılıp %1 diskten yeniden yüklensin mi?</translation>
     </message>
     <message>
         <source>%1 could not be loaded again:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yeniden yüklenemedi:
+%2
+
+Hiçbir şey değişmedi.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekten Geri Yükle</translation>
     </message>
     <message>
         <source>No backup of %1 has been kept yet: a save keeps one of the file it replaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için henüz yedek saklanmadı: her kaydetme, yerini aldığı dosyanın bir yedeğini saklar.</translation>
     </message>
     <message>
         <source>The backup of %1 from %2 could not be restored:
 %3
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyasının %2 tarihli yedeği geri yüklenemedi:
+%3
+
+Hiçbir şey değişmedi.</translation>
     </message>
     <message>
         <source>Add C&amp;hannels From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka Dosyadan Kanal &amp;Ekle...</translation>
     </message>
     <message>
         <source>Copy channels of another database file into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir veritabanı dosyasının kanallarını bu dosyaya kopyala</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yazdır...</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PDF Olarak Dışa Aktar...</translation>
     </message>
     <message>
         <source>&amp;Import Channel List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Listesini İçe Akta&amp;r...</translation>
     </message>
     <message>
         <source>Take the numbers, names, PIDs and favourite lists of an edited channel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlenmiş bir kanal dışa aktarımının numaralarını, adlarını, PID değerlerini ve favori listelerini al</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Ekle</translation>
     </message>
     <message>
         <source>The channels could not be read from %1:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallar %1 dosyasından okunamadı:
+%2
+
+Hiçbir şey değişmedi.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>The PDF could not be written to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF %1 konumuna yazılamadı:
+%2</translation>
     </message>
     <message>
         <source>Import Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Listesini İçe Aktar</translation>
     </message>
     <message>
         <source>%1 could not be read:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunamadı:
+%2</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was changed: %n line(s) of the sheet are wrong.
 
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hiçbir şey değişmedi: tablonun %n satırı hatalı.
+
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -1125,143 +1140,143 @@ Qt %2 üzerinde çalışıyor (Qt %3 ile derlendi).</translation>
     <name>NewChannelDialog</name>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Kanal</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ad:</translation>
     </message>
     <message>
         <source>&amp;TV</source>
-        <translation type="unfinished">&amp;TV</translation>
+        <translation>&amp;TV</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished">&amp;Radyo</translation>
+        <translation>&amp;Radyo</translation>
     </message>
     <message>
         <source>A TV channel has a video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>TV kanalının video PID değeri vardır</translation>
     </message>
     <message>
         <source>A radio channel has no video PID, and an audio or AC-3 PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo kanalının video PID değeri yoktur, ses veya AC-3 PID değeri vardır</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür:</translation>
     </message>
     <message>
         <source>The channel is added at the end of its view with the next free number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal, görünümünün sonuna sıradaki boş numarayla eklenir.</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Ekle</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>One of the &amp;file&apos;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadakilerden &amp;biri:</translation>
     </message>
     <message>
         <source>Transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyanın transponderi</translation>
     </message>
     <message>
         <source>A ne&amp;w one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ye&amp;ni bir tane:</translation>
     </message>
     <message>
         <source>Satellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu:</translation>
     </message>
     <message>
         <source>Frequency (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekans (MHz):</translation>
     </message>
     <message>
         <source>Symbol rate (kS/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembol oranı (kS/s):</translation>
     </message>
     <message>
         <source>Polarisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizasyon:</translation>
     </message>
     <message>
         <source>The file has no transponders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyada henüz transponder yok</translation>
     </message>
     <message>
         <source>The file has no satellite for a new transponder: add one on the Satellites page first</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyada yeni bir transponder için uydu yok: önce Uydular sayfasında bir uydu ekleyin</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): the channel goes on one of the file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder tablosu dolu (%1 transponder): kanal, dosyadaki transponderlerden birine eklenir</translation>
     </message>
     <message>
         <source>Service and PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis ve PID'ler</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>uydu yok</translation>
     </message>
     <message>
         <source>%1: %2  %3 MHz %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  %3 MHz %4 %5</translation>
     </message>
     <message>
         <source>The file has this transponder already (number %1): the channel goes on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyada bu transponder zaten var (numara %1): kanal buna eklenir.</translation>
     </message>
     <message>
         <source>The channel list is full: it holds %1 channels, as many as the receiver takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal listesi dolu: alıcının alabileceği kadar, %1 kanal içeriyor.</translation>
     </message>
     <message>
         <source>The transponder table is full (%1 transponders): choose one of the file&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder tablosu dolu (%1 transponder): dosyadaki transponderlerden birini seçin.</translation>
     </message>
     <message>
         <source>Choose one of the file&apos;s transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadaki transponderlerden birini seçin.</translation>
     </message>
     <message>
         <source>Choose the new transponder&apos;s satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni transponderin uydusunu seçin.</translation>
     </message>
     <message>
         <source>The frequency is %1 to %2 MHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekans %1 ile %2 MHz arasındadır.</translation>
     </message>
     <message>
         <source>The symbol rate is %1 to %2 kS/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembol oranı %1 ile %2 kS/s arasındadır.</translation>
     </message>
     <message>
         <source>A TV channel needs a video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>TV kanalı için video PID gerekir.</translation>
     </message>
     <message>
         <source>A radio channel has no video PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo kanalının video PID değeri olmaz.</translation>
     </message>
     <message>
         <source>A radio channel needs an audio or AC-3 PID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo kanalı için ses veya AC-3 PID gerekir.</translation>
     </message>
     <message>
         <source>A name holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad en fazla %1 karakter olabilir.</translation>
     </message>
     <message>
         <source>A channel has the highest number, 65535: renumber the channels first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kanal en yüksek numaraya, 65535'e sahip: önce kanalları yeniden numaralandırın.</translation>
     </message>
 </context>
 <context>
@@ -1275,81 +1290,82 @@ Qt %2 üzerinde çalışıyor (Qt %3 ile derlendi).</translation>
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekten Geri Yükle</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore becomes the open list; Undo takes it back, and saving writes it to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yedekleri, en yenisi önce. Geri yüklediğiniz yedek açık liste olur; Geri Al onu geri alır, kaydetme ise dosyaya yazar.</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Saklanma Tarihi</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>What restoring changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklemenin değiştirecekleri</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri Yükle</translation>
     </message>
     <message>
         <source>Nothing: the same as the open list</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey: açık listeyle aynı</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanal geri gelir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) gone</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanal kaybolur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanal değişir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uydu farklı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite list(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n favori listesi farklı</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>SatChoiceDialog</name>
     <message>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>konum yok</translation>
     </message>
     <message>
         <source>%1  at %2  (line %3, transponders: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 konumunda  (satır %3, transponderler: %4)</translation>
     </message>
     <message>
         <source>No sat of %1 stands alone at the position of %2.
 Import the transponders of this sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki hiçbir uydu %2 konumunda tek başına değil.
+Bu uydunun transponderlerini içe aktar:</translation>
     </message>
 </context>
 <context>
@@ -1676,15 +1692,15 @@ Delete those channels first.</source>
     </message>
     <message>
         <source>&amp;Keep a copy of every file a save replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmenin yerini aldığı her dosyanın bir &amp;kopyasını sakla</translation>
     </message>
     <message>
         <source>The copies are kept in the backups folder and listed by &quot;Restore Backup...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalar yedekler klasöründe saklanır ve &quot;Yedekten Geri Yükle...&quot; içinde listelenir</translation>
     </message>
     <message>
         <source>Backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekler:</translation>
     </message>
 </context>
 <context>
@@ -2031,20 +2047,21 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>%1, sat &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, uydu &quot;%2&quot;</translation>
     </message>
     <message>
         <source>The sat &quot;%1&quot; of &quot;%2&quot; has values this import does not know:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%2&quot; dosyasındaki &quot;%1&quot; uydusunda bu içe aktarmanın bilmediği değerler var:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as satellites.xml:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; satellites.xml olarak okunamıyor:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no sat.
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; hiç uydu içermiyor.
+Hiçbir şey içe aktarılmadı.</translation>
     </message>
 </context>
 </TS>
