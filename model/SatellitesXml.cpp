@@ -24,18 +24,6 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// A value of the file inside a message, as the tuning-file reader quotes one.
-std::string quoted(std::string_view value) {
-    constexpr std::size_t MaxShown = 32;
-    std::string text = "\"";
-    for (std::size_t i = 0; i < value.size() && i < MaxShown; ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        text.push_back(c >= ' ' && c <= '~' ? static_cast<char>(c) : '?');
-    }
-    if (value.size() > MaxShown) text += "...";
-    return text + "\"";
-}
-
 template <class T>
 std::optional<T> wholeNumber(std::string_view text) {
     text = trim(text);
@@ -120,7 +108,7 @@ class XmlTags {
                             "the XML declaration stands only at the start");
             } else if (rest.starts_with("<!")) {
                 return fail(lineOf(at_),
-                            "markup " + quoted(rest.substr(0, 9)) + " is no part of satellites.xml");
+                            "markup " + QuotedFileValue(rest.substr(0, 9)) + " is no part of satellites.xml");
             } else {
                 return readTag(tag);
             }
@@ -170,7 +158,8 @@ class XmlTags {
         std::size_t first = 0;
         while (first < between.size() && isBlank(between[first])) ++first;
         if (first < between.size())
-            fail(lineOf(start + first), "text " + quoted(trim(between)) + " is no part of satellites.xml");
+            fail(lineOf(start + first),
+                 "text " + QuotedFileValue(trim(between)) + " is no part of satellites.xml");
     }
 
     std::string_view name() {
@@ -198,7 +187,8 @@ class XmlTags {
         tag.kind = end ? Tag::End : Tag::Start;
         tag.name = name();
         if (tag.name.empty())
-            return fail(line, "\"<\" opens no tag: " + quoted(text_.substr(at_ - (end ? 2 : 1), 12)));
+            return fail(line,
+                        "\"<\" opens no tag: " + QuotedFileValue(text_.substr(at_ - (end ? 2 : 1), 12)));
         // Messages are made only on a fault: a file has tens of thousands of tags.
         const auto shown = [&tag] { return shownTag(tag); };
         for (;;) {
@@ -219,7 +209,7 @@ class XmlTags {
             if (end) return fail(lineOf(at_), "the end tag " + shown() + " holds more than its name");
             if (!spaced || !isNameStart(c))
                 return fail(lineOf(at_), "the tag " + shown() + " has a bad attribute at " +
-                                             quoted(text_.substr(at_, 12)));
+                                             QuotedFileValue(text_.substr(at_, 12)));
             if (!readAttribute(tag)) return false;
         }
     }
@@ -274,7 +264,7 @@ class XmlTags {
                                              : raw.substr(i + 1, semicolon - i - 1);
             if (semicolon == std::string_view::npos || !entity(ref, value))
                 return fail(lineOf(start + i),
-                            which() + " holds an unknown entity " + quoted(raw.substr(i, 12)));
+                            which() + " holds an unknown entity " + QuotedFileValue(raw.substr(i, 12)));
             i = semicolon;
         }
         return true;
@@ -310,7 +300,7 @@ class XmlTags {
         if (name == "ISO-8859-1" || name == "LATIN1" || name == "ISO_8859-1" || name == "LATIN-1")
             latin1_ = true;
         else if (name != "UTF-8" && name != "UTF8" && name != "US-ASCII" && name != "ASCII")
-            fail(lineOf(0), "the encoding " + quoted(name) + " is none of UTF-8 and ISO-8859-1");
+            fail(lineOf(0), "the encoding " + QuotedFileValue(name) + " is none of UTF-8 and ISO-8859-1");
     }
 
     void appendByte(std::string& value, char c) const {
@@ -457,8 +447,9 @@ class SatellitesXmlParser {
         if (!position) {
             satProblem(sat, tag.line, "the sat has no position");
         } else if (const auto tenths = wholeNumber<int64_t>(position->value); !tenths) {
-            satProblem(sat, position->line,
-                       "position " + quoted(position->value) + " is no number of tenths of a degree");
+            satProblem(
+                sat, position->line,
+                "position " + QuotedFileValue(position->value) + " is no number of tenths of a degree");
         } else if (*tenths < -MaxPositionTenths || *tenths > MaxPositionTenths) {
             satProblem(
                 sat, position->line,
@@ -482,7 +473,8 @@ class SatellitesXmlParser {
         }
         const auto value = wholeNumber<T>(a->value);
         if (!value)
-            satProblem(sat, a->line, std::string(name) + " " + quoted(a->value) + " is no number of " + unit);
+            satProblem(sat, a->line,
+                       std::string(name) + " " + QuotedFileValue(a->value) + " is no number of " + unit);
         return value;
     }
 
@@ -499,7 +491,7 @@ class SatellitesXmlParser {
         const std::optional<uint8_t> meaning = number ? table.of(*number) : std::nullopt;
         if (!meaning)
             satProblem(sat, a->line,
-                       std::string(name) + " " + quoted(a->value) + " is none of " + table.accepted);
+                       std::string(name) + " " + QuotedFileValue(a->value) + " is none of " + table.accepted);
         return meaning;
     }
 

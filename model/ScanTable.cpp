@@ -39,19 +39,6 @@ bool isAnyOf(std::string_view value, std::initializer_list<std::string_view> nam
     return false;
 }
 
-// A value of the file inside a message: quoted, cut short, and with bytes that would garble a terminal
-// replaced.
-std::string quoted(std::string_view value) {
-    constexpr std::size_t MaxShown = 32;
-    std::string text = "\"";
-    for (std::size_t i = 0; i < value.size() && i < MaxShown; ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        text.push_back(c >= ' ' && c <= '~' ? static_cast<char>(c) : '?');
-    }
-    if (value.size() > MaxShown) text += "...";
-    return text + "\"";
-}
-
 // The whole text as an unsigned number; nothing for signs, trailing junk or overflow.
 std::optional<uint64_t> wholeNumber(std::string_view text) {
     uint64_t value = 0;
@@ -96,10 +83,10 @@ SystemChoice systemCode(std::string_view system, std::string_view modulation) {
     const bool psk8 = isAnyOf(modulation, {"PSK/8", "8PSK"});
     const bool satellite1 = system.empty() || isAnyOf(system, {"DVBS", "S", "S1"});
     const bool satellite2 = isAnyOf(system, {"DVBS2", "S2"});
-    if (!satellite1 && !satellite2) return {SystemDvbS, "delivery system " + quoted(system)};
+    if (!satellite1 && !satellite2) return {SystemDvbS, "delivery system " + QuotedFileValue(system)};
     if (isAnyOf(modulation, {"APSK/16", "16APSK"})) return {SystemDvbS, "16APSK"};
     if (isAnyOf(modulation, {"APSK/32", "32APSK"})) return {SystemDvbS, "32APSK"};
-    if (!unnamed && !qpsk && !psk8) return {SystemDvbS, "modulation " + quoted(modulation)};
+    if (!unnamed && !qpsk && !psk8) return {SystemDvbS, "modulation " + QuotedFileValue(modulation)};
     const unsigned code =
         satellite1 ? (psk8 ? SystemDvbS28psk : SystemDvbS) : (qpsk ? SystemDvbS2Qpsk : SystemDvbS28psk);
     return {static_cast<uint8_t>(code), {}};
@@ -211,7 +198,8 @@ class ScanTableParser {
         }
         const auto value = wholeNumber(field.text);
         if (!value)
-            problem(field.line, std::string(name) + " " + quoted(field.text) + " is no number of " + unit);
+            problem(field.line,
+                    std::string(name) + " " + QuotedFileValue(field.text) + " is no number of " + unit);
         return value;
     }
 
@@ -224,7 +212,8 @@ class ScanTableParser {
             problem(raw.line, std::string("the section has no ") + polarisationName);
         else if (!(polarisation = polarisationCode(raw.polarisation.text)))
             problem(raw.polarisation.line, std::string(polarisationName) + " " +
-                                               quoted(raw.polarisation.text) + " is none of H, V, L, R");
+                                               QuotedFileValue(raw.polarisation.text) +
+                                               " is none of H, V, L, R");
         const auto rate = number(raw, raw.symbolRate, "SYMBOL_RATE", "symbol rate", "symbols per second");
         if (!khz || !rate || !polarisation) return;
         SystemChoice system = systemCode(raw.system.text, raw.modulation.text);
@@ -262,6 +251,17 @@ class Descriptor {
 std::string systemReason(int error) { return std::strerror(error); }
 
 }  // namespace
+
+std::string QuotedFileValue(std::string_view value) {
+    constexpr std::size_t MaxShown = 32;
+    std::string text = "\"";
+    for (std::size_t i = 0; i < value.size() && i < MaxShown; ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        text.push_back(c >= ' ' && c <= '~' ? static_cast<char>(c) : '?');
+    }
+    if (value.size() > MaxShown) text += "...";
+    return text + "\"";
+}
 
 std::string ReadTransponderText(const std::string& path, std::size_t limit, const std::string& tooLarge,
                                 std::string& text) {

@@ -47,6 +47,10 @@ struct ScanTable {
 // (a number that is not one, an unknown polarisation, a missing frequency) is left out of the entries.
 ScanTable ParseScanTable(std::string_view text);
 
+// A value of a transponder file inside a message: quoted, cut short, and with bytes that would garble a
+// terminal replaced. The tuning-file and satellites.xml readers quote alike.
+std::string QuotedFileValue(std::string_view value);
+
 // A tuning file larger than this is not one: the largest of the package holds some 30 KB.
 inline constexpr std::size_t MaxScanTableBytes = std::size_t{1} << 20;
 
