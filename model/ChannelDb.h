@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/FixedTable.h"
 #include "model/ReceiverRules.h"
 #include "model/Records.h"
 
@@ -260,12 +261,13 @@ class TChannelDb {
     int SaveVersion3(std::vector<uint8_t>& out) const;
 
     // --- The tables ---------------------------------------------------------------------------------
-    // They are plain members so that copying the object copies the whole database. The loaders fill them;
-    // everything else goes through the operations above. The packed records are aligned here so that
-    // their naturally placed fields (the favourite slots, say) can be used through ordinary pointers.
+    // They are members with value semantics so that copying the object copies the whole database. The
+    // loaders fill them; everything else goes through the operations above. The packed records are
+    // aligned here so that their naturally placed fields (the favourite slots, say) can be used through
+    // ordinary pointers. The two large tables are on the heap so that a load can swap a new one in.
     uint32_t Version = 0;
-    alignas(8) std::array<TChannelRec, MaxChannels> Channels{};
-    alignas(8) std::array<TTransponderRec, MaxTransponders> Transponders{};
+    FixedTable<TChannelRec, MaxChannels> Channels;
+    FixedTable<TTransponderRec, MaxTransponders> Transponders;
     alignas(8) TDbSettings Settings{};
     alignas(8) TFavBlock Fav{};
     std::array<uint16_t, MaxFavLists> FavCounts{};

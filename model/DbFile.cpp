@@ -1,6 +1,7 @@
 // Versions 2 and 3 of the database file: loading all or nothing, and writing the image to save.
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "model/ChannelDb.h"
 #include "model/FileImage.h"
@@ -17,6 +18,7 @@ int refuse(std::string& lastError, std::string reason) {
 
 template <class Block>
 void append(std::vector<uint8_t>& out, const Block& block, std::size_t size = sizeof(Block)) {
+    static_assert(std::is_trivially_copyable_v<Block>);
     const auto* bytes = reinterpret_cast<const uint8_t*>(&block);
     out.insert(out.end(), bytes, bytes + size);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/BuiltinSatellites.h"
@@ -69,6 +70,7 @@ bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& h
 // Copies a section into a fixed block that is at least as large (checked by splitSections).
 template <class Block>
 void copyInto(Block& block, const Section& section) {
+    static_assert(std::is_trivially_copyable_v<Block>);
     if (section.size) std::memcpy(reinterpret_cast<uint8_t*>(&block), section.data, section.size);
 }
 

@@ -13,6 +13,7 @@
 #include "demo/DemoDatabase.h"
 #include "demo/ScanTables.h"
 #include "model/Names.h"
+#include "model/RecordBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -128,10 +129,7 @@ void expectFavouritesConsistent(const TChannelDb& db, bool everyListUsed) {
     }
 }
 
-template <class T>
-bool sameBytes(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+using recordbytes::sameBytes;
 
 void expectSameBytes(const TChannelDb& a, const TChannelDb& b) {
     EXPECT_EQ(a.Version, b.Version);

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "model/ChannelDb.h"
+#include "model/RecordBytes.h"
 #include "tests/support/DbSetup.h"
 #include "tests/support/DbTest.h"
 
@@ -231,10 +232,7 @@ void deleteOneAtATime(TChannelDb& db, uint16_t* channels, uint16_t n) {
     for (unsigned p = 0; p < all; ++p) db.SetChannelNumber(order[p], static_cast<uint16_t>(p + 1));
 }
 
-template <class T>
-bool sameBytes(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using recordbytes::sameBytes;
 
 // Everything a deletion may touch, and the view and settings, which it must not.
 void expectSameDatabase(const TChannelDb& got, const TChannelDb& want) {

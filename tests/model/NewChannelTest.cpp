@@ -159,8 +159,8 @@ TEST_P(AddChannelRefusalTest, ChangesNothing) {
     EXPECT_EQ(added.channel, -1);
     EXPECT_EQ(db->ChannelCount(), before->ChannelCount());
     EXPECT_EQ(db->TransponderCount(), before->TransponderCount());
-    EXPECT_EQ(std::memcmp(db->Channels.data(), before->Channels.data(), sizeof db->Channels), 0);
-    EXPECT_EQ(std::memcmp(db->Transponders.data(), before->Transponders.data(), sizeof db->Transponders), 0);
+    EXPECT_EQ(std::memcmp(db->Channels.data(), before->Channels.data(), db->Channels.bytes()), 0);
+    EXPECT_EQ(std::memcmp(db->Transponders.data(), before->Transponders.data(), db->Transponders.bytes()), 0);
     EXPECT_FALSE(AddChannelRefusalText(added.refusal).empty());
 }
 

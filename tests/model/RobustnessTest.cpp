@@ -5,13 +5,13 @@
 #include <random>
 
 #include "model/ChannelDb.h"
+#include "model/RecordBytes.h"
 
 namespace {
 
 template <class T>
 void randomBytes(T& object, std::mt19937& random) {
-    auto* bytes = reinterpret_cast<uint8_t*>(&object);
-    for (size_t i = 0; i < sizeof object; ++i) bytes[i] = static_cast<uint8_t>(random());
+    for (uint8_t& byte : recordbytes::bytesOf(object)) byte = static_cast<uint8_t>(random());
 }
 
 std::unique_ptr<TChannelDb> randomDatabase(std::mt19937& random) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/RecordBytes.h"
+
 namespace {
 
 // One fixed-size piece of the database, as bytes.
@@ -13,7 +15,8 @@ struct Piece {
 
 template <class T>
 Piece piece(T& value) {
-    return {reinterpret_cast<uint8_t*>(&value), sizeof value};
+    const auto bytes = recordbytes::bytesOf(value);
+    return {bytes.data(), bytes.size()};
 }
 
 // The fixed-size pieces of the parts, always in the same order. The two counts are private, so they

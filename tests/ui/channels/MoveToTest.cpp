@@ -21,7 +21,7 @@ QStringList names(const StringGrid* grid) {
 }
 
 QByteArray channelBytes(const TChannelDb& db) {
-    return QByteArray(reinterpret_cast<const char*>(db.Channels.data()), sizeof db.Channels);
+    return QByteArray(reinterpret_cast<const char*>(db.Channels.data()), db.Channels.bytes());
 }
 
 const QStringList FiveChannels{"TV 001", "TV 002", "TV 003", "TV 004", "TV 005"};
