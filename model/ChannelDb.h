@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,6 +192,9 @@ class TChannelDb {
     }
     // Puts a whole new array in place of the old one and what waited to go into it (a load, a builder).
     void ReplaceScanTps(std::vector<TScanTpRec>&& entries) noexcept;
+    // Hands the array's storage out, leaving an empty array; what it holds is no longer the database's
+    // (the adds waiting to go in are not in it). For a load that reuses the storage.
+    std::vector<TScanTpRec> TakeScanTps() noexcept;
 
     // Finds each satellite's run in the scan-transponder array, sorting the array first (stable) when it
     // is not in order. Code that writes the array by hand calls it afterwards.
@@ -252,6 +256,19 @@ class TChannelDb {
     int LoadVersion1(const uint8_t* data, std::size_t size);
     int LoadVersion2(const uint8_t* data, std::size_t size);
     int LoadVersion3(const uint8_t* data, std::size_t size);
+    // The tables a version-3 file's transponder and channel records are read straight into, from the
+    // file: swapped with the live ones once every check passed, so nothing is copied twice.
+    struct ReadTables {
+        FixedTable<TTransponderRec, MaxTransponders> transponders;
+        FixedTable<TChannelRec, MaxChannels> channels;
+        std::vector<TScanTpRec> scanTps;
+    };
+    // This database's spare tables, made at the first call: what the last such load replaced.
+    ReadTables& SpareTables();
+    // The version-3 reader for a file read in parts: the header, the transponder and channel sections
+    // already in SpareTables() (as many bytes as the header gives them), and the rest of the sections
+    // from the settings on. The same checks and result as LoadVersion3 of the whole image.
+    int LoadVersion3Read(const TDbFileHeader& header, const uint8_t* rest, std::size_t restSize);
     static int ConvertV2Channel(TChannelRec* destination, const uint8_t* record68);
     static int ConvertV1Transponder(TTransponderRec* destination, const uint8_t* record180);
     static int ConvertV1Channel(TChannelRec* destination, const uint8_t* record188);
@@ -294,6 +311,17 @@ class TChannelDb {
     static constexpr unsigned MaxScanTps = MaxSatellites * MaxScanTpsPerSatellite;
 
   private:
+    // Not part of the database's value: a copy starts without spare tables, and keeps its own.
+    struct Spare {
+        std::unique_ptr<ReadTables> tables;
+        Spare() = default;
+        Spare(const Spare&) {}
+        Spare(Spare&&) noexcept = default;
+        Spare& operator=(const Spare&) { return *this; }
+        Spare& operator=(Spare&&) noexcept = default;
+        ~Spare() = default;
+    } spare_;
+
     uint16_t ChannelCountValue = 0;
     uint16_t TransponderCountValue = 0;
     // Single adds not yet in the array, per SatId. Every new entry of a SatId is the same record, so a

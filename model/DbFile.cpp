@@ -62,12 +62,12 @@ int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView, const scantp
     return 0;
 }
 
-// The scan-transponder entries of the section, with room for extra ones after them. Made before the
+// The scan-transponder entries of the sections, with room for extra ones after them. Made before the
 // database is touched, so that a failed allocation changes nothing.
-std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra, bool* inOrder,
+std::vector<TScanTpRec> scanTpEntries(const Sections& s, std::size_t extra, bool* inOrder,
                                       scantporder::Runs* runs) {
-    const std::size_t count = (section.size - sizeof(TScanTpHeader)) / sizeof(TScanTpRec);
-    const auto* from = reinterpret_cast<const TScanTpRec*>(section.data + sizeof(TScanTpHeader));  // packed
+    const std::size_t count = (s.scanTps.size - sizeof(TScanTpHeader)) / sizeof(TScanTpRec);
+    const auto* from = reinterpret_cast<const TScanTpRec*>(s.scanTpRecords);  // packed
     std::vector<TScanTpRec> entries;
     entries.reserve(count + extra);
     const bool sorted = scantporder::appendInOrder(entries, from, count, runs);
@@ -86,28 +86,35 @@ void takeScanTps(TChannelDb& db, const Section& section, std::vector<TScanTpRec>
 
 namespace {
 
-int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t version) {
-    TDbFileHeader header;
-    if (!readHeader(data, size, header, db.LastErrorText)) return -1;
-    if (header.Version != version)
-        return refuse(db.LastErrorText, "version word " + std::to_string(header.Version) + " is not " +
-                                            std::to_string(version));
-    Sections s;
-    if (!splitSections(data, size, header, version == 2 ? LayoutV2 : LayoutV3, s, db.LastErrorText) ||
-        !checkListCount(s.favourites, db.Fav.ListCount, db.LastErrorText))
-        return -1;
+// Puts checked sections into the tables. With readInto, the transponder and channel sections are that
+// pair of tables, which are swapped in rather than copied. Everything that can fail comes before the
+// first change.
+int placeSections(TChannelDb& db, const Sections& s, uint32_t version, TChannelDb::ReadTables* readInto) {
+    if (!checkListCount(s.favourites, db.Fav.ListCount, db.LastErrorText)) return -1;
     std::vector<TSatelliteRec> satellites(MaxSatellites);
     bool scanTpsInOrder = false;
     scantporder::Runs scanTpRuns;
-    auto scanTps = scanTpEntries(s.scanTps, 0, &scanTpsInOrder, &scanTpRuns);
+    // Entries read into the spare array are checked where they are; that array then takes the live one's
+    // place, and the live one the spare's.
+    std::vector<TScanTpRec> scanTps;
+    if (readInto)
+        scanTpsInOrder =
+            scantporder::inOrder(readInto->scanTps.data(), readInto->scanTps.size(), &scanTpRuns);
+    else
+        scanTps = scanTpEntries(s, 0, &scanTpsInOrder, &scanTpRuns);
 
     const auto transponders = static_cast<uint16_t>(s.transponders.size / sizeof(TTransponderRec));
-    if (transponders) std::memcpy(db.Transponders.data(), s.transponders.data, s.transponders.size);
+    if (readInto)
+        db.Transponders.Swap(readInto->transponders);
+    else if (transponders)
+        std::memcpy(db.Transponders.data(), s.transponders.data, s.transponders.size);
     db.SetTransponderCount(transponders);
 
     const std::size_t record = version == 2 ? 68 : sizeof(TChannelRec);
     const auto channels = static_cast<uint16_t>(s.channels.size / record);
-    if (version == 2)
+    if (readInto)
+        db.Channels.Swap(readInto->channels);
+    else if (version == 2)
         for (unsigned c = 0; c < channels; ++c)
             TChannelDb::ConvertV2Channel(&db.Channels[c], s.channels.data + c * record);
     else if (channels)
@@ -129,8 +136,26 @@ int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t v
                     s.satellites.size - sizeof(TSatTableHeader));
     db.Satellites = std::move(satellites);
 
-    takeScanTps(db, s.scanTps, std::move(scanTps));
+    if (readInto) {
+        scanTps = db.TakeScanTps();
+        takeScanTps(db, s.scanTps, std::move(readInto->scanTps));
+        readInto->scanTps = std::move(scanTps);
+    } else {
+        takeScanTps(db, s.scanTps, std::move(scanTps));
+    }
     return finishLoad(db, version, db.Settings.StartView, scanTpsInOrder ? &scanTpRuns : nullptr);
+}
+
+int loadModern(TChannelDb& db, const uint8_t* data, std::size_t size, uint32_t version) {
+    TDbFileHeader header;
+    if (!readHeader(data, size, header, db.LastErrorText)) return -1;
+    if (header.Version != version)
+        return refuse(db.LastErrorText, "version word " + std::to_string(header.Version) + " is not " +
+                                            std::to_string(version));
+    Sections s;
+    if (!splitSections(data, size, header, version == 2 ? LayoutV2 : LayoutV3, s, db.LastErrorText))
+        return -1;
+    return placeSections(db, s, version, nullptr);
 }
 
 }  // namespace
@@ -140,6 +165,28 @@ int TChannelDb::LoadVersion2(const uint8_t* data, std::size_t size) {
 }
 int TChannelDb::LoadVersion3(const uint8_t* data, std::size_t size) {
     return loadModern(*this, data, size, 3);
+}
+
+TChannelDb::ReadTables& TChannelDb::SpareTables() {
+    if (!spare_.tables) spare_.tables = std::make_unique<ReadTables>();
+    return *spare_.tables;
+}
+
+int TChannelDb::LoadVersion3Read(const TDbFileHeader& header, const uint8_t* rest, std::size_t restSize) {
+    try {
+        if (header.Version != 3)
+            return refuse(LastErrorText, "version word " + std::to_string(header.Version) + " is not 3");
+        ReadTables& tables = SpareTables();
+        Sections s;
+        if (!splitSectionsApart(header, LayoutV3,
+                                reinterpret_cast<const uint8_t*>(tables.transponders.data()),
+                                reinterpret_cast<const uint8_t*>(tables.channels.data()), rest, restSize,
+                                reinterpret_cast<const uint8_t*>(tables.scanTps.data()), s, LastErrorText))
+            return -1;
+        return placeSections(*this, s, 3, &tables);
+    } catch (const std::bad_alloc&) {
+        return refuse(LastErrorText, NoMemoryToLoad);
+    }
 }
 
 // Bytes 65-67 are the start of Tail65; the last four bytes, which version 2 has no room for, are cleared

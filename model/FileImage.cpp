@@ -8,9 +8,10 @@ namespace {
 
 std::string bytes(uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
+// Cuts consecutive sections from the given start.
 class SectionCutter {
   public:
-    explicit SectionCutter(const uint8_t* data) : data_(data), at_(sizeof(TDbFileHeader)) {}
+    explicit SectionCutter(const uint8_t* data) : data_(data), at_(0) {}
 
     Section next(uint64_t length) {
         Section s{data_ + at_, static_cast<std::size_t>(length)};
@@ -160,9 +161,27 @@ bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& h
     if (needed > size)
         return fail(error, "the file of " + bytes(size) + " is shorter than the " + bytes(needed) +
                                " its header describes");
-    SectionCutter cut(data);  // the length check above keeps every cut inside the image
-    out.transponders = cut.next(h.TransponderSize);
-    out.channels = cut.next(h.ChannelSize);
+    // The length check above keeps every cut inside the image.
+    const uint8_t* transponders = data + sizeof(TDbFileHeader);
+    const uint8_t* channels = transponders + h.TransponderSize;
+    const uint8_t* rest = channels + h.ChannelSize;
+    return splitSectionsApart(h, layout, transponders, channels, rest, size - (rest - data), nullptr, out,
+                              error);
+}
+
+bool splitSectionsApart(const TDbFileHeader& h, const Layout& layout, const uint8_t* transponders,
+                        const uint8_t* channels, const uint8_t* rest, std::size_t restSize,
+                        const uint8_t* scanTpRecords, Sections& out, std::string& error) {
+    if (!checkSizes(h, layout, error)) return false;
+    const uint64_t entryBytes = scanTpRecords ? h.ScanTpSize - sizeof(TScanTpHeader) : 0;
+    const uint64_t restNeeded =
+        describedLength(h) - sizeof(TDbFileHeader) - h.TransponderSize - h.ChannelSize - entryBytes;
+    if (restNeeded > restSize)
+        return fail(error, "the sections after the channels need " + bytes(restNeeded) + " but " +
+                               bytes(restSize) + " were read");
+    out.transponders = {transponders, h.TransponderSize};
+    out.channels = {channels, h.ChannelSize};
+    SectionCutter cut(rest);  // the length check above keeps every cut inside the rest
     out.settings = cut.next(h.SettingsSize);
     out.favourites = cut.next(h.FavSize);
     out.satIndex = cut.next(h.SatIndexSize);
@@ -171,7 +190,9 @@ bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& h
     out.bitsA = cut.next(h.BitsASize);
     out.bitsB = cut.next(h.BitsBSize);
     out.satellites = cut.next(h.SatelliteSize);
-    out.scanTps = cut.next(h.ScanTpSize);
+    out.scanTps = cut.next(h.ScanTpSize - entryBytes);
+    out.scanTpRecords = scanTpRecords ? scanTpRecords : out.scanTps.data + sizeof(TScanTpHeader);
+    out.scanTps.size = h.ScanTpSize;
     return checkSatellites(out.satellites, layout, error) && checkScanTps(out.scanTps, error);
 }
 

@@ -24,10 +24,13 @@ struct Section {
     std::size_t size = 0;
 };
 
-// The eleven sections in file order.
+// The eleven sections in file order. Of scanTps, data holds the 12-byte header and size is the whole
+// section's; its entries are at scanTpRecords (right after the header in an image, elsewhere when a load
+// read them apart).
 struct Sections {
     Section transponders, channels, settings, favourites, satIndex, satEntries, opaque, bitsA, bitsB,
         satellites, scanTps;
+    const uint8_t* scanTpRecords = nullptr;
 };
 
 // The record sizes and block limits of one file version.
@@ -66,6 +69,13 @@ uint64_t describedLength(const TDbFileHeader& header);
 // sentence saying what is wrong, when any size is out of bounds or the image is cut short.
 bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& header, const Layout& layout,
                    Sections& out, std::string& error);
+// The same for an image read in parts: the transponder and channel sections and the scan-transponder
+// entries where the caller read them (each as long as the header says), and the sections from the
+// settings on, up to and including the scan-transponder header, in one piece of restSize bytes. With
+// scanTpRecords null the entries follow that header in the piece.
+bool splitSectionsApart(const TDbFileHeader& header, const Layout& layout, const uint8_t* transponders,
+                        const uint8_t* channels, const uint8_t* rest, std::size_t restSize,
+                        const uint8_t* scanTpRecords, Sections& out, std::string& error);
 
 // Copies a section into a fixed block that is at least as large (checked by splitSections).
 template <class Block>
@@ -93,7 +103,7 @@ int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView,
 // The scan-transponder entries of a checked section, with room for extra ones after them.
 // inOrder, when given, receives whether they are in order (checked while copying), and runs, when given,
 // their runs if they are.
-std::vector<TScanTpRec> scanTpEntries(const Section& section, std::size_t extra, bool* inOrder = nullptr,
+std::vector<TScanTpRec> scanTpEntries(const Sections& sections, std::size_t extra, bool* inOrder = nullptr,
                                       scantporder::Runs* runs = nullptr);
 // Takes the section's header and the entries into the database.
 void takeScanTps(TChannelDb& db, const Section& section, std::vector<TScanTpRec>&& entries);

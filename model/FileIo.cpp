@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,17 +23,22 @@
 
 namespace {
 
-fileio::ReadFunction readFunction = ::read;
+fileio::ReadFunction readFunction = ::readv;
 fileio::WriteFunction writeData = ::write;
 bool flushToDisk = true;
 
 }  // namespace
 
 fileio::ReadFunction fileio::setReadFunction(ReadFunction read) {
-    return std::exchange(readFunction, read ? read : ::read);
+    return std::exchange(readFunction, read ? read : ::readv);
 }
 
-ssize_t fileio::readData(int fd, void* data, std::size_t size) { return readFunction(fd, data, size); }
+ssize_t fileio::readData(int fd, void* data, std::size_t size) {
+    const iovec part{data, size};
+    return readFunction(fd, &part, 1);
+}
+
+ssize_t fileio::readParts(int fd, const iovec* parts, int count) { return readFunction(fd, parts, count); }
 
 fileio::WriteFunction fileio::setWriteFunction(WriteFunction write) {
     return std::exchange(writeData, write ? write : ::write);
@@ -119,45 +125,76 @@ constexpr uint64_t LongestImage =
     sizeof(Block8000) + 2 * sizeof(TChannelBits) + sizeof(TSatTableHeader) + uint64_t{MaxSatellites} * 48 +
     sizeof(TScanTpHeader) + uint64_t{TChannelDb::MaxScanTps} * sizeof(TScanTpRec);
 
-// The bytes a load needs: as much as the header describes (never more than the file has). A file no
-// longer than the longest valid one is read whole in one read, and what follows the last section is
-// dropped; a longer one has its header read and checked first, so no file can make this allocate more
-// than the largest valid database. st receives the open file's status.
-int readImage(const char* fileName, Image& image, struct stat& st, std::string& error) {
-    Descriptor fd(openRegularFile(fileName, st, error));
-    if (fd.get() < 0) return -1;
+// The first bytes of a file, as many as a header takes (fewer only when the file is shorter).
+struct Head {
+    uint8_t bytes[sizeof(TDbFileHeader)];
+    std::size_t size = 0;
+};
 
+int readHead(int fd, Head& head, std::string& error) {
+    const ssize_t got = readFully(fd, head.bytes, sizeof head.bytes);
+    if (got < 0) return fileimage::refuse(error, reason("cannot read the file", errno));
+    head.size = static_cast<std::size_t>(got);
+    return 0;
+}
+
+// The bytes a load needs, the head already read: as much as the header describes (never more than the
+// file has). A file no longer than the longest valid one is read whole and what follows the last section
+// dropped; of a longer one only what a valid header describes, so no file can make this allocate more
+// than the largest valid database.
+int readRest(int fd, const struct stat& st, const Head& head, Image& image, std::string& error) {
     const auto fileSize = static_cast<uint64_t>(st.st_size);
-    std::size_t have = 0;
-    uint64_t wanted = fileSize;
+    uint64_t wanted = std::max<uint64_t>(fileSize, head.size);
+    TDbFileHeader header;
+    const bool haveHeader = head.size == sizeof header;
+    if (haveHeader) std::memcpy(&header, head.bytes, sizeof header);
     if (fileSize > LongestImage) {
-        uint8_t head[sizeof(TDbFileHeader)];
-        const ssize_t got = readFully(fd.get(), head, sizeof head);
-        if (got < 0) return fileimage::refuse(error, reason("cannot read the file", errno));
-        have = static_cast<std::size_t>(got);
-        wanted = have;
-        if (have == sizeof head) {
-            TDbFileHeader header;
-            std::memcpy(&header, head, sizeof header);
+        wanted = head.size;
+        if (haveHeader) {
             if (!fileimage::checkHeader(header, error)) return -1;
             wanted = std::min(fileSize, fileimage::describedLength(header));
         }
-        image.data.reset(new uint8_t[std::max<uint64_t>(wanted, 1)]);
-        std::memcpy(image.data.get(), head, have);
-    } else {
-        image.data.reset(new uint8_t[std::max<uint64_t>(wanted, 1)]);
     }
-    const ssize_t got = readFully(fd.get(), image.data.get() + have, static_cast<std::size_t>(wanted) - have);
+    image.data.reset(new uint8_t[std::max<uint64_t>(wanted, 1)]);
+    std::memcpy(image.data.get(), head.bytes, head.size);
+    const ssize_t got =
+        readFully(fd, image.data.get() + head.size, static_cast<std::size_t>(wanted) - head.size);
     if (got < 0) return fileimage::refuse(error, reason("cannot read the file", errno));
-    image.size = have + static_cast<std::size_t>(got);
-    if (image.size >= sizeof(TDbFileHeader)) {
-        TDbFileHeader header;
-        std::memcpy(&header, image.data.get(), sizeof header);
-        if (fileimage::layoutOf(header.Version))
-            image.size =
-                static_cast<std::size_t>(std::min<uint64_t>(image.size, fileimage::describedLength(header)));
-    }
+    image.size = head.size + static_cast<std::size_t>(got);
+    if (haveHeader && fileimage::layoutOf(header.Version))
+        image.size =
+            static_cast<std::size_t>(std::min<uint64_t>(image.size, fileimage::describedLength(header)));
     return 0;
+}
+
+int readImage(const char* fileName, Image& image, struct stat& st, std::string& error) {
+    Descriptor fd(openRegularFile(fileName, st, error));
+    if (fd.get() < 0) return -1;
+    Head head;
+    if (readHead(fd.get(), head, error) != 0) return -1;
+    return readRest(fd.get(), st, head, image, error);
+}
+
+// Reads up to the parts' total; fewer bytes only at the end of the file. -1 on a read error. The parts
+// are advanced past what each read filled.
+ssize_t readPartsFully(int fd, iovec* parts, int count) {
+    std::size_t done = 0;
+    for (;;) {
+        while (count > 0 && parts->iov_len == 0) ++parts, --count;
+        if (count == 0) break;
+        const ssize_t n = fileio::readParts(fd, parts, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+        std::size_t left = static_cast<std::size_t>(n);
+        for (; count > 0 && left >= parts->iov_len; ++parts, --count) left -= parts->iov_len;
+        if (count > 0) {
+            parts->iov_base = static_cast<uint8_t*>(parts->iov_base) + left;
+            parts->iov_len -= left;
+        }
+    }
+    return static_cast<ssize_t>(done);
 }
 
 // The file a path names once every symbolic link is followed, whether or not that file exists yet, so
@@ -258,12 +295,70 @@ int replaceFile(const char* fileName, const std::vector<uint8_t>& image, fileio:
 
 }  // namespace
 
+namespace {
+
+constexpr int NotInParts = 1;
+
+// A version-3 file whose header passes and whose length covers what it describes is read in one call
+// straight into its places: the transponder and channel records into the database's spare tables, the
+// rest into one buffer. 0 when loaded, -1 when refused; NotInParts, with nothing changed and the file
+// read to just after its head, for a file this does not take (another version, a header the image
+// reader should judge, a file that was shorter than its status said).
+int loadInParts(TChannelDb& db, int fd, const struct stat& st, const Head& head, fileio::Fingerprint* seen) {
+    TDbFileHeader header;
+    if (head.size != sizeof header) return NotInParts;
+    std::memcpy(&header, head.bytes, sizeof header);
+    std::string unused;
+    const uint64_t described = fileimage::describedLength(header);
+    if (header.Version != 3 || !fileimage::checkHeader(header, unused) ||
+        described > static_cast<uint64_t>(st.st_size))
+        return NotInParts;
+    TChannelDb::ReadTables& tables = db.SpareTables();
+    const std::size_t entryBytes = header.ScanTpSize - sizeof(TScanTpHeader);  // checkHeader: whole entries
+    tables.scanTps.resize(entryBytes / sizeof(TScanTpRec));
+    const std::size_t restSize = static_cast<std::size_t>(described - sizeof header - header.TransponderSize -
+                                                          header.ChannelSize - entryBytes);
+    std::unique_ptr<uint8_t[]> rest(new uint8_t[restSize]);  // holds at least the scan-transponder header
+    iovec parts[] = {{tables.transponders.data(), header.TransponderSize},
+                     {tables.channels.data(), header.ChannelSize},
+                     {rest.get(), restSize},
+                     {tables.scanTps.data(), entryBytes}};
+    const ssize_t got = readPartsFully(fd, parts, 4);
+    if (got < 0) return fileimage::refuse(db.LastErrorText, reason("cannot read the file", errno));
+    if (static_cast<uint64_t>(got) != described - sizeof header) {
+        if (::lseek(fd, static_cast<off_t>(sizeof header), SEEK_SET) < 0)
+            return fileimage::refuse(db.LastErrorText, reason("cannot read the file", errno));
+        return NotInParts;
+    }
+    // Taken from the bytes as read, before the load tidies or sorts anything in place.
+    const fileio::Fingerprint print =
+        seen
+            ? fileio::fingerprintOf(
+                  st, {{head.bytes, head.size},
+                       {reinterpret_cast<const uint8_t*>(tables.transponders.data()), header.TransponderSize},
+                       {reinterpret_cast<const uint8_t*>(tables.channels.data()), header.ChannelSize},
+                       {rest.get(), restSize},
+                       {reinterpret_cast<const uint8_t*>(tables.scanTps.data()), entryBytes}})
+            : fileio::Fingerprint{};
+    if (db.LoadVersion3Read(header, rest.get(), restSize) != 0) return -1;
+    if (seen) *seen = print;
+    return 0;
+}
+
+}  // namespace
+
 int TChannelDb::LoadFromFile(const char* fileName, fileio::Fingerprint* seen) {
     if (!fileName || !*fileName) return fileimage::refuse(LastErrorText, "no file name was given");
     try {
-        Image image;
         struct stat st {};
-        if (readImage(fileName, image, st, LastErrorText) != 0) return -1;
+        Descriptor fd(openRegularFile(fileName, st, LastErrorText));
+        if (fd.get() < 0) return -1;
+        Head head;
+        if (readHead(fd.get(), head, LastErrorText) != 0) return -1;
+        if (const int loaded = loadInParts(*this, fd.get(), st, head, seen); loaded != NotInParts)
+            return loaded;
+        Image image;
+        if (readRest(fd.get(), st, head, image, LastErrorText) != 0) return -1;
         if (LoadFromBytes(image.data.get(), image.size) != 0) return -1;
         if (seen) *seen = fileio::fingerprintOf(st, image.data.get(), image.size);
         return 0;

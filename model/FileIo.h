@@ -4,6 +4,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/uio.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +13,14 @@
 
 namespace fileio {
 
-using ReadFunction = ssize_t (*)(int fd, void* data, std::size_t size);
+// Reads into several buffers in turn, as readv does.
+using ReadFunction = ssize_t (*)(int fd, const struct iovec* parts, int count);
 
-// Installs the function that reads file data (nullptr restores the system's) and returns the old one.
+// Installs the function that reads file data (nullptr restores the system's readv) and returns the old one.
 ReadFunction setReadFunction(ReadFunction read);
 // Reads through the installed function: every read of a database file's content goes through here.
 ssize_t readData(int fd, void* data, std::size_t size);
+ssize_t readParts(int fd, const struct iovec* parts, int count);
 
 // The bytes of the file that loading it reads: as far as a database's header describes (never more than
 // the file has, nor than the largest database), or the whole file when it is no longer than the largest

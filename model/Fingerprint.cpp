@@ -145,6 +145,19 @@ Fingerprint fingerprintOf(const struct stat& st, const uint8_t* data, std::size_
     return f;
 }
 
+Fingerprint fingerprintOf(const struct stat& st, std::initializer_list<Bytes> pieces) {
+    Fingerprint f = fromStat(st);
+    Hasher hasher;
+    uint64_t size = 0;
+    for (const Bytes& piece : pieces) {
+        hasher.add(piece.data, piece.size);
+        size += piece.size;
+    }
+    f.whole = S_ISREG(st.st_mode) && f.size == size;
+    f.hash = hasher.finish();
+    return f;
+}
+
 bool changedSince(const Fingerprint& before, const char* path) {
     struct stat st {};
     if (!path || ::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace fileio {
 
@@ -22,6 +23,15 @@ struct Fingerprint {
 
 // The file whose status is st (fstat of the open file) and whose first `size` bytes are data.
 Fingerprint fingerprintOf(const struct stat& st, const uint8_t* data, std::size_t size);
+
+// Consecutive bytes of a file.
+struct Bytes {
+    const uint8_t* data;
+    std::size_t size;
+};
+// The same for a file whose first bytes are the pieces one after another: the same fingerprint as of
+// those bytes in one piece.
+Fingerprint fingerprintOf(const struct stat& st, std::initializer_list<Bytes> pieces);
 
 // Whether the file's content differs from what the fingerprint saw. Size, modification time and inode
 // unchanged count as unchanged without reading. Otherwise another size is a change, and so is any file

@@ -111,7 +111,7 @@ int TChannelDb::LoadVersion1(const uint8_t* data, std::size_t size) {
         !checkListCount(s.favourites, Fav.ListCount, LastErrorText))
         return -1;
     std::vector<TSatelliteRec> satellites(MaxSatellites);
-    auto scanTps = scanTpEntries(s.scanTps, builtin::Eurobird9Transponders);
+    auto scanTps = scanTpEntries(s, builtin::Eurobird9Transponders);
 
     const auto transponders = static_cast<uint16_t>(s.transponders.size / V1TransponderSize);
     for (unsigned t = 0; t < transponders; ++t)

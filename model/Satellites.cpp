@@ -253,6 +253,13 @@ void TChannelDb::ReplaceScanTps(std::vector<TScanTpRec>&& entries) noexcept {
     store_.pending = PendingAdds{};
 }
 
+std::vector<TScanTpRec> TChannelDb::TakeScanTps() noexcept {
+    std::vector<TScanTpRec> taken = std::move(store_.entries);
+    store_.entries.clear();
+    store_.pending = PendingAdds{};
+    return taken;
+}
+
 void TChannelDb::mergePendingAdds() const {
     mergeWaitingAdds();
     store_.pending.checked.reset();

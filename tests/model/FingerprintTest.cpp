@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,8 +40,8 @@ void setMtime(const fs::path& p, int secondsAhead) {
 
 // What every read of a file's content through the file layer returned.
 uint64_t bytesRead = 0;
-ssize_t countingRead(int fd, void* data, std::size_t size) {
-    const ssize_t n = ::read(fd, data, size);
+ssize_t countingRead(int fd, const iovec* parts, int count) {
+    const ssize_t n = ::readv(fd, parts, count);
     if (n > 0) bytesRead += static_cast<uint64_t>(n);
     return n;
 }

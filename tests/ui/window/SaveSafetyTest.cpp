@@ -2,6 +2,7 @@
 // changed since it was opened or saved, a target the user may not write, a FIFO, too little memory.
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -22,8 +23,8 @@ namespace {
 
 // What the file layer's reads returned while the counter was installed.
 uint64_t bytesRead = 0;
-ssize_t countingRead(int fd, void* data, std::size_t size) {
-    const ssize_t n = ::read(fd, data, size);
+ssize_t countingRead(int fd, const iovec* parts, int count) {
+    const ssize_t n = ::readv(fd, parts, count);
     if (n > 0) bytesRead += static_cast<uint64_t>(n);
     return n;
 }
