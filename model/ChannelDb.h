@@ -98,7 +98,8 @@ class TChannelDb {
     void ReplaceInFavs(uint16_t oldChannel, uint16_t newChannel);
     void RecountFavs();
     // Makes the lists of a loaded file consistent: members beyond the channel table and repeats of a
-    // member are dropped, and the rest packed to the start of their list in order.
+    // member are dropped, and the rest packed to the start of their list in order. Counts them as
+    // RecountFavs does.
     void TidyFavLists();
 
     // --- Views, numbering, moving and deleting ------------------------------------------------------

@@ -56,7 +56,6 @@ int finishLoad(TChannelDb& db, uint32_t version, uint8_t startView, const scantp
     else
         db.IndexScanTps();
     db.TidyFavLists();
-    db.RecountFavs();
     db.SelectView(startView, 0);
     db.LastErrorText.clear();
     return 0;

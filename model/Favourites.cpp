@@ -144,15 +144,22 @@ void TChannelDb::TidyFavLists() {
     // Which list last kept each channel: one table for every list, so none is cleared per list.
     std::array<uint8_t, MaxChannels> keptIn;
     keptIn.fill(0xFF);
+    FavCounts.fill(0);
     for (unsigned list = 0; list < FavListCount(); ++list) {
         uint16_t* slots = Fav.Slots[list];
         unsigned kept = 0;
+        // Without a branch per slot: each member is written at the next place and counted only when kept
+        // (the place is never beyond the slot read). An empty slot is no channel either.
         for (unsigned slot = 0; slot < MaxFavSlots; ++slot) {
             const uint16_t member = slots[slot];
-            if (member == EmptyFavSlot || !isChannel(member) || keptIn[member] == list) continue;
-            keptIn[member] = static_cast<uint8_t>(list);
-            slots[kept++] = member;
+            const bool channel = isChannel(member);
+            const unsigned at = channel ? member : 0;
+            const bool keep = channel & (keptIn[at] != list);
+            keptIn[at] = keep ? static_cast<uint8_t>(list) : keptIn[at];
+            slots[kept] = member;
+            kept += keep;
         }
         std::fill(slots + kept, slots + MaxFavSlots, EmptyFavSlot);
+        FavCounts[list] = static_cast<uint16_t>(kept);
     }
 }
