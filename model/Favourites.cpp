@@ -141,21 +141,24 @@ void TChannelDb::RecountFavs() {
 }
 
 void TChannelDb::TidyFavLists() {
-    // Which list last kept each channel: one table for every list, so none is cleared per list.
-    std::array<uint8_t, MaxChannels> keptIn;
+    // Which list last kept each channel: one table for every list, so none is cleared per list. Its last
+    // place takes the marks of members that are not kept.
+    constexpr unsigned NotKept = MaxChannels;
+    std::array<uint8_t, MaxChannels + 1> keptIn;
     keptIn.fill(0xFF);
     FavCounts.fill(0);
     for (unsigned list = 0; list < FavListCount(); ++list) {
         uint16_t* slots = Fav.Slots[list];
         unsigned kept = 0;
-        // Without a branch per slot: each member is written at the next place and counted only when kept
-        // (the place is never beyond the slot read). An empty slot is no channel either.
+        // Empty slots come in runs, which a branch predicts; the members are taken without one: each is
+        // written at the next place and counted only when kept (the place is never beyond the slot read).
         for (unsigned slot = 0; slot < MaxFavSlots; ++slot) {
             const uint16_t member = slots[slot];
+            if (member == EmptyFavSlot) continue;
             const bool channel = isChannel(member);
-            const unsigned at = channel ? member : 0;
+            const unsigned at = channel ? member : NotKept;
             const bool keep = channel & (keptIn[at] != list);
-            keptIn[at] = keep ? static_cast<uint8_t>(list) : keptIn[at];
+            keptIn[keep ? at : NotKept] = static_cast<uint8_t>(list);
             slots[kept] = member;
             kept += keep;
         }
