@@ -97,7 +97,9 @@ RunFields runFields(uint32_t id, const std::array<uint32_t, 0x200>& start,
 
 void assignRuns(TChannelDb& db, const std::array<uint32_t, 0x200>& start,
                 const std::array<uint32_t, 0x200>& length) {
-    for (unsigned s = 0; s < db.SatelliteCount(); ++s) {
+    // Counted once: the records written below could be the header for all the compiler knows.
+    const unsigned satellites = db.SatelliteCount();
+    for (unsigned s = 0; s < satellites; ++s) {
         const RunFields fields = runFields(db.Satellites[s].Id, start, length);
         db.Satellites[s].ScanTps = fields.scanTps;
         db.Satellites[s].ScanTpBytes = fields.bytes;
