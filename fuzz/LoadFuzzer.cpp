@@ -1,44 +1,18 @@
 // Any bytes at all go to the loader, three ways: from memory into an empty database, through the file
 // layer (a file written from the input), and into a database that is already loaded. A refused file
 // changes nothing; a file that loads must save, load again and save to the same bytes.
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "fuzz/FuzzDatabases.h"
 #include "fuzz/ReadEverything.h"
+#include "fuzz/ScratchFile.h"
 #include "model/ChannelDb.h"
 
 namespace {
-
-// The scratch file is an anonymous file in memory, named through /proc: nothing is left behind when a
-// process ends, however it ends (libFuzzer's fork mode ends its workers without exit handlers).
-int scratchDescriptor() {
-    static const int fd = ::memfd_create("orbitax-load-fuzzer", MFD_CLOEXEC);
-    if (fd < 0) __builtin_trap();
-    return fd;
-}
-
-const std::string& scratchFile() {
-    static const std::string path = "/proc/self/fd/" + std::to_string(scratchDescriptor());
-    return path;
-}
-
-void writeScratch(const uint8_t* data, std::size_t size) {
-    const int fd = scratchDescriptor();
-    if (::ftruncate(fd, 0) != 0) __builtin_trap();
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-        if (n <= 0) __builtin_trap();
-        done += static_cast<std::size_t>(n);
-    }
-}
 
 std::vector<uint8_t> saved(TChannelDb& db) {
     std::vector<uint8_t> image;

@@ -2,13 +2,16 @@
 // for a file that loads. Hundreds of inputs a second, so that the fuzzer gets deep into the header and
 // section checks, which the full mode (LoadFuzzer.cpp: three ways in, inputs up to a full-capacity file,
 // every view read) reaches slowly. A refused file changes nothing; a file that loads saves, loads into an
-// empty database and saves to the same bytes.
+// empty database and saves to the same bytes. The input also goes through the file layer into one
+// database kept from input to input (so its spare tables hold the files before, as in the editor), which
+// must decide and end exactly as the load from memory.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "fuzz/FuzzDatabases.h"
+#include "fuzz/ScratchFile.h"
 #include "model/ChannelDb.h"
 
 namespace {
@@ -38,8 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const auto empty = std::make_unique<TChannelDb>();
     static const auto db = std::make_unique<TChannelDb>();
     static const auto again = std::make_unique<TChannelDb>();
+    static const auto fromFile = std::make_unique<TChannelDb>();
     *db = baseDatabase();
     const int result = db->LoadFromBytes(data, size);
+    *fromFile = baseDatabase();
+    writeScratch(data, size);
+    if (fromFile->LoadFromFile(scratchFile().c_str()) != result || fromFile->LastError() != db->LastError() ||
+        saved(*fromFile) != saved(*db))
+        __builtin_trap();
     if (result != 0) {
         if (result != -1 || db->LastError().empty() || saved(*db) != baseSaved()) __builtin_trap();
         return 0;
