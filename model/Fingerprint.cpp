@@ -23,6 +23,7 @@ namespace {
 class Hasher {
   public:
     void add(const uint8_t* data, std::size_t size) {
+        if (size == 0) return;  // an empty piece may have no address
         length_ += size;
         if (filled_ != 0) {
             const std::size_t take = std::min<std::size_t>(StripeBytes - filled_, size);
