@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fuzz/FuzzDatabases.h"
@@ -44,13 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const auto fromFile = std::make_unique<TChannelDb>();
     *db = baseDatabase();
     const int result = db->LoadFromBytes(data, size);
+    const std::string error = db->LastError();  // a save clears it
     *fromFile = baseDatabase();
     writeScratch(data, size);
-    if (fromFile->LoadFromFile(scratchFile().c_str()) != result || fromFile->LastError() != db->LastError() ||
+    if (fromFile->LoadFromFile(scratchFile().c_str()) != result || fromFile->LastError() != error ||
         saved(*fromFile) != saved(*db))
         __builtin_trap();
     if (result != 0) {
-        if (result != -1 || db->LastError().empty() || saved(*db) != baseSaved()) __builtin_trap();
+        if (result != -1 || error.empty() || saved(*db) != baseSaved()) __builtin_trap();
         return 0;
     }
     const std::vector<uint8_t> first = saved(*db);
