@@ -23,6 +23,11 @@ class NumberedView {
   private:
     template <class Pass>
     void addWhere(const TChannelRec* records, unsigned first, unsigned n, Pass pass);
+    // The view of numbers lowest to lowest + range - 1 placed one per slot; false (out untouched) when a
+    // number repeats.
+    bool placeUnique(unsigned lowest, unsigned range, uint16_t* out) const;
+    // The stable counting sort of numbers lowest to lowest + range - 1.
+    void countingSort(unsigned lowest, unsigned range, uint16_t* out) const;
 
     uint8_t kind_;
     unsigned count_ = 0;
