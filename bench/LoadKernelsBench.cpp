@@ -49,7 +49,8 @@ void ScanTpInOrder(benchmark::State& state) {
     const auto& entries = db.ScanTps();
     scantporder::Runs runs;
     for (auto _ : state) {
-        const bool sorted = scantporder::inOrder(entries.data(), entries.size(), state.range(1) ? &runs : nullptr);
+        const bool sorted =
+            scantporder::inOrder(entries.data(), entries.size(), state.range(1) ? &runs : nullptr);
         benchmark::DoNotOptimize(sorted);
         benchmark::ClobberMemory();
     }

@@ -92,8 +92,8 @@ void portableCompact(const uint16_t* slots, unsigned range, uint16_t* out) {
 #ifdef NUMBERED_VIEW_X86
 // Thirty-two slots at a time: the taken ones packed to the front and stored under a mask, so nothing is
 // written past them.
-__attribute__((target("avx512f,avx512bw,avx512vbmi2"))) void avx512Compact(const uint16_t* slots, unsigned range,
-                                                                          uint16_t* out) {
+__attribute__((target("avx512f,avx512bw,avx512vbmi2"))) void avx512Compact(const uint16_t* slots,
+                                                                           unsigned range, uint16_t* out) {
     const __m512i empty = _mm512_set1_epi16(-1);
     unsigned k = 0;
     for (unsigned b = 0; b < range; b += 32) {
