@@ -109,18 +109,35 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi2"))) void avx512Compact(const
 }
 #endif
 
+bool vectorPackingRuns() {
+#ifdef NUMBERED_VIEW_X86
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2");
+#else
+    return false;
+#endif
+}
+
+// Whether the slots are packed with vectors: when the processor runs it, unless a test asked otherwise.
+bool& vectorPacking() {
+    static bool vectors = vectorPackingRuns();
+    return vectors;
+}
+
 void compactSlots(const uint16_t* slots, unsigned range, uint16_t* out) {
 #ifdef NUMBERED_VIEW_X86
-    static const bool vbmi2 = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2");
-    }();
-    if (vbmi2) return avx512Compact(slots, range, out);
+    if (vectorPacking()) return avx512Compact(slots, range, out);
 #endif
     portableCompact(slots, range, out);
 }
 
 }  // namespace
+
+bool NumberedView::UseVectorPacking(bool vectors) {
+    if (vectors && !vectorPackingRuns()) return false;
+    vectorPacking() = vectors;
+    return true;
+}
 
 bool NumberedView::Collects(uint8_t kind) { return kind == ViewAll || IsTvView(kind) || IsRadioView(kind); }
 

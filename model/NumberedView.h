@@ -13,6 +13,11 @@ class NumberedView {
     // Whether a view kind is one of the numbered views this collects (not a favourite list).
     static bool Collects(uint8_t kind);
 
+    // Packing the numbers' slots has a vector version (AVX-512 with 16-bit compression) and a portable
+    // one; a view uses the vectors when the processor runs them, tests make each give the same views.
+    // False (nothing changed) when asked for vectors the processor lacks.
+    static bool UseVectorPacking(bool vectors);
+
     explicit NumberedView(uint8_t kind) : kind_(kind) {}
     // Looks at n records, the table's entries first to first + n - 1, in the order of the table.
     void Add(const TChannelRec* records, unsigned first, unsigned n);
