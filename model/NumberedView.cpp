@@ -78,22 +78,25 @@ NumberStats statsOf(const uint16_t* numbers, unsigned n) {
     return portableStats(numbers, 0, n);
 }
 
-// Writes the taken slots (those not EmptyFavSlot) to out in order. The last slot is always taken (the
-// highest number's), so out[k] is written only below the count of taken slots.
-void portableCompact(const uint16_t* slots, unsigned range, uint16_t* out) {
+// Writes the taken slots (those not EmptyFavSlot; a channel index is below 0x8000) to out in order and
+// answers how many there are. The last slot is always taken (the highest number's), so out[k] is
+// written only below that count.
+unsigned portableCompact(const uint16_t* slots, unsigned range, uint16_t* out) {
     unsigned k = 0;
     for (unsigned b = 0; b < range; ++b) {
         const uint16_t channel = slots[b];
         out[k] = channel;
         k += (channel >> 15) ^ 1u;
     }
+    return k;
 }
 
 #ifdef NUMBERED_VIEW_X86
 // Thirty-two slots at a time: the taken ones packed to the front and stored under a mask, so nothing is
 // written past them.
-__attribute__((target("avx512f,avx512bw,avx512vbmi2"))) void avx512Compact(const uint16_t* slots,
-                                                                           unsigned range, uint16_t* out) {
+__attribute__((target("avx512f,avx512bw,avx512vbmi2"))) unsigned avx512Compact(const uint16_t* slots,
+                                                                               unsigned range,
+                                                                               uint16_t* out) {
     const __m512i empty = _mm512_set1_epi16(-1);
     unsigned k = 0;
     for (unsigned b = 0; b < range; b += 32) {
@@ -106,6 +109,7 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi2"))) void avx512Compact(const
         _mm512_mask_storeu_epi16(out + k, front, _mm512_maskz_compress_epi16(taken, channels));
         k += count;
     }
+    return k;
 }
 #endif
 
@@ -124,11 +128,11 @@ bool& vectorPacking() {
     return vectors;
 }
 
-void compactSlots(const uint16_t* slots, unsigned range, uint16_t* out) {
+unsigned compactSlots(const uint16_t* slots, unsigned range, uint16_t* out) {
 #ifdef NUMBERED_VIEW_X86
     if (vectorPacking()) return avx512Compact(slots, range, out);
 #endif
-    portableCompact(slots, range, out);
+    return portableCompact(slots, range, out);
 }
 
 }  // namespace
@@ -185,20 +189,13 @@ uint16_t NumberedView::Finish(uint16_t* out) const {
     return static_cast<uint16_t>(n);
 }
 
-// Each channel goes straight to its number's slot. A channel index is below 0x8000 and an empty slot is
-// EmptyFavSlot, so the AND of every slot found before writing keeps bit 15 only when none was taken.
+// Each channel goes straight to its number's slot, without reading it: a repeat shows as fewer slots
+// taken than channels once they are packed.
 bool NumberedView::placeUnique(unsigned lowest, unsigned range, uint16_t* out) const {
     std::array<uint16_t, CountingRange> slots;
     std::fill_n(slots.begin(), range, EmptyFavSlot);
-    unsigned free = 0xFFFF;
-    for (unsigned i = 0; i < count_; ++i) {
-        uint16_t& slot = slots[numbers_[i] - lowest];
-        free &= slot;
-        slot = channels_[i];
-    }
-    if ((free & 0x8000) == 0) return false;
-    compactSlots(slots.data(), range, out);
-    return true;
+    for (unsigned i = 0; i < count_; ++i) slots[numbers_[i] - lowest] = channels_[i];
+    return compactSlots(slots.data(), range, out) == count_;
 }
 
 // The start of each number's places, the running sum kept in a register rather than read back.

@@ -28,8 +28,8 @@ class NumberedView {
   private:
     template <class Pass>
     void addWhere(const TChannelRec* records, unsigned first, unsigned n, Pass pass);
-    // The view of numbers lowest to lowest + range - 1 placed one per slot; false (out untouched) when a
-    // number repeats.
+    // The view of numbers lowest to lowest + range - 1 placed one per slot; false (out then holds
+    // anything in the view's places) when a number repeats.
     bool placeUnique(unsigned lowest, unsigned range, uint16_t* out) const;
     // The stable counting sort of numbers lowest to lowest + range - 1.
     void countingSort(unsigned lowest, unsigned range, uint16_t* out) const;
