@@ -64,4 +64,20 @@ BENCHMARK(ScanTpInOrder)
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// Each version of the check on the full database's 20000 entries, the runs noted: range(0) is the
+// instruction set (0 portable, 1 AVX2, 2 AVX-512).
+void ScanTpInOrderIsa(benchmark::State& state) {
+    const auto isa = static_cast<scantporder::Isa>(state.range(0));
+    if (!scantporder::useIsa(isa)) return state.SkipWithError("the processor lacks this instruction set");
+    const auto& entries = database(FullSize).ScanTps();
+    scantporder::Runs runs;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scantporder::inOrder(entries.data(), entries.size(), &runs));
+        benchmark::ClobberMemory();
+    }
+    for (const auto widest : {scantporder::Isa::Avx512, scantporder::Isa::Avx2, scantporder::Isa::Portable})
+        if (scantporder::useIsa(widest)) break;
+}
+BENCHMARK(ScanTpInOrderIsa)->ArgName("isa")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
