@@ -1,5 +1,6 @@
-// Collecting a numbered view: one branch-free pass over the records, then one counting pass when the
-// numbers are out of order but close together (any renumbered table), or a sort otherwise.
+// Collecting a numbered view: one branch-free pass over the records, then each channel put in its
+// number's slot when the numbers are out of order but close together (any renumbered table), a counting
+// pass when one repeats, or a sort when they are far apart.
 #include "model/NumberedView.h"
 
 #include <algorithm>
@@ -77,7 +78,70 @@ NumberStats statsOf(const uint16_t* numbers, unsigned n) {
     return portableStats(numbers, 0, n);
 }
 
+// Writes the taken slots (those not EmptyFavSlot; a channel index is below 0x8000) to out in order and
+// answers how many there are. The last slot is always taken (the highest number's), so out[k] is
+// written only below that count.
+unsigned portableCompact(const uint16_t* slots, unsigned range, uint16_t* out) {
+    unsigned k = 0;
+    for (unsigned b = 0; b < range; ++b) {
+        const uint16_t channel = slots[b];
+        out[k] = channel;
+        k += (channel >> 15) ^ 1u;
+    }
+    return k;
+}
+
+#ifdef NUMBERED_VIEW_X86
+// Thirty-two slots at a time: the taken ones packed to the front and stored under a mask, so nothing is
+// written past them.
+__attribute__((target("avx512f,avx512bw,avx512vbmi2"))) unsigned avx512Compact(const uint16_t* slots,
+                                                                               unsigned range,
+                                                                               uint16_t* out) {
+    const __m512i empty = _mm512_set1_epi16(-1);
+    unsigned k = 0;
+    for (unsigned b = 0; b < range; b += 32) {
+        const unsigned left = range - b;
+        const auto in = static_cast<__mmask32>(left >= 32 ? ~0u : (1u << left) - 1);
+        const __m512i channels = _mm512_maskz_loadu_epi16(in, slots + b);
+        const __mmask32 taken = _mm512_mask_cmpneq_epi16_mask(in, channels, empty);
+        const auto count = static_cast<unsigned>(__builtin_popcount(taken));
+        const auto front = static_cast<__mmask32>(count >= 32 ? ~0u : (1u << count) - 1);
+        _mm512_mask_storeu_epi16(out + k, front, _mm512_maskz_compress_epi16(taken, channels));
+        k += count;
+    }
+    return k;
+}
+#endif
+
+bool vectorPackingRuns() {
+#ifdef NUMBERED_VIEW_X86
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2");
+#else
+    return false;
+#endif
+}
+
+// Whether the slots are packed with vectors: when the processor runs it, unless a test asked otherwise.
+bool& vectorPacking() {
+    static bool vectors = vectorPackingRuns();
+    return vectors;
+}
+
+unsigned compactSlots(const uint16_t* slots, unsigned range, uint16_t* out) {
+#ifdef NUMBERED_VIEW_X86
+    if (vectorPacking()) return avx512Compact(slots, range, out);
+#endif
+    return portableCompact(slots, range, out);
+}
+
 }  // namespace
+
+bool NumberedView::UseVectorPacking(bool vectors) {
+    if (vectors && !vectorPackingRuns()) return false;
+    vectorPacking() = vectors;
+    return true;
+}
 
 bool NumberedView::Collects(uint8_t kind) { return kind == ViewAll || IsTvView(kind) || IsRadioView(kind); }
 
@@ -112,18 +176,7 @@ uint16_t NumberedView::Finish(uint16_t* out) const {
     if (stats.ordered) {
         std::copy_n(channels_.begin(), n, out);
     } else if (highest - lowest < CountingRange) {
-        // The start of each number's places, the running sum kept in a register rather than read back.
-        std::array<uint16_t, CountingRange> start;
-        const unsigned range = highest - lowest + 1;
-        std::fill_n(start.begin(), range, uint16_t{0});
-        for (unsigned i = 0; i < n; ++i) ++start[numbers_[i] - lowest];
-        unsigned sum = 0;
-        for (unsigned b = 0; b < range; ++b) {
-            const unsigned here = start[b];
-            start[b] = static_cast<uint16_t>(sum);
-            sum += here;
-        }
-        for (unsigned i = 0; i < n; ++i) out[start[numbers_[i] - lowest]++] = channels_[i];
+        if (!placeUnique(lowest, highest - lowest + 1, out)) countingSort(lowest, highest - lowest + 1, out);
     } else {
         // Numbers spread over the whole 16 bits (rare): each one packed above its place, which keeps
         // the sort stable.
@@ -134,4 +187,27 @@ uint16_t NumberedView::Finish(uint16_t* out) const {
     }
     std::fill(out + n, out + MaxChannels, EmptyFavSlot);
     return static_cast<uint16_t>(n);
+}
+
+// Each channel goes straight to its number's slot, without reading it: a repeat shows as fewer slots
+// taken than channels once they are packed.
+bool NumberedView::placeUnique(unsigned lowest, unsigned range, uint16_t* out) const {
+    std::array<uint16_t, CountingRange> slots;
+    std::fill_n(slots.begin(), range, EmptyFavSlot);
+    for (unsigned i = 0; i < count_; ++i) slots[numbers_[i] - lowest] = channels_[i];
+    return compactSlots(slots.data(), range, out) == count_;
+}
+
+// The start of each number's places, the running sum kept in a register rather than read back.
+void NumberedView::countingSort(unsigned lowest, unsigned range, uint16_t* out) const {
+    std::array<uint16_t, CountingRange> start;
+    std::fill_n(start.begin(), range, uint16_t{0});
+    for (unsigned i = 0; i < count_; ++i) ++start[numbers_[i] - lowest];
+    unsigned sum = 0;
+    for (unsigned b = 0; b < range; ++b) {
+        const unsigned here = start[b];
+        start[b] = static_cast<uint16_t>(sum);
+        sum += here;
+    }
+    for (unsigned i = 0; i < count_; ++i) out[start[numbers_[i] - lowest]++] = channels_[i];
 }

@@ -13,6 +13,11 @@ class NumberedView {
     // Whether a view kind is one of the numbered views this collects (not a favourite list).
     static bool Collects(uint8_t kind);
 
+    // Packing the numbers' slots has a vector version (AVX-512 with 16-bit compression) and a portable
+    // one; a view uses the vectors when the processor runs them, tests make each give the same views.
+    // False (nothing changed) when asked for vectors the processor lacks.
+    static bool UseVectorPacking(bool vectors);
+
     explicit NumberedView(uint8_t kind) : kind_(kind) {}
     // Looks at n records, the table's entries first to first + n - 1, in the order of the table.
     void Add(const TChannelRec* records, unsigned first, unsigned n);
@@ -23,6 +28,11 @@ class NumberedView {
   private:
     template <class Pass>
     void addWhere(const TChannelRec* records, unsigned first, unsigned n, Pass pass);
+    // The view of numbers lowest to lowest + range - 1 placed one per slot; false (out then holds
+    // anything in the view's places) when a number repeats.
+    bool placeUnique(unsigned lowest, unsigned range, uint16_t* out) const;
+    // The stable counting sort of numbers lowest to lowest + range - 1.
+    void countingSort(unsigned lowest, unsigned range, uint16_t* out) const;
 
     uint8_t kind_;
     unsigned count_ = 0;

@@ -64,63 +64,152 @@ uint64_t portableDescents(const TScanTpRec* e, std::size_t n, RunNotes* notes) {
     return found;
 }
 
+// Any n: blocks of Block + 1 that overlap by one entry.
+template <bool Notes>
+uint64_t portableAll(const TScanTpRec* e, std::size_t n, RunNotes* notes) {
+    uint64_t found = 0;
+    std::size_t at = 0;
+    for (; at + Block + 1 <= n; at += Block) found |= portableDescents<Notes>(e + at, Block + 1, notes);
+    if (at + 1 < n) found |= portableDescents<Notes>(e + at, n - at, notes);
+    return found;
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define SCANTP_ORDER_X86 1
 
 // The same with one byte shuffle per key: within each little-endian entry the bytes are put in the order
 // SatId, frequency, symbol rate, polarisation, and the bits of other fields masked off. The key is below
-// 2^61 with the SatId from bit 52, so a signed comparison of neighbours finds a descent and their
-// exclusive or a change of SatId (rare: checked by a branch that is almost never taken). Each loop reads
-// every entry twice, as the first and as the second of a pair, straight from the block.
+// 2^61 with the SatId from bit 52, so a key minus the one before it is negative exactly at a descent, and
+// their exclusive or is above BelowSatId at a change of SatId. Each entry is loaded and shuffled once:
+// the keys before a vector's are the vector shifted up by one lane, the lowest lane from the vector before.
 constexpr int64_t ShuffledKeyMask = 0x1FF0FFFFFFFF0300;
 constexpr int64_t BelowSatId = (int64_t{1} << 52) - 1;
 
-template <bool Notes>
-__attribute__((target("avx2"))) uint64_t avx2Descents(const TScanTpRec* e, std::size_t n, RunNotes* notes) {
+// Runs are noted only for an array in order, where the SatId never falls. So whether any SatId changes
+// among 4 vectors shows in the last lane of the fourth against the last lane of the vector before them;
+// the changes are looked for one by one only then (rare: a run is dozens of entries or more). An array
+// out of order may have changes missed, and its runs are dropped.
+
+#define SCANTP_AVX2 __attribute__((target("avx2")))
+
+SCANTP_AVX2 inline __m256i keys256(__m256i words) {
     const __m256i order = _mm256_setr_epi8(-1, 4, 2, 3, 0, 1, 5, 6, -1, 12, 10, 11, 8, 9, 13, 14,  //
                                            -1, 4, 2, 3, 0, 1, 5, 6, -1, 12, 10, 11, 8, 9, 13, 14);
-    const __m256i mask = _mm256_set1_epi64x(ShuffledKeyMask);
-    const __m256i belowSatId = _mm256_set1_epi64x(BelowSatId);
-    __m256i found = _mm256_setzero_si256();
-    std::size_t i = 0;
-    for (; i + 5 <= n; i += 4) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(e + i));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(e + i + 1));
-        const __m256i ka = _mm256_and_si256(_mm256_shuffle_epi8(a, order), mask);
-        const __m256i kb = _mm256_and_si256(_mm256_shuffle_epi8(b, order), mask);
-        found = _mm256_or_si256(found, _mm256_cmpgt_epi64(ka, kb));
-        if constexpr (Notes) {
-            const __m256i changed = _mm256_cmpgt_epi64(_mm256_xor_si256(ka, kb), belowSatId);
-            for (unsigned bits = static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(changed)));
-                 bits != 0; bits &= bits - 1)
-                notes->change(e + i + 1 + static_cast<unsigned>(__builtin_ctz(bits)));
-        }
-    }
-    const uint64_t seen = _mm256_testz_si256(found, found) ? 0 : 1;
-    return seen | (i + 1 < n ? portableDescents<Notes>(e + i, n - i, notes) : 0);
+    return _mm256_and_si256(_mm256_shuffle_epi8(words, order), _mm256_set1_epi64x(ShuffledKeyMask));
+}
+
+// [last's lane 3, k's lanes 0-2].
+SCANTP_AVX2 inline __m256i before256(__m256i k, __m256i last) {
+    return _mm256_alignr_epi8(k, _mm256_permute2x128_si256(last, k, 0x21), 8);
+}
+
+SCANTP_AVX2 inline void noteChanges256(__m256i k, __m256i before, const TScanTpRec* at, RunNotes* notes) {
+    const __m256i changed = _mm256_cmpgt_epi64(_mm256_xor_si256(k, before), _mm256_set1_epi64x(BelowSatId));
+    for (auto bits = static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(changed))); bits != 0;
+         bits &= bits - 1)
+        notes->change(at + static_cast<unsigned>(__builtin_ctz(bits)));
 }
 
 template <bool Notes>
-__attribute__((target("avx512f,avx512bw"))) uint64_t avx512Descents(const TScanTpRec* e, std::size_t n,
-                                                                    RunNotes* notes) {
-    constexpr int64_t low = 0x06050100030204FF, high = 0x0E0D09080B0A0CFF;  // avx2Descents' order
-    const __m512i order = _mm512_set_epi64(high, low, high, low, high, low, high, low);
-    const __m512i mask = _mm512_set1_epi64(ShuffledKeyMask);
-    const __m512i belowSatId = _mm512_set1_epi64(BelowSatId);
-    __mmask8 found = 0;
+SCANTP_AVX2 uint64_t avx2Descents(const TScanTpRec* e, std::size_t n, RunNotes* notes) {
+    constexpr std::size_t Lanes = 4;
+    if (n < Lanes) return portableDescents<Notes>(e, n, notes);
+    // Entry 0 as the one before itself: neither a descent nor a change.
+    __m256i last = keys256(_mm256_set1_epi64x(static_cast<int64_t>(wordAt(e))));
+    __m256i rises = _mm256_setzero_si256();
     std::size_t i = 0;
-    for (; i + 9 <= n; i += 8) {
-        const __m512i a = _mm512_loadu_si512(e + i);
-        const __m512i b = _mm512_loadu_si512(e + i + 1);
-        const __m512i ka = _mm512_and_si512(_mm512_shuffle_epi8(a, order), mask);
-        const __m512i kb = _mm512_and_si512(_mm512_shuffle_epi8(b, order), mask);
-        found = static_cast<__mmask8>(found | _mm512_cmpgt_epi64_mask(ka, kb));
-        if constexpr (Notes)
-            for (unsigned bits = _mm512_cmpgt_epi64_mask(_mm512_xor_si512(ka, kb), belowSatId); bits != 0;
-                 bits &= bits - 1)
-                notes->change(e + i + 1 + static_cast<unsigned>(__builtin_ctz(bits)));
+    for (; i + 4 * Lanes <= n; i += 4 * Lanes) {
+        const auto at = [e, i](std::size_t v) { return reinterpret_cast<const __m256i*>(e + i + v * Lanes); };
+        const __m256i k0 = keys256(_mm256_loadu_si256(at(0))), k1 = keys256(_mm256_loadu_si256(at(1))),
+                      k2 = keys256(_mm256_loadu_si256(at(2))), k3 = keys256(_mm256_loadu_si256(at(3)));
+        const __m256i b0 = before256(k0, last), b1 = before256(k1, k0), b2 = before256(k2, k1),
+                      b3 = before256(k3, k2);
+        rises = _mm256_or_si256(rises, _mm256_or_si256(_mm256_sub_epi64(k0, b0), _mm256_sub_epi64(k1, b1)));
+        rises = _mm256_or_si256(rises, _mm256_or_si256(_mm256_sub_epi64(k2, b2), _mm256_sub_epi64(k3, b3)));
+        if constexpr (Notes) {
+            const __m256i changed =
+                _mm256_cmpgt_epi64(_mm256_xor_si256(k3, last), _mm256_set1_epi64x(BelowSatId));
+            if (!_mm256_testz_si256(changed, changed)) {
+                noteChanges256(k0, b0, e + i, notes);
+                noteChanges256(k1, b1, e + i + Lanes, notes);
+                noteChanges256(k2, b2, e + i + 2 * Lanes, notes);
+                noteChanges256(k3, b3, e + i + 3 * Lanes, notes);
+            }
+        }
+        last = k3;
     }
-    return (found != 0 ? 1 : 0) | (i + 1 < n ? portableDescents<Notes>(e + i, n - i, notes) : 0);
+    for (; i + Lanes <= n; i += Lanes) {
+        const __m256i k = keys256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(e + i)));
+        const __m256i before = before256(k, last);
+        rises = _mm256_or_si256(rises, _mm256_sub_epi64(k, before));
+        if constexpr (Notes) noteChanges256(k, before, e + i, notes);
+        last = k;
+    }
+    const uint64_t seen = _mm256_movemask_pd(_mm256_castsi256_pd(rises)) != 0 ? 1 : 0;
+    // The last few entries, each against the one before it.
+    return seen | (i < n ? portableDescents<Notes>(e + i - 1, n - i + 1, notes) : 0);
+}
+
+#define SCANTP_AVX512 __attribute__((target("avx512f,avx512bw")))
+
+SCANTP_AVX512 inline __m512i keys512(__m512i words) {
+    constexpr int64_t low = 0x06050100030204FF, high = 0x0E0D09080B0A0CFF;  // keys256's order
+    const __m512i order = _mm512_set_epi64(high, low, high, low, high, low, high, low);
+    return _mm512_and_si512(_mm512_shuffle_epi8(words, order), _mm512_set1_epi64(ShuffledKeyMask));
+}
+
+// [last's lane 7, k's lanes 0-6]. (The unmasked form trips g++ 12's uninitialised-value warning.)
+SCANTP_AVX512 inline __m512i before512(__m512i k, __m512i last) {
+    return _mm512_maskz_alignr_epi64(0xFF, k, last, 7);
+}
+
+SCANTP_AVX512 inline void noteChanges512(__m512i k, __m512i before, __mmask8 valid, const TScanTpRec* at,
+                                         RunNotes* notes) {
+    for (unsigned bits =
+             _mm512_mask_cmpgt_epi64_mask(valid, _mm512_xor_si512(k, before), _mm512_set1_epi64(BelowSatId));
+         bits != 0; bits &= bits - 1)
+        notes->change(at + static_cast<unsigned>(__builtin_ctz(bits)));
+}
+
+template <bool Notes>
+SCANTP_AVX512 uint64_t avx512Descents(const TScanTpRec* e, std::size_t n, RunNotes* notes) {
+    if (n < 2) return 0;
+    constexpr std::size_t Lanes = 8;
+    // Entry 0 as the one before itself: neither a descent nor a change.
+    __m512i last = keys512(_mm512_set1_epi64(static_cast<int64_t>(wordAt(e))));
+    __m512i rises = _mm512_setzero_si512();
+    std::size_t i = 0;
+    for (; i + 4 * Lanes <= n; i += 4 * Lanes) {
+        const __m512i k0 = keys512(_mm512_loadu_si512(e + i)), k1 = keys512(_mm512_loadu_si512(e + i + 8)),
+                      k2 = keys512(_mm512_loadu_si512(e + i + 16)),
+                      k3 = keys512(_mm512_loadu_si512(e + i + 24));
+        const __m512i b0 = before512(k0, last), b1 = before512(k1, k0), b2 = before512(k2, k1),
+                      b3 = before512(k3, k2);
+        // rises |= each key minus the one before it, two vectors per three-way OR.
+        rises = _mm512_ternarylogic_epi64(rises, _mm512_sub_epi64(k0, b0), _mm512_sub_epi64(k1, b1), 0xFE);
+        rises = _mm512_ternarylogic_epi64(rises, _mm512_sub_epi64(k2, b2), _mm512_sub_epi64(k3, b3), 0xFE);
+        if constexpr (Notes)
+            if (_mm512_cmpgt_epi64_mask(_mm512_xor_si512(k3, last), _mm512_set1_epi64(BelowSatId))) {
+                noteChanges512(k0, b0, 0xFF, e + i, notes);
+                noteChanges512(k1, b1, 0xFF, e + i + 8, notes);
+                noteChanges512(k2, b2, 0xFF, e + i + 16, notes);
+                noteChanges512(k3, b3, 0xFF, e + i + 24, notes);
+            }
+        last = k3;
+    }
+    // The rest a vector at a time, the last one loaded under a mask with its empty lanes made the
+    // highest key: no descent onto them or between them, and no change noted.
+    for (; i < n; i += Lanes) {
+        const std::size_t left = n - i;
+        const auto valid = static_cast<__mmask8>(left >= Lanes ? 0xFF : (1u << left) - 1);
+        const __m512i k = _mm512_mask_mov_epi64(_mm512_set1_epi64(INT64_MAX), valid,
+                                                keys512(_mm512_maskz_loadu_epi64(valid, e + i)));
+        const __m512i before = before512(k, last);
+        rises = _mm512_or_si512(rises, _mm512_sub_epi64(k, before));
+        if constexpr (Notes) noteChanges512(k, before, valid, e + i, notes);
+        last = k;
+    }
+    return _mm512_cmplt_epi64_mask(rises, _mm512_setzero_si512()) != 0 ? 1 : 0;
 }
 #endif
 
@@ -137,7 +226,7 @@ Versions versionsFor(Isa isa) {
 #else
     (void)isa;
 #endif
-    return {portableDescents<false>, portableDescents<true>};
+    return {portableAll<false>, portableAll<true>};
 }
 
 Isa widestIsa() {
@@ -176,10 +265,11 @@ bool checkBlocks(const TScanTpRec* first, std::size_t n, RunNotes* notes, Before
     return found == 0;
 }
 
-// The check with the runs noted; they are handed out only when the entries are in order.
-template <class BeforeBlock>
-bool checkBlocksNotingRuns(const TScanTpRec* first, std::size_t n, Runs* runs, BeforeBlock beforeBlock) {
-    if (!runs) return checkBlocks(first, n, nullptr, beforeBlock);
+// The check with the runs noted; they are handed out only when the entries are in order. check(notes)
+// answers whether the entries are in order, noting the changes of SatId when notes is given.
+template <class Check>
+bool checkNotingRuns(const TScanTpRec* first, std::size_t n, Runs* runs, Check check) {
+    if (!runs) return check(nullptr);
     if (n == 0) {
         *runs = Runs{};
         return true;
@@ -187,7 +277,7 @@ bool checkBlocksNotingRuns(const TScanTpRec* first, std::size_t n, Runs* runs, B
     RunNotes notes;
     notes.origin = first;
     notes.runs.start[satId(first[0])] = 0;
-    if (!checkBlocks(first, n, &notes, beforeBlock)) return false;
+    if (!check(&notes)) return false;
     const unsigned last = satId(first[n - 1]);
     notes.runs.length[last] = static_cast<uint32_t>(n) - notes.runs.start[last];
     *runs = notes.runs;
@@ -204,18 +294,23 @@ bool useIsa(Isa isa) {
     return true;
 }
 
+// In place, nothing to bring to the cache: one pass over the whole array.
 bool inOrder(const TScanTpRec* first, std::size_t n, Runs* runs) {
-    return checkBlocksNotingRuns(first, n, runs, [](std::size_t, std::size_t) {});
+    return checkNotingRuns(first, n, runs,
+                           [first, n](RunNotes* notes) { return descents(first, n, notes) == 0; });
 }
 
 bool appendInOrder(std::vector<TScanTpRec>& to, const TScanTpRec* from, std::size_t n, Runs* runs) {
-    if (n == 0) return checkBlocksNotingRuns(nullptr, 0, runs, [](std::size_t, std::size_t) {});
+    if (n == 0) return inOrder(nullptr, 0, runs);
     const std::size_t base = to.size();
     to.push_back(from[0]);
     // Each block's first entry is already there: the block before appended it.
-    return checkBlocksNotingRuns(to.data() + base, n, runs, [&to, from](std::size_t at, std::size_t count) {
+    const TScanTpRec* const first = to.data() + base;
+    const auto copy = [&to, from](std::size_t at, std::size_t count) {
         to.insert(to.end(), from + at + 1, from + at + count);
-    });
+    };
+    return checkNotingRuns(first, n, runs,
+                           [first, n, &copy](RunNotes* notes) { return checkBlocks(first, n, notes, copy); });
 }
 
 namespace {

@@ -158,11 +158,43 @@ TEST_P(OrderCheckVersion, SeesADescentWhereverItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, OrderCheckVersion,
-    testing::Combine(Versions,
-                     testing::Values(DescentCase{2, 1}, DescentCase{5, 4}, DescentCase{8, 7},
-                                     DescentCase{9, 8}, DescentCase{10, 9}, DescentCase{17, 16},
-                                     DescentCase{513, 505}, DescentCase{513, 512}, DescentCase{1025, 1},
-                                     DescentCase{1500, 1497}, DescentCase{1500, 1500})));
+    testing::Combine(
+        Versions,
+        testing::Values(DescentCase{2, 1}, DescentCase{5, 4}, DescentCase{8, 7}, DescentCase{9, 8},
+                        DescentCase{10, 9}, DescentCase{17, 16}, DescentCase{513, 505}, DescentCase{513, 512},
+                        DescentCase{1025, 1}, DescentCase{1500, 1497}, DescentCase{1500, 1500},
+                        // around the edges of four vectors, and in the short tail after them
+                        DescentCase{3, 2}, DescentCase{4, 3}, DescentCase{16, 15}, DescentCase{33, 16},
+                        DescentCase{32, 31}, DescentCase{33, 32}, DescentCase{65, 64}, DescentCase{64, 63},
+                        DescentCase{40, 39}, DescentCase{41, 40}, DescentCase{39, 38}, DescentCase{63, 62},
+                        DescentCase{4000, 2049}, DescentCase{4000, 3999}, DescentCase{4000, 4000})));
+
+// The other fields' bits share the key's words and bytes: falling ones, under keys in order (some of
+// them equal), leave the entries in order in every version.
+TEST_P(OrderCheckVersion, IgnoresTheOtherFieldsBits) {
+    const auto& [isa, c] = GetParam();
+    if (!use(isa)) GTEST_SKIP() << "the processor lacks this instruction set";
+    std::vector<TScanTpRec> entries;
+    for (std::size_t i = 0; i < c.entries; ++i) {
+        const auto down = static_cast<unsigned>(c.entries - i);
+        TScanTpRec e =
+            makeScanTp(static_cast<unsigned>(1 + i / 50), static_cast<uint16_t>(1000 + i / 3), 27500, 1);
+        setBit2(e, down & 1);
+        setSystemCode(e, down % 16);
+        setFec(e, down / 3 % 16);
+        setPilot(e, down / 2 & 1);
+        setSpare21(e, down % 2048);
+        entries.push_back(e);
+    }
+    EXPECT_TRUE(scantporder::inOrder(entries.data(), entries.size()));
+    if (c.at < c.entries && c.at > 0) {
+        // The same arrays with the polarisation, the key's lowest bits, falling at the descent's place.
+        entries[c.at] = entries[c.at - 1];
+        setPolarisation(entries[c.at], 0);
+        setSpare21(entries[c.at], 2047);
+        EXPECT_FALSE(scantporder::inOrder(entries.data(), entries.size()));
+    }
+}
 
 struct RunsCase {
     const char* what;
@@ -224,14 +256,21 @@ TEST_P(RunsNoted, AreLeftAloneWhenTheArrayIsOutOfOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RunsNoted,
     testing::Combine(
-        Versions, testing::Values(RunsCase{"no entry", {}, 0, 1}, RunsCase{"one entry", {1}, 511, 1},
-                                  RunsCase{"one run across blocks", {1500}, 200, 1},
-                                  RunsCase{"runs ending at a block's edge", {512, 512, 1, 600}, 3, 2},
-                                  RunsCase{"runs ending around it", {511, 2, 510, 3, 1, 1}, 10, 1},
-                                  RunsCase{"runs of one, SatId 0 up", std::vector<unsigned>(300, 1), 0, 1},
-                                  RunsCase{"every SatId, runs of two", std::vector<unsigned>(512, 2), 0, 1},
-                                  RunsCase{"short runs in the tail", {7, 1, 1, 1, 2}, 500, 2},
-                                  RunsCase{"SatIds far apart", {40, 40, 40}, 1, 255})));
+        Versions,
+        testing::Values(RunsCase{"no entry", {}, 0, 1}, RunsCase{"one entry", {1}, 511, 1},
+                        RunsCase{"one run across blocks", {1500}, 200, 1},
+                        RunsCase{"runs ending at a block's edge", {512, 512, 1, 600}, 3, 2},
+                        RunsCase{"runs ending around it", {511, 2, 510, 3, 1, 1}, 10, 1},
+                        RunsCase{"runs of one, SatId 0 up", std::vector<unsigned>(300, 1), 0, 1},
+                        RunsCase{"every SatId, runs of two", std::vector<unsigned>(512, 2), 0, 1},
+                        RunsCase{"short runs in the tail", {7, 1, 1, 1, 2}, 500, 2},
+                        RunsCase{"SatIds far apart", {40, 40, 40}, 1, 255},
+                        RunsCase{"changes at four vectors' edges", {32, 32, 7, 1, 24, 33, 9}, 20, 3},
+                        RunsCase{"a change at every vector's edge", std::vector<unsigned>(60, 8), 100, 1},
+                        RunsCase{"runs of four", std::vector<unsigned>(90, 4), 300, 1},
+                        RunsCase{"a change at the last entry", {40, 1}, 9, 1},
+                        RunsCase{"a change in the last vector", {35, 6}, 9, 1},
+                        RunsCase{"a change just before four vectors end", {31, 1, 31, 2}, 60, 1})));
 
 // A load takes the runs its check noted: the satellites show the lists a fresh search of the loaded
 // array gives.

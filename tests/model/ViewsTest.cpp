@@ -8,6 +8,7 @@
 
 #include "model/ChannelDb.h"
 #include "model/Names.h"
+#include "model/NumberedView.h"
 #include "tests/support/DbSetup.h"
 #include "tests/support/DbTest.h"
 
@@ -417,7 +418,11 @@ enum class Numbering {
     Shuffled,
     Repeats,
     WideApart,
-    AllEqual
+    AllEqual,
+    GapsOfTwo,
+    RepeatAtTheEnd,
+    AtTheSlotsEdge,
+    PastTheSlots
 };
 
 struct OrderCase {
@@ -426,8 +431,9 @@ struct OrderCase {
     unsigned channels;
 };
 
-// Numbers of each shape: the view skips the sort when they are in order, places them in one counting
-// pass when they lie within twice the table's size, and sorts them otherwise.
+// Numbers of each shape: the view skips the sort when they are in order, puts each channel in its
+// number's slot when they lie within twice the table's size (a counting pass when one repeats, found
+// however late), and sorts them otherwise.
 std::vector<uint16_t> numbering(const OrderCase& c) {
     std::vector<uint16_t> numbers(c.channels);
     std::iota(numbers.begin(), numbers.end(), uint16_t{1});
@@ -445,15 +451,34 @@ std::vector<uint16_t> numbering(const OrderCase& c) {
             for (uint16_t& n : numbers) n = static_cast<uint16_t>(1 + random() % 0xFFFE);
             break;
         case Numbering::AllEqual: std::fill(numbers.begin(), numbers.end(), uint16_t{7}); break;
+        case Numbering::GapsOfTwo:
+            for (unsigned i = 0; i < c.channels; ++i) numbers[i] = static_cast<uint16_t>(1 + 2 * i);
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            break;
+        case Numbering::RepeatAtTheEnd:
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            numbers.back() = numbers.front();
+            break;
+        // Channel 0 (a TV channel) numbered so that the numbers span exactly the slots, or one more.
+        case Numbering::AtTheSlotsEdge:
+        case Numbering::PastTheSlots:
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            numbers[0] = static_cast<uint16_t>(2 * MaxChannels + (c.numbering == Numbering::PastTheSlots));
+            break;
     }
     return numbers;
 }
 
-class ViewOrder : public DbTest, public testing::WithParamInterface<std::tuple<OrderCase, uint8_t>> {};
+class ViewOrder : public DbTest, public testing::WithParamInterface<std::tuple<OrderCase, uint8_t, bool>> {
+  protected:
+    ~ViewOrder() override { NumberedView::UseVectorPacking(true); }  // back to what a load uses
+};
 
-// Every numbered view lists the channels of its kind by number, equal numbers in table order.
+// Every numbered view lists the channels of its kind by number, equal numbers in table order, with the
+// slots packed by vectors or without.
 TEST_P(ViewOrder, ListsItsChannelsByNumberEqualOnesInTableOrder) {
-    const auto& [c, kind] = GetParam();
+    const auto& [c, kind, vectors] = GetParam();
+    if (!NumberedView::UseVectorPacking(vectors)) GTEST_SKIP() << "the processor lacks the vector packing";
     const std::vector<uint16_t> numbers = numbering(c);
     for (unsigned i = 0; i < c.channels; ++i) {
         // Of each seven: four TV channels, a radio one, an AC-3-only radio one, and one that is neither.
@@ -483,22 +508,26 @@ TEST_P(ViewOrder, ListsItsChannelsByNumberEqualOnesInTableOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numberings, ViewOrder,
-    testing::Combine(testing::Values(OrderCase{"no channel", Numbering::Ordered, 0},
-                                     OrderCase{"one", Numbering::Shuffled, 1},
-                                     OrderCase{"16, below a vector's width", Numbering::Reversed, 16},
-                                     OrderCase{"first two swapped, 16", Numbering::FirstTwoSwapped, 16},
-                                     OrderCase{"first two swapped, 40", Numbering::FirstTwoSwapped, 40},
-                                     OrderCase{"last two swapped, 40", Numbering::LastTwoSwapped, 40},
-                                     OrderCase{"last two swapped, 33", Numbering::LastTwoSwapped, 33},
-                                     OrderCase{"17", Numbering::Reversed, 17},
-                                     OrderCase{"33 shuffled", Numbering::Shuffled, 33},
-                                     OrderCase{"ordered", Numbering::Ordered, 1000},
-                                     OrderCase{"reversed", Numbering::Reversed, 1000},
-                                     OrderCase{"shuffled full table", Numbering::Shuffled, MaxChannels},
-                                     OrderCase{"repeats", Numbering::Repeats, 2000},
-                                     OrderCase{"all equal", Numbering::AllEqual, 500},
-                                     OrderCase{"wide apart", Numbering::WideApart, 3000},
-                                     OrderCase{"wide apart, few", Numbering::WideApart, 20}),
-                     testing::Values(ViewAll, ViewTv, ViewRadio, uint8_t{5}, uint8_t{6})));
+    testing::Combine(
+        testing::Values(
+            OrderCase{"no channel", Numbering::Ordered, 0}, OrderCase{"one", Numbering::Shuffled, 1},
+            OrderCase{"16, below a vector's width", Numbering::Reversed, 16},
+            OrderCase{"first two swapped, 16", Numbering::FirstTwoSwapped, 16},
+            OrderCase{"first two swapped, 40", Numbering::FirstTwoSwapped, 40},
+            OrderCase{"last two swapped, 40", Numbering::LastTwoSwapped, 40},
+            OrderCase{"last two swapped, 33", Numbering::LastTwoSwapped, 33},
+            OrderCase{"17", Numbering::Reversed, 17}, OrderCase{"33 shuffled", Numbering::Shuffled, 33},
+            OrderCase{"ordered", Numbering::Ordered, 1000}, OrderCase{"reversed", Numbering::Reversed, 1000},
+            OrderCase{"shuffled full table", Numbering::Shuffled, MaxChannels},
+            OrderCase{"repeats", Numbering::Repeats, 2000}, OrderCase{"all equal", Numbering::AllEqual, 500},
+            OrderCase{"wide apart", Numbering::WideApart, 3000},
+            OrderCase{"wide apart, few", Numbering::WideApart, 20},
+            OrderCase{"gaps of two, full table", Numbering::GapsOfTwo, MaxChannels},
+            OrderCase{"gaps of two, 45", Numbering::GapsOfTwo, 45},
+            OrderCase{"one repeat, the last", Numbering::RepeatAtTheEnd, MaxChannels},
+            OrderCase{"one repeat, the last of 40", Numbering::RepeatAtTheEnd, 40},
+            OrderCase{"spanning the slots", Numbering::AtTheSlotsEdge, MaxChannels},
+            OrderCase{"one past the slots", Numbering::PastTheSlots, MaxChannels}),
+        testing::Values(ViewAll, ViewTv, ViewRadio, uint8_t{5}, uint8_t{6}), testing::Bool()));
 
 }  // namespace
