@@ -262,13 +262,15 @@ class TChannelDb {
     struct ReadTables {
         FixedTable<TTransponderRec, MaxTransponders> transponders;
         FixedTable<TChannelRec, MaxChannels> channels;
+        std::vector<TSatelliteRec> satellites;  // MaxSatellites records while a load reads into it
         std::vector<TScanTpRec> scanTps;
     };
     // This database's spare tables, made at the first call: what the last such load replaced.
     ReadTables& SpareTables();
     // The version-3 reader for a file read in parts: the header, the transponder and channel sections
-    // already in SpareTables() (as many bytes as the header gives them), and the rest of the sections
-    // from the settings on. The same checks and result as LoadVersion3 of the whole image.
+    // and the satellite and scan-transponder records already in SpareTables() (as many bytes as the
+    // header gives them), and the rest of the sections from the settings on, one after another (the two
+    // sections' headers included). The same checks and result as LoadVersion3 of the whole image.
     int LoadVersion3Read(const TDbFileHeader& header, const uint8_t* rest, std::size_t restSize);
     static int ConvertV2Channel(TChannelRec* destination, const uint8_t* record68);
     static int ConvertV1Transponder(TTransponderRec* destination, const uint8_t* record180);

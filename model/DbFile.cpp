@@ -85,12 +85,13 @@ void takeScanTps(TChannelDb& db, const Section& section, std::vector<TScanTpRec>
 
 namespace {
 
-// Puts checked sections into the tables. With readInto, the transponder and channel sections are that
-// pair of tables, which are swapped in rather than copied. Everything that can fail comes before the
-// first change.
+// Puts checked sections into the tables. With readInto, the transponder and channel sections and the
+// satellite and scan-transponder records are in those tables, which are swapped in rather than copied.
+// Everything that can fail comes before the first change.
 int placeSections(TChannelDb& db, const Sections& s, uint32_t version, TChannelDb::ReadTables* readInto) {
     if (!checkListCount(s.favourites, db.Fav.ListCount, db.LastErrorText)) return -1;
-    std::vector<TSatelliteRec> satellites(MaxSatellites);
+    std::vector<TSatelliteRec> satellites;
+    if (!readInto) satellites.resize(MaxSatellites);
     bool scanTpsInOrder = false;
     scantporder::Runs scanTpRuns;
     // Entries read into the spare array are checked where they are; that array then takes the live one's
@@ -130,10 +131,17 @@ int placeSections(TChannelDb& db, const Sections& s, uint32_t version, TChannelD
 
     std::memcpy(&db.SatHeader, s.satellites.data, sizeof(TSatTableHeader));
     db.SatHeader.Records = 0;
-    if (s.satellites.size > sizeof(TSatTableHeader))
-        std::memcpy(satellites.data(), s.satellites.data + sizeof(TSatTableHeader),
-                    s.satellites.size - sizeof(TSatTableHeader));
-    db.Satellites = std::move(satellites);
+    const std::size_t satelliteBytes = s.satellites.size - sizeof(TSatTableHeader);
+    if (readInto) {
+        // The records read, then cleared places up to MaxSatellites, as in a new array.
+        std::vector<TSatelliteRec>& read = readInto->satellites;
+        std::fill(read.begin() + static_cast<long>(satelliteBytes / sizeof(TSatelliteRec)), read.end(),
+                  TSatelliteRec{});
+        db.Satellites.swap(read);
+    } else {
+        if (satelliteBytes) std::memcpy(satellites.data(), s.satelliteRecords, satelliteBytes);
+        db.Satellites = std::move(satellites);
+    }
 
     if (readInto) {
         scanTps = db.TakeScanTps();
@@ -177,11 +185,11 @@ int TChannelDb::LoadVersion3Read(const TDbFileHeader& header, const uint8_t* res
             return refuse(LastErrorText, "version word " + std::to_string(header.Version) + " is not 3");
         ReadTables& tables = SpareTables();
         Sections s;
-        if (!splitSectionsApart(header, LayoutV3,
-                                reinterpret_cast<const uint8_t*>(tables.transponders.data()),
-                                reinterpret_cast<const uint8_t*>(tables.channels.data()), rest, restSize,
-                                reinterpret_cast<const uint8_t*>(tables.scanTps.data()), s, LastErrorText))
-            return -1;
+        const ReadApart apart{reinterpret_cast<const uint8_t*>(tables.transponders.data()),
+                              reinterpret_cast<const uint8_t*>(tables.channels.data()),
+                              reinterpret_cast<const uint8_t*>(tables.satellites.data()),
+                              reinterpret_cast<const uint8_t*>(tables.scanTps.data())};
+        if (!splitSectionsApart(header, LayoutV3, apart, rest, restSize, s, LastErrorText)) return -1;
         return placeSections(*this, s, 3, &tables);
     } catch (const std::bad_alloc&) {
         return refuse(LastErrorText, NoMemoryToLoad);

@@ -165,22 +165,22 @@ bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& h
     const uint8_t* transponders = data + sizeof(TDbFileHeader);
     const uint8_t* channels = transponders + h.TransponderSize;
     const uint8_t* rest = channels + h.ChannelSize;
-    return splitSectionsApart(h, layout, transponders, channels, rest, size - (rest - data), nullptr, out,
-                              error);
+    return splitSectionsApart(h, layout, {transponders, channels, nullptr, nullptr}, rest,
+                              size - (rest - data), out, error);
 }
 
-bool splitSectionsApart(const TDbFileHeader& h, const Layout& layout, const uint8_t* transponders,
-                        const uint8_t* channels, const uint8_t* rest, std::size_t restSize,
-                        const uint8_t* scanTpRecords, Sections& out, std::string& error) {
+bool splitSectionsApart(const TDbFileHeader& h, const Layout& layout, const ReadApart& apart,
+                        const uint8_t* rest, std::size_t restSize, Sections& out, std::string& error) {
     if (!checkSizes(h, layout, error)) return false;
-    const uint64_t entryBytes = scanTpRecords ? h.ScanTpSize - sizeof(TScanTpHeader) : 0;
-    const uint64_t restNeeded =
-        describedLength(h) - sizeof(TDbFileHeader) - h.TransponderSize - h.ChannelSize - entryBytes;
+    const uint64_t satelliteBytes = apart.satelliteRecords ? h.SatelliteSize - sizeof(TSatTableHeader) : 0;
+    const uint64_t entryBytes = apart.scanTpRecords ? h.ScanTpSize - sizeof(TScanTpHeader) : 0;
+    const uint64_t restNeeded = describedLength(h) - sizeof(TDbFileHeader) - h.TransponderSize -
+                                h.ChannelSize - satelliteBytes - entryBytes;
     if (restNeeded > restSize)
         return fail(error, "the sections after the channels need " + bytes(restNeeded) + " but " +
                                bytes(restSize) + " were read");
-    out.transponders = {transponders, h.TransponderSize};
-    out.channels = {channels, h.ChannelSize};
+    out.transponders = {apart.transponders, h.TransponderSize};
+    out.channels = {apart.channels, h.ChannelSize};
     SectionCutter cut(rest);  // the length check above keeps every cut inside the rest
     out.settings = cut.next(h.SettingsSize);
     out.favourites = cut.next(h.FavSize);
@@ -189,9 +189,12 @@ bool splitSectionsApart(const TDbFileHeader& h, const Layout& layout, const uint
     out.opaque = cut.next(h.Block8000Size);
     out.bitsA = cut.next(h.BitsASize);
     out.bitsB = cut.next(h.BitsBSize);
-    out.satellites = cut.next(h.SatelliteSize);
+    out.satellites = cut.next(h.SatelliteSize - satelliteBytes);
+    out.satelliteRecords =
+        apart.satelliteRecords ? apart.satelliteRecords : out.satellites.data + sizeof(TSatTableHeader);
+    out.satellites.size = h.SatelliteSize;
     out.scanTps = cut.next(h.ScanTpSize - entryBytes);
-    out.scanTpRecords = scanTpRecords ? scanTpRecords : out.scanTps.data + sizeof(TScanTpHeader);
+    out.scanTpRecords = apart.scanTpRecords ? apart.scanTpRecords : out.scanTps.data + sizeof(TScanTpHeader);
     out.scanTps.size = h.ScanTpSize;
     return checkSatellites(out.satellites, layout, error) && checkScanTps(out.scanTps, error);
 }

@@ -24,12 +24,13 @@ struct Section {
     std::size_t size = 0;
 };
 
-// The eleven sections in file order. Of scanTps, data holds the 12-byte header and size is the whole
-// section's; its entries are at scanTpRecords (right after the header in an image, elsewhere when a load
-// read them apart).
+// The eleven sections in file order. Of satellites and scanTps, data holds the section's header (8 and
+// 12 bytes) and size is the whole section's; their records are at satelliteRecords and scanTpRecords
+// (right after the header in an image, elsewhere when a load read them apart).
 struct Sections {
     Section transponders, channels, settings, favourites, satIndex, satEntries, opaque, bitsA, bitsB,
         satellites, scanTps;
+    const uint8_t* satelliteRecords = nullptr;
     const uint8_t* scanTpRecords = nullptr;
 };
 
@@ -69,13 +70,18 @@ uint64_t describedLength(const TDbFileHeader& header);
 // sentence saying what is wrong, when any size is out of bounds or the image is cut short.
 bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& header, const Layout& layout,
                    Sections& out, std::string& error);
-// The same for an image read in parts: the transponder and channel sections and the scan-transponder
-// entries where the caller read them (each as long as the header says), and the sections from the
-// settings on, up to and including the scan-transponder header, in one piece of restSize bytes. With
-// scanTpRecords null the entries follow that header in the piece.
-bool splitSectionsApart(const TDbFileHeader& header, const Layout& layout, const uint8_t* transponders,
-                        const uint8_t* channels, const uint8_t* rest, std::size_t restSize,
-                        const uint8_t* scanTpRecords, Sections& out, std::string& error);
+// The same for an image read in parts: the transponder and channel sections and the satellite and
+// scan-transponder records where the caller read them (each as long as the header says), and the rest of
+// the sections from the settings on, the two headers included, one after another in one piece of
+// restSize bytes. Records given as null follow their header in the piece.
+struct ReadApart {
+    const uint8_t* transponders;
+    const uint8_t* channels;
+    const uint8_t* satelliteRecords;
+    const uint8_t* scanTpRecords;
+};
+bool splitSectionsApart(const TDbFileHeader& header, const Layout& layout, const ReadApart& apart,
+                        const uint8_t* rest, std::size_t restSize, Sections& out, std::string& error);
 
 // Copies a section into a fixed block that is at least as large (checked by splitSections).
 template <class Block>

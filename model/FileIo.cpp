@@ -314,16 +314,23 @@ int loadInParts(TChannelDb& db, int fd, const struct stat& st, const Head& head,
         described > static_cast<uint64_t>(st.st_size))
         return NotInParts;
     TChannelDb::ReadTables& tables = db.SpareTables();
-    const std::size_t entryBytes = header.ScanTpSize - sizeof(TScanTpHeader);  // checkHeader: whole entries
+    // checkHeader: whole records, no more than the tables hold.
+    const std::size_t satelliteBytes = header.SatelliteSize - sizeof(TSatTableHeader);
+    const std::size_t entryBytes = header.ScanTpSize - sizeof(TScanTpHeader);
+    tables.satellites.resize(MaxSatellites);
     tables.scanTps.resize(entryBytes / sizeof(TScanTpRec));
+    // The rest: the sections from the settings to the satellites' header, then the scan transponders'.
     const std::size_t restSize = static_cast<std::size_t>(described - sizeof header - header.TransponderSize -
-                                                          header.ChannelSize - entryBytes);
-    std::unique_ptr<uint8_t[]> rest(new uint8_t[restSize]);  // holds at least the scan-transponder header
+                                                          header.ChannelSize - satelliteBytes - entryBytes);
+    const std::size_t beforeSatellites = restSize - sizeof(TScanTpHeader);
+    std::unique_ptr<uint8_t[]> rest(new uint8_t[restSize]);
     iovec parts[] = {{tables.transponders.data(), header.TransponderSize},
                      {tables.channels.data(), header.ChannelSize},
-                     {rest.get(), restSize},
+                     {rest.get(), beforeSatellites},
+                     {tables.satellites.data(), satelliteBytes},
+                     {rest.get() + beforeSatellites, sizeof(TScanTpHeader)},
                      {tables.scanTps.data(), entryBytes}};
-    const ssize_t got = readPartsFully(fd, parts, 4);
+    const ssize_t got = readPartsFully(fd, parts, 6);
     if (got < 0) return fileimage::refuse(db.LastErrorText, reason("cannot read the file", errno));
     if (static_cast<uint64_t>(got) != described - sizeof header) {
         if (::lseek(fd, static_cast<off_t>(sizeof header), SEEK_SET) < 0)
@@ -337,7 +344,9 @@ int loadInParts(TChannelDb& db, int fd, const struct stat& st, const Head& head,
                   st, {{head.bytes, head.size},
                        {reinterpret_cast<const uint8_t*>(tables.transponders.data()), header.TransponderSize},
                        {reinterpret_cast<const uint8_t*>(tables.channels.data()), header.ChannelSize},
-                       {rest.get(), restSize},
+                       {rest.get(), beforeSatellites},
+                       {reinterpret_cast<const uint8_t*>(tables.satellites.data()), satelliteBytes},
+                       {rest.get() + beforeSatellites, sizeof(TScanTpHeader)},
                        {reinterpret_cast<const uint8_t*>(tables.scanTps.data()), entryBytes}})
             : fileio::Fingerprint{};
     if (db.LoadVersion3Read(header, rest.get(), restSize) != 0) return -1;

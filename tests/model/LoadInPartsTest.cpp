@@ -258,7 +258,7 @@ TEST_F(UnevenReads, AReadErrorInTheSectionsChangesNothing) {
 // --- The spare tables
 // ---------------------------------------------------------------------------------------
 
-// Loads by turns of a large and a small file into one database, whose spare tables then hold the file
+// Loads of a large and a small file in turn into one database, whose spare tables then hold the file
 // before the last: each load is what a fresh database makes of the file, and so is a copy.
 TEST(SpareTables, LoadsByTurnsKeepNothingOfTheFilesBefore) {
     TempDir dir;
@@ -274,9 +274,11 @@ TEST(SpareTables, LoadsByTurnsKeepNothingOfTheFilesBefore) {
     const std::string largePath = dir.write("large.bin", asText(large));
     const std::string smallPath = dir.write("small.bin", asText(small));
     auto db = std::make_unique<TChannelDb>();
-    for (int turn = 0; turn < 5; ++turn) {
+    // Not strictly by turns, so that each file also lands in the tables the other one filled.
+    const bool largeAt[] = {true, false, false, true, true, false, true};
+    for (int turn = 0; turn < 7; ++turn) {
         SCOPED_TRACE(turn);
-        const bool isLarge = turn % 2 == 0;
+        const bool isLarge = largeAt[turn];
         const std::vector<uint8_t>& bytes = isLarge ? large : small;
         ASSERT_EQ(db->LoadFromFile((isLarge ? largePath : smallPath).c_str()), 0);
         auto fresh = std::make_unique<TChannelDb>();
