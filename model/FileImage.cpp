@@ -154,24 +154,11 @@ uint64_t describedLength(const TDbFileHeader& h) {
            h.ScanTpSize;
 }
 
-bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& h, const Layout& layout,
-                   Sections& out, std::string& error) {
-    if (!checkSizes(h, layout, error)) return false;
-    const uint64_t needed = describedLength(h);
-    if (needed > size)
-        return fail(error, "the file of " + bytes(size) + " is shorter than the " + bytes(needed) +
-                               " its header describes");
-    // The length check above keeps every cut inside the image.
-    const uint8_t* transponders = data + sizeof(TDbFileHeader);
-    const uint8_t* channels = transponders + h.TransponderSize;
-    const uint8_t* rest = channels + h.ChannelSize;
-    return splitSectionsApart(h, layout, {transponders, channels, nullptr, nullptr}, rest,
-                              size - (rest - data), out, error);
-}
+namespace {
 
-bool splitSectionsApart(const TDbFileHeader& h, const Layout& layout, const ReadApart& apart,
-                        const uint8_t* rest, std::size_t restSize, Sections& out, std::string& error) {
-    if (!checkSizes(h, layout, error)) return false;
+// splitSectionsApart once checkSizes has passed.
+bool cutApart(const TDbFileHeader& h, const Layout& layout, const ReadApart& apart, const uint8_t* rest,
+              std::size_t restSize, Sections& out, std::string& error) {
     const uint64_t satelliteBytes = apart.satelliteRecords ? h.SatelliteSize - sizeof(TSatTableHeader) : 0;
     const uint64_t entryBytes = apart.scanTpRecords ? h.ScanTpSize - sizeof(TScanTpHeader) : 0;
     const uint64_t restNeeded = describedLength(h) - sizeof(TDbFileHeader) - h.TransponderSize -
@@ -197,6 +184,28 @@ bool splitSectionsApart(const TDbFileHeader& h, const Layout& layout, const Read
     out.scanTpRecords = apart.scanTpRecords ? apart.scanTpRecords : out.scanTps.data + sizeof(TScanTpHeader);
     out.scanTps.size = h.ScanTpSize;
     return checkSatellites(out.satellites, layout, error) && checkScanTps(out.scanTps, error);
+}
+
+}  // namespace
+
+bool splitSections(const uint8_t* data, std::size_t size, const TDbFileHeader& h, const Layout& layout,
+                   Sections& out, std::string& error) {
+    if (!checkSizes(h, layout, error)) return false;
+    const uint64_t needed = describedLength(h);
+    if (needed > size)
+        return fail(error, "the file of " + bytes(size) + " is shorter than the " + bytes(needed) +
+                               " its header describes");
+    // The length check above keeps every cut inside the image.
+    const uint8_t* transponders = data + sizeof(TDbFileHeader);
+    const uint8_t* channels = transponders + h.TransponderSize;
+    const uint8_t* rest = channels + h.ChannelSize;
+    return cutApart(h, layout, {transponders, channels, nullptr, nullptr}, rest, size - (rest - data), out,
+                    error);
+}
+
+bool splitSectionsApart(const TDbFileHeader& h, const Layout& layout, const ReadApart& apart,
+                        const uint8_t* rest, std::size_t restSize, Sections& out, std::string& error) {
+    return checkSizes(h, layout, error) && cutApart(h, layout, apart, rest, restSize, out, error);
 }
 
 }  // namespace fileimage
