@@ -14,17 +14,10 @@ ApplyOrderCommand::ApplyOrderCommand(Document& doc, OrderPlan plan, ChannelView 
       Channel(channel) {}
 
 void ApplyOrderCommand::operate(TChannelDb& db) {
-    const int current = Doc.CurrentChannel();
-    ApplyOrder(db, Plan);
-    TookCurrent = current >= 0;
-    if (!TookCurrent) return;
-    CurrentBefore = Doc.CurrentChannelRec;
-    db.GetChannel(current, &Doc.CurrentChannelRec);
+    Current.Around(Doc, db, [&] { ApplyOrder(db, Plan); });
 }
 
-void ApplyOrderCommand::reverted(TChannelDb&) {
-    if (TookCurrent) Doc.CurrentChannelRec = CurrentBefore;
-}
+void ApplyOrderCommand::reverted(TChannelDb&) { Current.Reverted(Doc); }
 
 DbChange ApplyOrderCommand::change(bool) const {
     DbChange c;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/ChannelOrder.h"
+#include "ui/commands/CurrentChannelFollow.h"
 #include "ui/commands/EditCommands.h"
 
 class ApplyOrderCommand : public RecordedCommand {
@@ -21,6 +22,5 @@ class ApplyOrderCommand : public RecordedCommand {
     OrderPlan Plan;
     ChannelView View;
     int Channel;
-    TChannelRec CurrentBefore{};
-    bool TookCurrent = false;
+    CurrentChannelFollow Current;
 };

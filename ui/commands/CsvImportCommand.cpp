@@ -16,20 +16,15 @@ CsvImportCommand::CsvImportCommand(Document& doc, std::unique_ptr<TChannelDb> af
       Channel(channel) {}
 
 void CsvImportCommand::operate(TChannelDb& db) {
-    const int current = Doc.CurrentChannel();
-    db.Channels = After->Channels;
-    db.Fav = After->Fav;
-    db.FavCounts = After->FavCounts;
-    db.SetCurrentChannel(static_cast<uint16_t>(After->CurrentChannel()));
-    TookCurrent = current >= 0;
-    if (!TookCurrent) return;
-    CurrentBefore = Doc.CurrentChannelRec;
-    db.GetChannel(current, &Doc.CurrentChannelRec);
+    Current.Around(Doc, db, [&] {
+        db.Channels = After->Channels;
+        db.Fav = After->Fav;
+        db.FavCounts = After->FavCounts;
+        db.SetCurrentChannel(static_cast<uint16_t>(After->CurrentChannel()));
+    });
 }
 
-void CsvImportCommand::reverted(TChannelDb&) {
-    if (TookCurrent) Doc.CurrentChannelRec = CurrentBefore;
-}
+void CsvImportCommand::reverted(TChannelDb&) { Current.Reverted(Doc); }
 
 DbChange CsvImportCommand::change(bool) const {
     DbChange c;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ui/commands/CurrentChannelFollow.h"
 #include "ui/commands/EditCommands.h"
 
 class CsvImportCommand : public RecordedCommand {
@@ -21,6 +22,5 @@ class CsvImportCommand : public RecordedCommand {
     std::unique_ptr<TChannelDb> After;
     ChannelView View;
     int Channel;
-    TChannelRec CurrentBefore{};
-    bool TookCurrent = false;
+    CurrentChannelFollow Current;
 };
